@@ -1,0 +1,40 @@
+#pragma once
+// The settings store: int and float values by case-sensitive key, persisted in a SQLite file (WAL).
+// Every write is committed before it returns, so a crash loses no completed write; flush() makes the
+// writes durable against power loss. A file that cannot be read is reported in one log line, moved
+// aside (never overwritten) and replaced by a fresh store.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    // Opens (or creates) the store at path, creating missing folders.
+    explicit SettingsStore(std::filesystem::path path);
+    ~SettingsStore();  // flushes
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // A missing key, or a key that holds the other type, reads as fallback.
+    int32_t getInt(const std::string& key, int32_t fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0.0f) const;
+    void setInt(const std::string& key, int32_t value);
+    void setFloat(const std::string& key, float value);
+    bool hasKey(const std::string& key) const;
+
+    void flush();  // durable against power loss once it returns
+
+    const std::filesystem::path& path() const;
+
+    // $XDG_DATA_HOME/horserace/settings.db, falling back to ~/.local/share/horserace/settings.db.
+    static std::filesystem::path defaultPath();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
