@@ -28,8 +28,12 @@ void emit(LogLevel level, std::string_view line) {
 
 }  // namespace
 
-void Log::info(std::string_view line) { emit(LogLevel::Info, line); }
-void Log::error(std::string_view line) { emit(LogLevel::Error, line); }
+void Log::info(std::string_view line) {
+    emit(LogLevel::Info, line);
+}
+void Log::error(std::string_view line) {
+    emit(LogLevel::Error, line);
+}
 
 Log::Sink Log::setSink(Sink sink) {
     std::lock_guard lock(sinkMutex());
@@ -42,7 +46,9 @@ LogCapture::LogCapture() {
     previous_ = Log::setSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::setSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::setSink(std::move(previous_));
+}
 
 bool LogCapture::contains(std::string_view text) const {
     for (const auto& line : lines_)

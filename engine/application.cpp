@@ -1,0 +1,55 @@
+#include "engine/application.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <thread>
+
+#include "engine/log.hpp"
+
+extern char** environ;
+
+namespace engine {
+
+bool Application::isOpenableUrl(const std::string& url) {
+    std::string lower(url.substr(0, 8));
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    const bool http = lower.rfind("http://", 0) == 0 && url.size() > 7;
+    const bool https = lower.rfind("https://", 0) == 0 && url.size() > 8;
+    if (!http && !https) return false;
+    // No spaces or control characters: the address travels as one argument and must be one address.
+    return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+}
+
+bool Application::openURL(const std::string& url) {
+    if (!isOpenableUrl(url)) {
+        Log::error("refusing to open \"" + url + "\": only http and https addresses are opened");
+        return false;
+    }
+    Log::info("open url: " + url);
+    if (!launchesBrowser_) return true;
+    const std::string program = browser_.string();
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        Log::error("could not start " + program + " to open " + url);
+        return true;
+    }
+    // Reap the child off the main thread so that no zombie is left and no frame waits for the browser.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
+void Application::quit() {
+    quitRequested_ = true;
+    Log::info("quit requested");
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/component.hpp"
+
+#include "engine/object.hpp"
+#include "engine/world.hpp"
+
+namespace engine {
+
+Transform& Component::transform() const {
+    return object_->transform();
+}
+World& Component::world() const {
+    return object_->world();
+}
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (object_->live_) world().refreshLive(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_->activeInHierarchy() && !destroying_;
+}
+
+void Component::scheduleCall(OperationId op, std::function<void()> fn, float delay, float period) {
+    world().scheduler().schedule(*this, op, std::move(fn), world().time(), delay, period);
+}
+
+void Component::cancelCalls(OperationId op) {
+    world().scheduler().cancel(*this, op);
+}
+void Component::cancelInvoke() {
+    world().scheduler().cancelAll(*this);
+}
+bool Component::hasCall(OperationId op) const {
+    return world().scheduler().pending(*this, op);
+}
+
+void Component::startSequence(Sequence sequence) {
+    world().runSequence(*this, std::move(sequence));
+}
+void Component::stopAllSequences() {
+    world().stopSequences(*this);
+}
+
+}  // namespace engine

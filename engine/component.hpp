@@ -1,0 +1,131 @@
+#pragma once
+// A component: behaviour attached to a scene object, called by the world's frame in scene order.
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+#include "engine/ref.hpp"
+#include "engine/sequence.hpp"
+
+namespace engine {
+
+class Object;
+class Transform;
+class World;
+class BoxCollider;
+
+// Which frame hooks a component type overrides; worked out at compile time so that the world walks
+// only the components that do something in a given step.
+enum Hook : unsigned {
+    HookFixedUpdate = 1u << 0,
+    HookUpdate = 1u << 1,
+    HookLateUpdate = 1u << 2,
+    HookStart = 1u << 3,
+};
+inline constexpr int kHookLists = 3;  // fixed update, update, late update
+
+// The identity of a component's own operation, for delayed calls: a member-function pointer's bytes.
+struct OperationId {
+    std::array<unsigned char, 16> bytes{};
+    friend bool operator==(const OperationId&, const OperationId&) = default;
+};
+
+class Component : public Lifetime {
+public:
+    virtual ~Component() = default;
+
+    Object& object() const { return *object_; }
+    Transform& transform() const;
+    World& world() const;
+
+    // A disabled component gets no frame calls; delayed calls keep running.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;  // enabled and its object active in the hierarchy
+
+    // Lifecycle hooks. Override them public or protected (the world detects overrides at compile time).
+    virtual void awake() {}        // at creation (or at the object's first activation)
+    virtual void onEnable() {}     // enabled and active in the hierarchy: became true
+    virtual void onDisable() {}    // ... became false
+    virtual void start() {}        // once, before the first frame call
+    virtual void fixedUpdate() {}  // each physics step
+    virtual void update() {}       // each frame
+    virtual void lateUpdate() {}   // each frame, after every update and the delayed calls (cameras)
+    virtual void onDestroy() {}    // before removal at the end of the frame
+    virtual void onTriggerEnter(BoxCollider& /*other*/) {}
+    virtual void onTriggerStay(BoxCollider& /*other*/) {}
+    virtual void onTriggerExit(BoxCollider& /*other*/) {}
+
+    // Delayed calls of this component's own operations, counted in game time (seconds).
+    template <class T>
+    void invoke(void (T::*op)(), float delay) {
+        scheduleCall(operationId(op), bind(op), delay, -1.0f);
+    }
+    template <class T>
+    void invokeRepeating(void (T::*op)(), float firstDelay, float period) {
+        scheduleCall(operationId(op), bind(op), firstDelay, period);
+    }
+    template <class T>
+    void cancelInvoke(void (T::*op)()) {
+        cancelCalls(operationId(op));
+    }
+    void cancelInvoke();  // every pending call of this component
+    template <class T>
+    bool isInvoking(void (T::*op)()) const {
+        return hasCall(operationId(op));
+    }
+    bool isInvoking() const { return !calls_.empty(); }
+
+    // Starts a timed sequence owned by this component: it runs at once to its first wait.
+    void startSequence(Sequence sequence);
+    void stopAllSequences();
+
+    template <class T>
+    static OperationId operationId(void (T::*op)()) {
+        static_assert(sizeof(op) <= sizeof(OperationId::bytes));
+        OperationId id;
+        std::memcpy(id.bytes.data(), &op, sizeof(op));
+        return id;
+    }
+
+private:
+    friend class Object;
+    friend class World;
+    friend class Scheduler;
+
+    template <class T>
+    std::function<void()> bind(void (T::*op)()) {
+        static_assert(std::is_base_of_v<Component, T>, "delayed calls take the component's own operations");
+        T* self = static_cast<T*>(this);
+        return [self, op] { (self->*op)(); };
+    }
+    void scheduleCall(OperationId op, std::function<void()> fn, float delay, float period);
+    void cancelCalls(OperationId op);
+    bool hasCall(OperationId op) const;
+
+    Object* object_ = nullptr;
+    unsigned hooks_ = 0;
+    uint64_t order_ = 0;  // creation order within the world
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;        // the last notified "enabled and active in the hierarchy"
+    bool registered_ = false;  // in the world's hook lists
+    bool destroying_ = false;
+    std::vector<uint32_t> calls_;  // slots of pending delayed calls in the world's scheduler
+};
+
+template <class T>
+constexpr unsigned hooksOf() {
+    unsigned hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) hooks |= HookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) hooks |= HookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) hooks |= HookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::start), void (Component::*)()>) hooks |= HookStart;
+    return hooks;
+}
+
+}  // namespace engine

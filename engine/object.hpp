@@ -1,0 +1,96 @@
+#pragma once
+// A scene object: a name, one tag, an active flag, a transform and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+#include "engine/transform.hpp"
+
+namespace engine {
+
+class World;
+
+class Object : public Lifetime {
+public:
+    Object(World& world, std::string name);
+    ~Object();
+
+    World& world() const { return world_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+    // Active flags: its own, and "it and all its parents are active".
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Object* parent() const;
+    Object* child(int index) const;  // nullptr when out of range
+    int childCount() const { return transform_.childCount(); }
+
+    // Adds a component; its at-creation step runs now, or when its scene finishes building, or at the
+    // object's first activation.
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        attach(std::move(component), hooksOf<T>());
+        return ref;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) found.push_back(t);
+        return found;
+    }
+    // This object first, then its descendants depth first; includeInactive also searches inactive ones.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = getComponent<T>()) return t;
+        for (Transform* c : transform_.children())
+            if (T* t = c->object().getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    void destroy();  // removed at the end of the frame, with its children
+    bool markedForDestroy() const { return destroying_; }
+    bool keptAcrossLoads() const { return kept_; }
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Component;
+    void attach(std::unique_ptr<Component> component, unsigned hooks);
+    void onParentChanged();
+
+    World& world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroying_ = false;
+    bool kept_ = false;
+    bool live_ = false;  // part of the running world (not a scene still being built)
+    uint64_t order_ = 0;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

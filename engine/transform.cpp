@@ -1,0 +1,104 @@
+#include "engine/transform.hpp"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/object.hpp"
+
+namespace engine {
+
+std::weak_ptr<const void> Transform::lifetimeToken() const {
+    return object_.lifetimeToken();
+}
+
+void Transform::setParent(Transform* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    for (Transform* p = parent; p; p = p->parent_)
+        if (p == this) return;  // a transform cannot become its own descendant
+    const glm::vec3 worldPos = position();
+    const glm::quat worldRot = rotation();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        setPosition(worldPos);
+        setRotation(worldRot);
+    }
+    object_.onParentChanged();
+}
+
+Transform* Transform::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+glm::vec3 Transform::localEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(localRotation_));
+}
+
+void Transform::setLocalEulerAngles(glm::vec3 degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    localRotation_ = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                     glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+glm::mat4 Transform::localToWorld() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                  glm::scale(glm::mat4(1.0f), localScale_);
+    return parent_ ? parent_->localToWorld() * m : m;
+}
+
+glm::vec3 Transform::transformPoint(glm::vec3 local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::position() const {
+    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(glm::vec3 world) {
+    localPosition_ =
+        parent_ ? glm::vec3(glm::inverse(parent_->localToWorld()) * glm::vec4(world, 1.0f)) : world;
+}
+
+glm::quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::setRotation(glm::quat world) {
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+}
+
+glm::vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::translate(glm::vec3 delta) {
+    translateWorld(rotation() * delta);
+}
+
+void Transform::translateWorld(glm::vec3 delta) {
+    setPosition(position() + delta);
+}
+
+void Transform::rotate(glm::vec3 axis, float degrees) {
+    setRotation(glm::angleAxis(glm::radians(degrees), glm::normalize(axis)) * rotation());
+}
+
+void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
+    const glm::vec3 dir = worldTarget - position();
+    if (glm::dot(dir, dir) < 1e-12f) return;
+    // quatLookAtLH points +z at the target, matching forward() above.
+    setRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+}
+
+}  // namespace engine

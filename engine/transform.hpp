@@ -1,0 +1,68 @@
+#pragma once
+// Position, rotation and scale of a scene object, relative to its parent, with ordered children.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : object_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Object& object() const { return object_; }
+    std::weak_ptr<const void> lifetimeToken() const;  // a Ref<Transform> lives as long as its object
+
+    // Hierarchy. keepWorld keeps the world position and rotation across the change.
+    Transform* parent() const { return parent_; }
+    void setParent(Transform* parent, bool keepWorld = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* child(int index) const;  // nullptr when out of range
+    const std::vector<Transform*>& children() const { return children_; }
+    Transform& root();
+
+    // Local values, relative to the parent.
+    glm::vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    glm::quat localRotation() const { return localRotation_; }
+    void setLocalRotation(glm::quat r) { localRotation_ = glm::normalize(r); }
+    glm::vec3 localScale() const { return localScale_; }
+    void setLocalScale(glm::vec3 s) { localScale_ = s; }
+    glm::vec3 localEulerAngles() const;           // in degrees
+    void setLocalEulerAngles(glm::vec3 degrees);  // in degrees, applied z, x, then y
+
+    // World values.
+    glm::vec3 position() const;
+    void setPosition(glm::vec3 world);
+    glm::quat rotation() const;
+    void setRotation(glm::quat world);
+    glm::vec3 lossyScale() const;
+    glm::mat4 localToWorld() const;
+    glm::vec3 transformPoint(glm::vec3 local) const;
+
+    // Axes of this transform in world space (+z forward, +x right, +y up).
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    void translate(glm::vec3 delta);             // along this transform's own axes
+    void translateWorld(glm::vec3 delta);        // along the world axes
+    void rotate(glm::vec3 axis, float degrees);  // about a world axis through this transform
+    void lookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
+
+private:
+    friend class World;
+    Object& object_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace engine

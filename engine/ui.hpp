@@ -1,0 +1,94 @@
+#pragma once
+// UI element models. They say what is on screen; the front-end draws them and feeds them input.
+// Rectangles are in reference pixels (kReferenceWidth x kReferenceHeight, origin top left).
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/component.hpp"
+
+namespace engine {
+
+inline constexpr float kReferenceWidth = 1920.0f;
+inline constexpr float kReferenceHeight = 1080.0f;
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(const Color&, const Color&) = default;
+    static Color white() { return {1, 1, 1, 1}; }
+    static Color black() { return {0, 0, 0, 1}; }
+    static Color yellow() { return {1, 0.92f, 0.016f, 1}; }
+};
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool contains(glm::vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+};
+
+// A canvas: its elements are shown while it is enabled (and active).
+class Canvas : public Component {
+public:
+    int sortOrder = 0;  // higher draws on top
+};
+
+class Element : public Component {
+public:
+    Rect rect;
+    Canvas* canvas() const;  // the nearest canvas on this object or above it
+    bool shown() const;      // active and enabled, under a shown canvas
+};
+
+class Text : public Element {
+public:
+    std::string text;
+    Color color = Color::white();
+    float fontSize = 36.0f;
+};
+
+class Image : public Element {
+public:
+    std::string picture;  // a picture's name; the front-end decides how it looks
+    Color color = Color::white();
+    float fillAmount = 1.0f;  // 0..1, the shown share of the picture
+};
+
+// Something the player can press or drag.
+class Control : public Element {
+public:
+    bool interactable = true;
+    bool acceptsInput() const { return shown() && interactable; }
+};
+
+class Button : public Control {
+public:
+    std::vector<std::function<void()>> onClick;
+    void addListener(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
+    // The player's press: runs the handlers when the button accepts input. Returns whether it did.
+    bool press();
+};
+
+class Slider : public Control {
+public:
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+    std::function<void(float)> onValueChanged;  // run by the player's input only
+
+    float value() const { return value_; }
+    void setValue(float v);        // code's own write: clamped, no handler
+    bool playerSetValue(float v);  // the player's drag: clamped; runs the handler when the value changed
+    float normalizedValue() const;
+
+private:
+    float value_ = 0.0f;
+};
+
+class ScrollBar : public Control {
+public:
+    float value = 0.0f;  // 0..1
+};
+
+// The topmost shown, input-accepting control under a point in reference pixels, or nullptr.
+Control* hitTest(const class World& world, glm::vec2 point);
+
+}  // namespace engine

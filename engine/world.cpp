@@ -1,0 +1,502 @@
+#include "engine/world.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/log.hpp"
+#include "engine/physics.hpp"
+#include "engine/settings_store.hpp"
+
+namespace engine {
+
+struct World::RunningSequence {
+    Component* owner;
+    Sequence::Handle handle;
+    uint64_t lastResumedFrame;
+    bool running = false;
+    bool stopped = false;
+};
+
+// Objects made while a scene is built; they join the world, and get their at-creation calls, together.
+struct World::Batch {
+    std::vector<std::unique_ptr<Object>> objects;
+};
+
+struct World::PendingAsync {
+    int index;
+    size_t nextPart = 0;
+    Batch batch;
+    std::shared_ptr<LoadOperation> operation;
+};
+
+World::World(WorldOptions options)
+    : options_(std::move(options)), physics_(std::make_unique<Physics>()), random_(options_.seed) {}
+
+World::~World() {
+    for (auto& s : sequences_)
+        if (s->handle) s->handle.destroy();
+    // Components may hold refs into each other; drop them while every object still exists.
+    for (auto& o : objects_) o->components_.clear();
+    objects_.clear();
+}
+
+// ------------------------------------------------------------------------------------------------
+// The frame. Each phase is one line; the order is the contract components rely on.
+void World::step(float realSeconds) {
+    ++frame_;
+    inFrame_ = true;
+    realDelta_ = realSeconds < 0.0f ? 0.0f : realSeconds;
+    delta_ = realDelta_ * timeScale_;
+    time_ += delta_;
+    realTime_ += realDelta_;
+
+    stepBackgroundLoad();      // 1. finish (or advance) a pending background scene change
+    runStarts();               // 2. before-first-frame calls
+    physicsSteps();            // 3. fixed physics steps with their trigger contacts
+    runHook(1);                // 4. per-frame calls
+    scheduler_.runDue(time_);  // 5. due delayed calls ...
+    runSequences();            //    ... and timed sequences
+    runHook(2);                // 6. late per-frame calls (cameras)
+    endOfFrame();              // 7. removals, then a synchronous scene load
+    inFrame_ = false;          // 8. the front-end draws after step() returns
+}
+
+float World::deltaTime() const {
+    return inPhysicsStep_ ? options_.fixedDeltaTime : delta_;
+}
+
+void World::runStarts() {
+    // Components that become live during this phase start next frame.
+    std::vector<Component*> starting;
+    starting.swap(pendingStart_);
+    for (Component* c : starting) {
+        if (c->destroying_ || c->started_) continue;
+        if (!c->live_) continue;  // started when it next becomes live
+        c->started_ = true;
+        if (c->hooks_ & HookStart) c->start();
+    }
+}
+
+void World::runHook(int list) {
+    auto& components = hookLists_[list];
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
+        if (!c->live_ || !c->started_ || c->destroying_) continue;
+        if (list == 0)
+            c->fixedUpdate();
+        else if (list == 1)
+            c->update();
+        else
+            c->lateUpdate();
+    }
+}
+
+void World::physicsSteps() {
+    if (timeScale_ <= 0.0f) return;
+    physicsBacklog_ += delta_;
+    const double stepLength = options_.fixedDeltaTime;
+    int steps = 0;
+    // A small tolerance so that 0.02 s of frames take exactly one step despite rounding.
+    while (physicsBacklog_ + 1e-9 >= stepLength && steps < options_.maxPhysicsStepsPerFrame) {
+        inPhysicsStep_ = true;
+        runHook(0);
+        physics_->step();
+        inPhysicsStep_ = false;
+        physicsBacklog_ -= stepLength;
+        ++steps;
+    }
+    if (steps == options_.maxPhysicsStepsPerFrame && physicsBacklog_ > stepLength) physicsBacklog_ = 0.0;
+}
+
+void World::runSequences() {
+    const double now = time_;
+    for (size_t i = 0; i < sequences_.size(); ++i) {
+        RunningSequence* s = sequences_[i].get();
+        if (s->stopped || s->lastResumedFrame == frame_) continue;
+        auto& p = s->handle.promise();
+        const bool due = p.waitsForFrame ? frame_ >= p.wakeFrame : now >= p.wakeTime;
+        if (!due) continue;
+        s->lastResumedFrame = frame_;
+        s->running = true;
+        s->handle.resume();
+        s->running = false;
+        if (s->handle.done()) s->stopped = true;
+    }
+    auto finished = [](const std::unique_ptr<RunningSequence>& s) {
+        if (!s->stopped || s->running) return false;
+        s->handle.destroy();
+        return true;
+    };
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), finished), sequences_.end());
+}
+
+void World::runSequence(Component& owner, Sequence sequence) {
+    if (!sequence.valid()) return;
+    if (!owner.object().activeInHierarchy() || owner.destroying_) return;  // a sequence needs a live owner
+    auto s = std::make_unique<RunningSequence>();
+    s->owner = &owner;
+    s->handle = sequence.release();
+    s->lastResumedFrame = frame_;  // it runs now, so not again this frame
+    s->handle.promise().world = this;
+    RunningSequence* raw = s.get();
+    sequences_.push_back(std::move(s));
+    raw->running = true;
+    raw->handle.resume();
+    raw->running = false;
+    if (raw->handle.done()) raw->stopped = true;
+    if (!inFrame_) {
+        // Outside a frame nothing else sweeps finished sequences.
+        auto finished = [](const std::unique_ptr<RunningSequence>& q) {
+            if (!q->stopped || q->running) return false;
+            q->handle.destroy();
+            return true;
+        };
+        sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), finished), sequences_.end());
+    }
+}
+
+void World::stopSequences(Component& owner) {
+    // Frames are freed at the next sweep, never while a sequence is inside its own body.
+    for (auto& s : sequences_)
+        if (s->owner == &owner) s->stopped = true;
+}
+
+size_t World::runningSequences() const {
+    return static_cast<size_t>(
+        std::count_if(sequences_.begin(), sequences_.end(), [](const auto& s) { return !s->stopped; }));
+}
+
+void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.waitsForFrame = false;
+    p.wakeTime = p.world->time() + static_cast<double>(seconds);
+}
+
+void NextFrame::await_suspend(Sequence::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.waitsForFrame = true;
+    p.wakeFrame = p.world->frameCount() + 1;
+}
+
+// ------------------------------------------------------------------------------------------------
+// Objects and the lifecycle.
+Object& World::createObject(std::string name, Object* parent) {
+    auto object = std::make_unique<Object>(*this, std::move(name));
+    Object& o = *object;
+    o.order_ = nextOrder_++;
+    if (batch_) {
+        batch_->objects.push_back(std::move(object));
+    } else {
+        o.live_ = true;
+        objects_.push_back(std::move(object));
+    }
+    if (parent) o.transform().setParent(&parent->transform(), false);
+    return o;
+}
+
+void World::attach(Object& object, Component& component) {
+    component.order_ = nextOrder_++;
+    if (!object.live_) return;  // registered when its scene is committed
+    if (auto* collider = dynamic_cast<BoxCollider*>(&component)) physics_->add(*collider);
+    for (int list = 0; list < kHookLists; ++list)
+        if (component.hooks_ & (1u << list)) hookLists_[list].push_back(&component);
+    component.registered_ = true;
+    refreshLive(component);
+}
+
+void World::refreshActive(Object& object) {
+    Object* parent = object.parent();
+    propagateActive(object, parent ? parent->activeInHierarchy_ : true);
+}
+
+void World::propagateActive(Object& object, bool parentActive) {
+    const bool now = object.activeSelf_ && parentActive;
+    if (now != object.activeInHierarchy_) {
+        object.activeInHierarchy_ = now;
+        if (object.live_)
+            for (size_t i = 0; i < object.components_.size(); ++i) refreshLive(*object.components_[i]);
+    }
+    // Copy: a callback may reparent children while we walk them.
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) propagateActive(child->object(), object.activeInHierarchy_);
+}
+
+void World::refreshLive(Component& c) {
+    if (c.destroying_ || !c.object_->live_) return;
+    Object& o = *c.object_;
+    if (o.activeInHierarchy_ && !c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+    }
+    if (!o.activeInHierarchy_) stopSequences(c);
+    const bool want = c.enabled_ && o.activeInHierarchy_ && !c.destroying_;
+    if (want == c.live_) return;
+    c.live_ = want;
+    if (want) {
+        if (!c.started_) pendingStart_.push_back(&c);
+        c.onEnable();
+    } else {
+        c.onDisable();
+    }
+}
+
+void World::commit(Batch& batch) {
+    std::vector<Object*> added;
+    added.reserve(batch.objects.size());
+    for (auto& o : batch.objects) {
+        o->live_ = true;
+        added.push_back(o.get());
+        objects_.push_back(std::move(o));
+    }
+    batch.objects.clear();
+    for (Object* o : added)
+        for (auto& c : o->components_) {
+            if (auto* collider = dynamic_cast<BoxCollider*>(c.get())) physics_->add(*collider);
+            for (int list = 0; list < kHookLists; ++list)
+                if (c->hooks_ & (1u << list)) hookLists_[list].push_back(c.get());
+            c->registered_ = true;
+        }
+    // At-creation calls in scene order; an object inactive at load gets them at its first activation.
+    for (Object* o : added)
+        for (size_t i = 0; i < o->components_.size(); ++i) refreshLive(*o->components_[i]);
+}
+
+void World::build(const std::function<void(World&)>& builder) {
+    Batch batch;
+    Batch* outer = std::exchange(batch_, &batch);
+    builder(*this);
+    batch_ = outer;
+    commit(batch);
+}
+
+void World::destroy(Object& object) {
+    if (object.destroying_) return;
+    if (!object.live_) {
+        Log::error("destroy of \"" + object.name_ + "\" while its scene is being built is ignored");
+        return;
+    }
+    pendingDestroy_.push_back(&object);
+    std::function<void(Object&)> mark = [&](Object& o) {
+        o.destroying_ = true;
+        for (Transform* child : o.transform().children()) mark(child->object());
+    };
+    mark(object);
+}
+
+void World::destroy(Component& component) {
+    if (component.destroying_) return;
+    pendingComponentDestroy_.push_back(&component);
+    component.destroying_ = true;
+}
+
+void World::keepAcrossLoads(Object& object) {
+    std::function<void(Object&)> keep = [&](Object& o) {
+        o.kept_ = true;
+        for (Transform* child : o.transform().children()) keep(child->object());
+    };
+    keep(object.transform().root().object());
+}
+
+void World::removeMarked() {
+    if (pendingDestroy_.empty() && pendingComponentDestroy_.empty()) return;
+    // Mark every component of a doomed object, then give each its last calls, then unlink and free.
+    std::vector<Component*> dying;
+    for (Component* c : pendingComponentDestroy_) dying.push_back(c);
+    for (auto& o : objects_)
+        if (o->destroying_)
+            for (auto& c : o->components_) {
+                if (!c->destroying_) dying.push_back(c.get());
+                c->destroying_ = true;
+            }
+    pendingComponentDestroy_.clear();
+    pendingDestroy_.clear();
+    for (Component* c : dying) {
+        if (c->live_) {
+            c->live_ = false;
+            c->onDisable();
+        }
+        if (c->awoken_) c->onDestroy();
+        scheduler_.cancelAll(*c);
+        stopSequences(*c);
+        if (auto* collider = dynamic_cast<BoxCollider*>(c)) physics_->remove(*collider);
+    }
+    // Callbacks above may have destroyed more; those go at the next frame's end.
+    auto dead = [](Component* c) { return c->destroying_; };
+    for (auto& list : hookLists_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
+                        pendingStart_.end());
+    // Sequences of dying components are stopped; free their frames before the components go.
+    auto finished = [](const std::unique_ptr<RunningSequence>& s) {
+        if (!s->stopped || s->running) return false;
+        s->handle.destroy();
+        return true;
+    };
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), finished), sequences_.end());
+    for (Component* c : dying) {
+        if (c->object_->destroying_) continue;  // goes with its object below
+        auto& list = c->object_->components_;
+        list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                   list.end());
+    }
+    for (auto& o : objects_) {
+        if (!o->destroying_) continue;
+        Object* parent = o->parent();
+        if (parent && !parent->destroying_) {
+            auto& siblings = parent->transform().children_;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), &o->transform()), siblings.end());
+        }
+    }
+    for (auto& o : objects_)
+        if (o->destroying_) o->components_.clear();
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroying_; }),
+        objects_.end());
+}
+
+void World::endOfFrame() {
+    removeMarked();
+    if (pendingLoad_ >= 0) {
+        const int index = std::exchange(pendingLoad_, -1);
+        switchScene(index, nullptr);
+    }
+}
+
+// ------------------------------------------------------------------------------------------------
+// Scenes.
+void World::setBuildList(std::vector<SceneEntry> scenes) {
+    buildList_ = std::move(scenes);
+}
+
+int World::sceneIndex(std::string_view name) const {
+    for (size_t i = 0; i < buildList_.size(); ++i)
+        if (buildList_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::string World::activeSceneName() const {
+    if (activeScene_ < 0 || activeScene_ >= sceneCount()) return {};
+    return buildList_[static_cast<size_t>(activeScene_)].name;
+}
+
+void World::loadScene(int index) {
+    if (index < 0 || index >= sceneCount()) {
+        Log::error(fmt::format("scene index {} is not in the build list ({} scenes); load ignored", index,
+                               sceneCount()));
+        return;
+    }
+    pendingLoad_ = index;
+}
+
+void World::loadScene(std::string_view name) {
+    const int index = sceneIndex(name);
+    if (index < 0) {
+        Log::error(fmt::format("no scene named \"{}\" in the build list; load ignored", name));
+        return;
+    }
+    loadScene(index);
+}
+
+std::shared_ptr<const LoadOperation> World::loadSceneAsync(int index) {
+    auto operation = std::make_shared<LoadOperation>();
+    if (index < 0 || index >= sceneCount()) {
+        Log::error(fmt::format("scene index {} is not in the build list ({} scenes); load ignored", index,
+                               sceneCount()));
+        return operation;
+    }
+    pendingAsync_ = std::make_unique<PendingAsync>();
+    pendingAsync_->index = index;
+    pendingAsync_->operation = operation;
+    return operation;
+}
+
+std::shared_ptr<const LoadOperation> World::loadSceneAsync(std::string_view name) {
+    const int index = sceneIndex(name);
+    if (index < 0) {
+        Log::error(fmt::format("no scene named \"{}\" in the build list; load ignored", name));
+        return std::make_shared<LoadOperation>();
+    }
+    return loadSceneAsync(index);
+}
+
+void World::stepBackgroundLoad() {
+    if (!pendingAsync_) return;
+    PendingAsync& load = *pendingAsync_;
+    const auto& parts = buildList_[static_cast<size_t>(load.index)].parts;
+    if (load.nextPart < parts.size()) {
+        Batch* outer = std::exchange(batch_, &load.batch);
+        parts[load.nextPart++](*this);
+        batch_ = outer;
+        load.operation->progress_ =
+            0.9f * static_cast<float>(load.nextPart) / static_cast<float>(parts.size());
+        return;
+    }
+    std::unique_ptr<PendingAsync> done = std::move(pendingAsync_);
+    switchScene(done->index, &done->batch);
+    done->operation->progress_ = 1.0f;
+    done->operation->done_ = true;
+}
+
+void World::buildAll(int index, Batch& batch) {
+    Batch* outer = std::exchange(batch_, &batch);
+    for (const auto& part : buildList_[static_cast<size_t>(index)].parts) part(*this);
+    batch_ = outer;
+}
+
+void World::switchScene(int index, Batch* built) {
+    // The old scene goes first (kept objects stay), then the new one is created.
+    for (auto& o : objects_)
+        if (!o->kept_ && !o->destroying_ && !o->parent()) destroy(*o);
+    removeMarked();
+    Batch fresh;
+    if (!built) {
+        buildAll(index, fresh);
+        built = &fresh;
+    }
+    activeScene_ = index;
+    physicsBacklog_ = 0.0;
+    commit(*built);
+}
+
+void World::loadSceneNow(int index) {
+    if (index < 0 || index >= sceneCount()) {
+        Log::error(fmt::format("scene index {} is not in the build list ({} scenes); load ignored", index,
+                               sceneCount()));
+        return;
+    }
+    pendingLoad_ = -1;
+    pendingAsync_.reset();
+    switchScene(index, nullptr);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Finds and services.
+Object* World::find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+Object* World::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<Object*> found;
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && o->tag_ == tag) found.push_back(o.get());
+    return found;
+}
+
+SettingsStore& World::settings() {
+    if (!settings_) {
+        const auto path =
+            options_.settingsPath.empty() ? SettingsStore::defaultPath() : options_.settingsPath;
+        settings_ = std::make_unique<SettingsStore>(path);
+    }
+    return *settings_;
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#pragma once
+// The runtime: the live objects, the frame, time, scenes and the services components reach.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/application.hpp"
+#include "engine/audio.hpp"
+#include "engine/object.hpp"
+#include "engine/random.hpp"
+#include "engine/scheduler.hpp"
+#include "engine/sequence.hpp"
+
+namespace engine {
+
+class Physics;
+class SettingsStore;
+
+// One entry of the build list. A scene is built by its parts in order; a background load builds one
+// part per frame, so a scene with more parts shows a finer progress.
+struct SceneEntry {
+    std::string name;
+    std::vector<std::function<void(World&)>> parts;
+};
+
+// The progress of a background scene load: 0 to 0.9 while the scene is built, 1 once it is switched in.
+class LoadOperation {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+
+private:
+    friend class World;
+    float progress_ = 0.0f;
+    bool done_ = false;
+};
+
+struct WorldOptions {
+    uint32_t seed = 1;
+    std::filesystem::path settingsPath;  // empty: SettingsStore::defaultPath()
+    float fixedDeltaTime = 0.02f;        // physics step, in seconds of game time
+    int maxPhysicsStepsPerFrame = 8;     // catch-up bound; the backlog beyond it is dropped
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- objects ---------------------------------------------------------------------------------
+    Object& createObject(std::string name, Object* parent = nullptr);
+    void destroy(Object& object);          // at the end of the frame; again does nothing more
+    void destroy(Component& component);    // at the end of the frame
+    void keepAcrossLoads(Object& object);  // its root survives scene loads
+
+    // Finds see active objects only, in the loaded scene and among the kept objects.
+    Object* find(std::string_view name) const;
+    Object* findWithTag(std::string_view tag) const;
+    std::vector<Object*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType() const {
+        for (const auto& o : objects_)
+            if (o->activeInHierarchy())
+                if (T* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> found;
+        for (const auto& o : objects_)
+            if (o->activeInHierarchy())
+                for (T* t : o->getComponents<T>()) found.push_back(t);
+        return found;
+    }
+    // Every live object in creation order, active or not (the front-end draws from this).
+    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+
+    // --- the frame -------------------------------------------------------------------------------
+    // One frame of realSeconds of real time; the order of its phases is written down in step().
+    void step(float realSeconds);
+    uint64_t frameCount() const { return frame_; }
+
+    // --- time (seconds) --------------------------------------------------------------------------
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    float deltaTime() const;  // this frame's game-time step; the physics step inside a physics step
+    float unscaledDeltaTime() const { return realDelta_; }
+    float fixedDeltaTime() const { return options_.fixedDeltaTime; }
+    double time() const { return time_; }  // game time since start
+    double unscaledTime() const { return realTime_; }
+    bool inPhysicsStep() const { return inPhysicsStep_; }
+
+    // --- scenes ----------------------------------------------------------------------------------
+    void setBuildList(std::vector<SceneEntry> scenes);
+    int sceneCount() const { return static_cast<int>(buildList_.size()); }
+    int sceneIndex(std::string_view name) const;  // -1 when no scene has that name
+    void loadScene(int index);                    // at the end of the current frame
+    void loadScene(std::string_view name);
+    std::shared_ptr<const LoadOperation> loadSceneAsync(int index);  // a part per frame
+    std::shared_ptr<const LoadOperation> loadSceneAsync(std::string_view name);
+    void loadSceneNow(int index);  // at once; for start-up and tests, not from inside a frame
+    int activeSceneIndex() const { return activeScene_; }
+    std::string activeSceneName() const;
+    // Builds objects outside the build list at once (tests' small scenes), with the same
+    // at-creation semantics as a scene.
+    void build(const std::function<void(World&)>& builder);
+
+    // --- services --------------------------------------------------------------------------------
+    Scheduler& scheduler() { return scheduler_; }
+    Physics& physics() { return *physics_; }
+    Audio& audio() { return audio_; }
+    Application& app() { return app_; }
+    Random& random() { return random_; }
+    SettingsStore& settings();  // opened at first use
+
+    // --- for components --------------------------------------------------------------------------
+    void runSequence(Component& owner, Sequence sequence);
+    void stopSequences(Component& owner);
+    size_t runningSequences() const;
+
+private:
+    friend class Object;
+    friend class Component;
+    struct RunningSequence;
+    struct Batch;
+    struct PendingAsync;
+
+    void attach(Object& object, Component& component);
+    void refreshActive(Object& object);
+    void propagateActive(Object& object, bool parentActive);
+    void refreshLive(Component& component);
+    void commit(Batch& batch);
+    void runStarts();
+    void runHook(int list);
+    void physicsSteps();
+    void runSequences();
+    void endOfFrame();
+    void removeMarked();
+    void switchScene(int index, Batch* built);
+    void buildAll(int index, Batch& batch);
+    void stepBackgroundLoad();
+
+    WorldOptions options_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> hookLists_[kHookLists];
+    std::vector<Component*> pendingStart_;
+    std::vector<Object*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    Batch* batch_ = nullptr;  // the scene being built, if any
+    std::vector<std::unique_ptr<RunningSequence>> sequences_;
+
+    std::vector<SceneEntry> buildList_;
+    int activeScene_ = -1;
+    int pendingLoad_ = -1;
+    std::unique_ptr<PendingAsync> pendingAsync_;
+
+    uint64_t frame_ = 0;
+    uint64_t nextOrder_ = 0;
+    float timeScale_ = 1.0f;
+    float delta_ = 0.0f;
+    float realDelta_ = 0.0f;
+    double time_ = 0.0;
+    double realTime_ = 0.0;
+    double physicsBacklog_ = 0.0;
+    bool inPhysicsStep_ = false;
+    bool inFrame_ = false;
+
+    Scheduler scheduler_;
+    std::unique_ptr<Physics> physics_;
+    Audio audio_;
+    Application app_;
+    Random random_;
+    std::unique_ptr<SettingsStore> settings_;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// The settings-store keys that every scene shares, with the defaults their readers assume.
+// Composed keys are a prefix followed by a non-negative number in plain decimal ("CurrentLevel" + 0
+// gives "CurrentLevel0"). The mode is read afresh for every mode-qualified key; nothing caches it.
+#include <string>
+#include <string_view>
+
+#include "engine/settings_store.hpp"
+
+namespace game {
+
+struct IntKey {
+    const char* name;
+    int fallback;
+};
+struct FloatKey {
+    const char* name;
+    float fallback;
+};
+
+namespace keys {
+// Plain keys.
+inline constexpr IntKey CurrentMode{"CurrentMode", 0};
+inline constexpr IntKey UnlockMode{"UnlockMode", 0};
+inline constexpr IntKey No{"No", 0};
+inline constexpr IntKey Total_Cash{"Total_Cash", 0};
+inline constexpr IntKey StoreObject_Selected{"StoreObject_Selected", 0};
+inline constexpr IntKey watchvideomain{"watchvideomain", 0};
+inline constexpr IntKey skipvideo{"skipvideo", 0};
+inline constexpr IntKey splash{"splash", 0};
+inline constexpr IntKey privacy{"privacy", 0};
+inline constexpr FloatKey Music{"Music", 0.5f};
+inline constexpr FloatKey Music_Slider{"Music_Slider", 1.0f};
+inline constexpr IntKey Music_Button{"Music_Button", 1};
+inline constexpr FloatKey Sound{"Sound", 1.0f};
+inline constexpr FloatKey Sound_Slider{"Sound_Slider", 1.0f};
+inline constexpr IntKey Sound_Button{"Sound_Button", 1};
+inline constexpr FloatKey Commentary{"Commentary", 1.0f};
+inline constexpr FloatKey Commentary_Slider{"Commentary_Slider", 1.0f};
+
+// Prefixes of composed keys.
+inline constexpr std::string_view CurrentLevel = "CurrentLevel";    // + mode
+inline constexpr std::string_view UnlockLevel = "UnlockLevel";      // + mode
+inline constexpr std::string_view Complete = "Complete";            // + level ("No"); reads -1 when missing
+inline constexpr std::string_view Perfect = "Perfect";              // + level
+inline constexpr std::string_view WinCondition = "WinCondition";    // + level
+inline constexpr std::string_view FirstPosition = "FirstPosition";  // + level
+inline constexpr std::string_view Store_Object = "Store_Object";    // + store index
+inline constexpr int CompleteFallback = -1;
+}  // namespace keys
+
+// prefix + n in plain decimal.
+std::string composedKey(std::string_view prefix, int n);
+
+// Typed reads and writes of the keys above.
+int read(const engine::SettingsStore& store, IntKey key);
+float read(const engine::SettingsStore& store, FloatKey key);
+void write(engine::SettingsStore& store, IntKey key, int value);
+void write(engine::SettingsStore& store, FloatKey key, float value);
+
+// The mode being played, and prefix + that mode ("CurrentLevel" in mode 2 gives "CurrentLevel2").
+int currentMode(const engine::SettingsStore& store);
+std::string modeKey(const engine::SettingsStore& store, std::string_view prefix);
+// The current level: "CurrentLevel" + the current mode, a 0-based index within the mode.
+int currentLevel(const engine::SettingsStore& store);
+// Reads key (default 0), adds 1, writes it back; returns the new value.
+int increment(engine::SettingsStore& store, const std::string& key);
+
+}  // namespace game
