@@ -86,6 +86,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    bool doomed_ = false;  // taken by the current removal round
     bool kept_ = false;
     bool live_ = false;  // part of the running world (not a scene still being built)
     uint64_t order_ = 0;

@@ -277,8 +277,10 @@ void World::destroy(Object& object) {
         return;
     }
     pendingDestroy_.push_back(&object);
+    // From now on the object and its components get no calls; finds and refs still see them.
     std::function<void(Object&)> mark = [&](Object& o) {
         o.destroying_ = true;
+        for (auto& c : o.components_) c->destroying_ = true;
         for (Transform* child : o.transform().children()) mark(child->object());
     };
     mark(object);
@@ -299,16 +301,22 @@ void World::keepAcrossLoads(Object& object) {
 }
 
 void World::removeMarked() {
-    if (pendingDestroy_.empty() && pendingComponentDestroy_.empty()) return;
-    // Mark every component of a doomed object, then give each its last calls, then unlink and free.
+    // Last calls may destroy more; those go in a further round, each with its own last calls.
+    for (int round = 0; round < 16 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty());
+         ++round)
+        removeRound();
+}
+
+void World::removeRound() {
+    // Take this round's objects and components, give each its last calls, then unlink and free them.
     std::vector<Component*> dying;
-    for (Component* c : pendingComponentDestroy_) dying.push_back(c);
     for (auto& o : objects_)
-        if (o->destroying_)
-            for (auto& c : o->components_) {
-                if (!c->destroying_) dying.push_back(c.get());
-                c->destroying_ = true;
-            }
+        if (o->destroying_ && !o->doomed_) {
+            o->doomed_ = true;
+            for (auto& c : o->components_) dying.push_back(c.get());
+        }
+    for (Component* c : pendingComponentDestroy_)
+        if (!c->object_->doomed_) dying.push_back(c);
     pendingComponentDestroy_.clear();
     pendingDestroy_.clear();
     for (Component* c : dying) {
@@ -321,7 +329,6 @@ void World::removeMarked() {
         stopSequences(*c);
         if (auto* collider = dynamic_cast<BoxCollider*>(c)) physics_->remove(*collider);
     }
-    // Callbacks above may have destroyed more; those go at the next frame's end.
     auto dead = [](Component* c) { return c->destroying_; };
     for (auto& list : hookLists_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
@@ -334,24 +341,23 @@ void World::removeMarked() {
     };
     sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), finished), sequences_.end());
     for (Component* c : dying) {
-        if (c->object_->destroying_) continue;  // goes with its object below
+        if (c->object_->doomed_) continue;  // goes with its object below
         auto& list = c->object_->components_;
         list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                    list.end());
     }
     for (auto& o : objects_) {
-        if (!o->destroying_) continue;
+        if (!o->doomed_) continue;
         Object* parent = o->parent();
-        if (parent && !parent->destroying_) {
+        if (parent && !parent->doomed_) {
             auto& siblings = parent->transform().children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), &o->transform()), siblings.end());
         }
     }
     for (auto& o : objects_)
-        if (o->destroying_) o->components_.clear();
-    objects_.erase(
-        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroying_; }),
-        objects_.end());
+        if (o->doomed_) o->components_.clear();
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->doomed_; }),
+                   objects_.end());
 }
 
 void World::endOfFrame() {

@@ -142,6 +142,7 @@ private:
     void runSequences();
     void endOfFrame();
     void removeMarked();
+    void removeRound();
     void switchScene(int index, Batch* built);
     void buildAll(int index, Batch& batch);
     void stepBackgroundLoad();

@@ -1,0 +1,180 @@
+// Scene objects: transforms, hierarchy, weak references, deferred destruction and finds.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/world.hpp"
+#include "tests/support/test_world.hpp"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+bool near(glm::vec3 a, glm::vec3 b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
+
+struct Marker : Component {};
+
+TEST(Transform, WorldPositionFollowsParentRotationAndScale) {
+    TestWorld w;
+    Object& parent = w->createObject("parent");
+    Object& child = w->createObject("child", &parent);
+    parent.transform().setLocalPosition({10, 0, 0});
+    parent.transform().setLocalEulerAngles({0, 90, 0});
+    parent.transform().setLocalScale({2, 2, 2});
+    child.transform().setLocalPosition({0, 0, 1});
+    // +z of a parent turned 90 degrees about y points along world +x; scale 2 doubles the offset.
+    EXPECT_TRUE(near(child.transform().position(), {12, 0, 0}));
+    child.transform().setPosition({10, 0, 4});
+    EXPECT_TRUE(near(child.transform().position(), {10, 0, 4}));
+    EXPECT_TRUE(near(child.transform().localPosition(), {-2, 0, 0}));
+}
+
+TEST(Transform, TranslateMovesAlongOwnAxes) {
+    TestWorld w;
+    Object& o = w->createObject("o");
+    o.transform().setLocalEulerAngles({0, 90, 0});
+    o.transform().translate({0, 0, 1});
+    EXPECT_TRUE(near(o.transform().position(), {1, 0, 0}));
+    o.transform().translateWorld({0, 0, 1});
+    EXPECT_TRUE(near(o.transform().position(), {1, 0, 1}));
+}
+
+TEST(Transform, LookAtPointsForwardAtTarget) {
+    TestWorld w;
+    Object& o = w->createObject("o");
+    o.transform().setPosition({1, 0, 1});
+    o.transform().lookAt({1, 0, 5});
+    EXPECT_TRUE(near(o.transform().forward(), {0, 0, 1}));
+    o.transform().lookAt({-3, 0, 1});
+    EXPECT_TRUE(near(o.transform().forward(), {-1, 0, 0}));
+}
+
+TEST(Transform, ChildrenKeepTheirOrderAndReparentingKeepsWorldPosition) {
+    TestWorld w;
+    Object& root = w->createObject("root");
+    Object& a = w->createObject("a", &root);
+    Object& b = w->createObject("b", &root);
+    Object& c = w->createObject("c", &root);
+    EXPECT_EQ(root.child(0), &a);
+    EXPECT_EQ(root.child(2), &c);
+    EXPECT_EQ(root.child(3), nullptr);
+    EXPECT_EQ(root.child(-1), nullptr);
+
+    Object& other = w->createObject("other");
+    other.transform().setPosition({5, 0, 0});
+    b.transform().setLocalPosition({1, 1, 1});
+    b.transform().setParent(&other.transform());
+    EXPECT_TRUE(near(b.transform().position(), {1, 1, 1}));
+    EXPECT_EQ(root.child(1), &c);
+    EXPECT_EQ(other.child(0), &b);
+    // A transform cannot become its own descendant.
+    root.transform().setParent(&a.transform());
+    EXPECT_EQ(root.parent(), nullptr);
+}
+
+TEST(Object, ActiveInHierarchyNeedsEveryParentActive) {
+    TestWorld w;
+    Object& root = w->createObject("root");
+    Object& mid = w->createObject("mid", &root);
+    Object& leaf = w->createObject("leaf", &mid);
+    root.setActive(false);
+    EXPECT_TRUE(leaf.activeSelf());
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    root.setActive(true);
+    mid.setActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_TRUE(root.activeInHierarchy());
+}
+
+TEST(Object, DestroyTakesEffectAtTheEndOfTheFrameWithChildren) {
+    TestWorld w;
+    Object& parent = w->createObject("parent");
+    Object& child = w->createObject("child", &parent);
+    Marker& marker = child.addComponent<Marker>();
+    Ref<Object> parentRef(parent);
+    Ref<Object> childRef(child);
+    Ref<Marker> markerRef(marker);
+    Ref<Transform> transformRef(child.transform());
+
+    parent.destroy();
+    parent.destroy();  // a second destroy does nothing more
+    w->destroy(parent);
+    EXPECT_TRUE(parentRef);
+    EXPECT_TRUE(childRef);
+    EXPECT_EQ(w->find("child"), &child);  // still there until the frame ends
+
+    w.frames(1);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(markerRef);
+    EXPECT_FALSE(transformRef);
+    EXPECT_EQ(w->find("child"), nullptr);
+    EXPECT_TRUE(w->objects().empty());
+}
+
+TEST(Object, DestroyingAChildLeavesTheParentsOtherChildrenInOrder) {
+    TestWorld w;
+    Object& root = w->createObject("root");
+    w->createObject("a", &root);
+    Object& b = w->createObject("b", &root);
+    Object& c = w->createObject("c", &root);
+    b.destroy();
+    w.frames(1);
+    ASSERT_EQ(root.childCount(), 1 + 0 + 1);
+    EXPECT_EQ(root.child(1), &c);
+}
+
+TEST(Object, DestroyedComponentGoesAloneAtFrameEnd) {
+    TestWorld w;
+    Object& o = w->createObject("o");
+    Marker& m = o.addComponent<Marker>();
+    Ref<Marker> ref(m);
+    w->destroy(m);
+    EXPECT_TRUE(ref);
+    w.frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(o.getComponent<Marker>(), nullptr);
+    EXPECT_EQ(w->find("o"), &o);
+}
+
+TEST(Find, SeesActiveObjectsOnlyByNameTagAndType) {
+    TestWorld w;
+    Object& a = w->createObject("horse");
+    a.setTag("Wall");
+    a.addComponent<Marker>();
+    Object& b = w->createObject("horse");
+    b.setTag("Wall");
+    b.addComponent<Marker>();
+    Object& hiddenParent = w->createObject("hidden");
+    Object& c = w->createObject("inside", &hiddenParent);
+    c.setTag("Wall");
+    hiddenParent.setActive(false);
+
+    EXPECT_EQ(w->find("horse"), &a);
+    EXPECT_EQ(w->find("inside"), nullptr);
+    EXPECT_EQ(w->findWithTag("Wall"), &a);
+    EXPECT_EQ(w->findAllWithTag("Wall"), (std::vector<Object*>{&a, &b}));
+    EXPECT_EQ(w->findAllWithTag("Nothing").size(), 0u);
+    a.setActive(false);
+    EXPECT_EQ(w->find("horse"), &b);
+    EXPECT_EQ(w->findObjectOfType<Marker>(), b.getComponent<Marker>());
+    EXPECT_EQ(w->findObjectsOfType<Marker>().size(), 1u);
+}
+
+TEST(Ref, ConvertsToBaseAndComparesByTarget) {
+    TestWorld w;
+    Object& o = w->createObject("o");
+    Marker& m = o.addComponent<Marker>();
+    Ref<Marker> derived(m);
+    Ref<Component> base = derived;
+    EXPECT_EQ(base.get(), &m);
+    EXPECT_TRUE(base == Ref<Component>(m));
+    Ref<Marker> none;
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.get(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Services: the seeded random source, opening addresses, the log.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "engine/application.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+#include "tests/support/temp_dir.hpp"
+
+using namespace engine;
+
+namespace {
+
+TEST(Random, SameSeedSameDrawsAndRangesHoldTheirEnds) {
+    Random a(42), b(42);
+    for (int i = 0; i < 1000; ++i) {
+        const float x = a.range(0.1f, 0.5f);
+        EXPECT_EQ(x, b.range(0.1f, 0.5f));
+        EXPECT_GE(x, 0.1f);
+        EXPECT_LE(x, 0.5f);
+        const int n = a.range(0, 3);
+        EXPECT_EQ(n, b.range(0, 3));
+        EXPECT_GE(n, 0);
+        EXPECT_LT(n, 3);
+    }
+    EXPECT_EQ(a.range(5, 5), 5);
+    EXPECT_FLOAT_EQ(a.range(2.0f, 2.0f), 2.0f);
+}
+
+TEST(Random, IntegerRangeReachesEveryValue) {
+    Random r(7);
+    int seen[4] = {};
+    for (int i = 0; i < 400; ++i) ++seen[r.range(0, 4)];
+    for (int count : seen) EXPECT_GT(count, 50);
+}
+
+TEST(OpenUrl, OnlyHttpAndHttpsAddressesAreAccepted) {
+    struct Case {
+        const char* url;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"https://example.com/privacy", true},
+        {"http://example.com", true},
+        {"HTTPS://EXAMPLE.COM", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https://a b", false},
+        {"https://a\n--help", false},
+        {"-https://example.com", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Application::isOpenableUrl(c.url), c.accepted) << c.url;
+
+    LogCapture log;
+    Application app;
+    EXPECT_FALSE(app.openURL("ftp://example.com"));
+    EXPECT_TRUE(log.contains("only http and https"));
+    EXPECT_TRUE(app.openURL("https://example.com"));
+    EXPECT_TRUE(log.contains("open url: https://example.com"));
+}
+
+TEST(OpenUrl, TheBrowserGetsTheAddressAsOneArgumentWithoutAShell) {
+    testing_support::TempDir dir;
+    const auto script = dir.path() / "browser";
+    const auto out = dir.path() / "args";
+    {
+        std::ofstream s(script);
+        s << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out.string() << "'\n";
+    }
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    Application app;
+    app.setLaunchesBrowser(true);
+    app.setBrowserCommand(script);
+    const std::string url = "https://example.com/a;touch${IFS}pwned&b=$(id)";
+    ASSERT_TRUE(app.openURL(url));
+    std::string count, arg;
+    for (int i = 0; i < 200 && arg.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(out);
+        std::getline(in, count);
+        std::getline(in, arg);
+    }
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(arg, url);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
+}
+
+TEST(Log, CaptureSeesLinesAndErrorsArePrefixed) {
+    LogCapture log;
+    Log::info("value of level 3");
+    Log::error("store damaged");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"value of level 3", "error: store damaged"}));
+}
+
+}  // namespace

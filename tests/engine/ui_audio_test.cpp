@@ -1,0 +1,122 @@
+// UI element models and audio sources.
+#include <gtest/gtest.h>
+
+#include "engine/audio.hpp"
+#include "engine/ui.hpp"
+#include "engine/world.hpp"
+#include "tests/support/test_world.hpp"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+struct Ui : ::testing::Test {
+    TestWorld w;
+    Object& canvasObject = w->createObject("canvas");
+    Canvas& canvas = canvasObject.addComponent<Canvas>();
+
+    Button& button(const char* name, Rect rect, Object* parent = nullptr) {
+        Button& b = w->createObject(name, parent ? parent : &canvasObject).addComponent<Button>();
+        b.rect = rect;
+        return b;
+    }
+};
+
+TEST_F(Ui, ButtonRunsItsHandlersOnlyWhileItAcceptsInput) {
+    int clicks = 0;
+    Button& b = button("play", {0, 0, 100, 50});
+    b.addListener([&] { ++clicks; });
+    EXPECT_TRUE(b.press());
+    b.interactable = false;
+    EXPECT_FALSE(b.press());
+    b.interactable = true;
+    canvas.setEnabled(false);  // a hidden canvas hides its elements
+    EXPECT_FALSE(b.shown());
+    EXPECT_FALSE(b.press());
+    canvas.setEnabled(true);
+    b.object().setActive(false);
+    EXPECT_FALSE(b.press());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Ui, HitTestFindsTheTopmostShownInputAcceptingControl) {
+    Button& below = button("below", {0, 0, 200, 200});
+    Button& above = button("above", {50, 50, 100, 100});
+    EXPECT_EQ(hitTest(*w, {60, 60}), &above);  // later in scene order draws on top
+    EXPECT_EQ(hitTest(*w, {10, 10}), &below);
+    EXPECT_EQ(hitTest(*w, {300, 300}), nullptr);
+    above.interactable = false;
+    EXPECT_EQ(hitTest(*w, {60, 60}), &below);
+
+    Object& popupObject = w->createObject("popup");
+    Canvas& popup = popupObject.addComponent<Canvas>();
+    popup.sortOrder = 5;
+    Button& onPopup = button("ok", {0, 0, 100, 100}, &popupObject);
+    button("late on base", {0, 0, 100, 100});
+    EXPECT_EQ(hitTest(*w, {10, 10}), &onPopup);  // a higher sort order wins over scene order
+    popup.setEnabled(false);
+    EXPECT_EQ(hitTest(*w, {10, 10})->object().name(), "late on base");
+}
+
+TEST_F(Ui, SliderRunsItsHandlerForPlayerInputOnlyAndClamps) {
+    Slider& s = w->createObject("slider", &canvasObject).addComponent<Slider>();
+    std::vector<float> changes;
+    s.onValueChanged = [&](float v) { changes.push_back(v); };
+    s.setValue(0.5f);
+    s.setValue(7.0f);
+    EXPECT_FLOAT_EQ(s.value(), 1.0f);
+    EXPECT_TRUE(changes.empty());
+    s.playerSetValue(0.25f);
+    s.playerSetValue(0.25f);  // no change, no call
+    s.playerSetValue(-3.0f);
+    EXPECT_EQ(changes, (std::vector<float>{0.25f, 0.0f}));
+    s.interactable = false;
+    EXPECT_FALSE(s.playerSetValue(0.9f));
+    EXPECT_FLOAT_EQ(s.value(), 0.0f);
+}
+
+struct Sound : ::testing::Test {
+    TestWorld w;
+    AudioSource& source = w->createObject("music").addComponent<AudioSource>();
+    void SetUp() override { source.clip = {"beep", 0.5f}; }
+};
+
+TEST_F(Sound, PlayRestartsAndAClipEndsUnlessItLoops) {
+    source.play();
+    w.seconds(0.3);
+    EXPECT_TRUE(source.isPlaying());
+    source.play();
+    EXPECT_FLOAT_EQ(source.playbackTime(), 0.0f);
+    w.seconds(0.6);
+    EXPECT_FALSE(source.isPlaying());
+    source.loop = true;
+    source.play();
+    w.seconds(2.0);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_LT(source.playbackTime(), 0.5f);
+}
+
+TEST_F(Sound, DisablingStopsAndPlayOnLoadStartsOnEnable) {
+    source.play();
+    source.setEnabled(false);
+    EXPECT_FALSE(source.isPlaying());
+    source.playOnAwake = true;
+    source.setEnabled(true);
+    EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(Sound, GlobalPauseHoldsEverySource) {
+    source.play();
+    w.seconds(0.1);
+    const float at = source.playbackTime();
+    w->audio().setPaused(true);
+    w.seconds(1.0);
+    EXPECT_FLOAT_EQ(source.playbackTime(), at);
+    EXPECT_TRUE(source.isPlaying());
+    w->audio().setPaused(false);
+    w.seconds(0.1);
+    EXPECT_GT(source.playbackTime(), at);
+}
+
+}  // namespace
