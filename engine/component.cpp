@@ -22,8 +22,8 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && object_->activeInHierarchy() && !destroying_;
 }
 
-void Component::scheduleCall(OperationId op, std::function<void()> fn, float delay, float period) {
-    world().scheduler().schedule(*this, op, std::move(fn), world().time(), delay, period);
+void Component::scheduleCall(OperationId op, float delay, float period) {
+    world().scheduler().schedule(*this, op, world().time(), delay, period);
 }
 
 void Component::cancelCalls(OperationId op) {

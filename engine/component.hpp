@@ -27,10 +27,12 @@ enum Hook : unsigned {
 };
 inline constexpr int kHookLists = 3;  // fixed update, update, late update
 
-// The identity of a component's own operation, for delayed calls: a member-function pointer's bytes.
+// The identity of a component's own operation, for delayed calls: a member-function pointer's bytes,
+// and the function that calls it on a component (so a pending call needs no allocation).
 struct OperationId {
     std::array<unsigned char, 16> bytes{};
-    friend bool operator==(const OperationId&, const OperationId&) = default;
+    void (*call)(class Component&, const OperationId&) = nullptr;
+    friend bool operator==(const OperationId& a, const OperationId& b) { return a.bytes == b.bytes; }
 };
 
 class Component : public Lifetime {
@@ -62,11 +64,11 @@ public:
     // Delayed calls of this component's own operations, counted in game time (seconds).
     template <class T>
     void invoke(void (T::*op)(), float delay) {
-        scheduleCall(operationId(op), bind(op), delay, -1.0f);
+        scheduleCall(operationId(op), delay, -1.0f);
     }
     template <class T>
     void invokeRepeating(void (T::*op)(), float firstDelay, float period) {
-        scheduleCall(operationId(op), bind(op), firstDelay, period);
+        scheduleCall(operationId(op), firstDelay, period);
     }
     template <class T>
     void cancelInvoke(void (T::*op)()) {
@@ -85,9 +87,15 @@ public:
 
     template <class T>
     static OperationId operationId(void (T::*op)()) {
+        static_assert(std::is_base_of_v<Component, T>, "delayed calls take the component's own operations");
         static_assert(sizeof(op) <= sizeof(OperationId::bytes));
         OperationId id;
         std::memcpy(id.bytes.data(), &op, sizeof(op));
+        id.call = [](Component& self, const OperationId& which) {
+            void (T::*target)();
+            std::memcpy(&target, which.bytes.data(), sizeof(target));
+            (static_cast<T&>(self).*target)();
+        };
         return id;
     }
 
@@ -96,13 +104,7 @@ private:
     friend class World;
     friend class Scheduler;
 
-    template <class T>
-    std::function<void()> bind(void (T::*op)()) {
-        static_assert(std::is_base_of_v<Component, T>, "delayed calls take the component's own operations");
-        T* self = static_cast<T*>(this);
-        return [self, op] { (self->*op)(); };
-    }
-    void scheduleCall(OperationId op, std::function<void()> fn, float delay, float period);
+    void scheduleCall(OperationId op, float delay, float period);
     void cancelCalls(OperationId op);
     bool hasCall(OperationId op) const;
 

@@ -1,8 +1,10 @@
 #include "engine/physics.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/object.hpp"
+#include "engine/world.hpp"
 
 namespace engine {
 
@@ -20,9 +22,12 @@ BoxCollider::Box BoxCollider::worldBox() const {
 }
 
 Body* BoxCollider::body() const {
-    for (Object* o = &object(); o; o = o->parent())
-        if (Body* b = o->getComponent<Body>()) return b;
-    return nullptr;
+    const uint64_t version = world().physics().structureVersion();
+    if (bodyVersion_ == version) return body_;
+    body_ = nullptr;
+    for (Object* o = &object(); o && !body_; o = o->parent()) body_ = o->getComponent<Body>();
+    bodyVersion_ = version;
+    return body_;
 }
 
 void Physics::add(BoxCollider& collider) {
@@ -38,18 +43,28 @@ void Physics::remove(BoxCollider& collider) {
 
 namespace {
 bool overlaps(const BoxCollider::Box& a, const BoxCollider::Box& b) {
-    return a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z && b.min.z <= a.max.z;
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
 }  // namespace
 
 void Physics::findContacts() {
     entries_.clear();
+    glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (BoxCollider* c : colliders_) {
         if (!c->isActiveAndEnabled()) continue;
         const BoxCollider::Box box = c->worldBox();
-        entries_.push_back({box.min.x, box.max.x, box, c, c->body()});
+        entries_.push_back({0, 0, box, c, c->body()});
+        low = glm::min(low, box.min);
+        high = glm::max(high, box.max);
     }
-    // Sort and sweep along x: only boxes whose x intervals overlap are compared.
+    // Sort and sweep along the axis on which the boxes spread most (a course runs mostly along one):
+    // only boxes whose intervals on it overlap are compared, which keeps the cost near-linear.
+    const glm::vec3 spread = high - low;
+    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+    for (Entry& e : entries_) {
+        e.minX = e.box.min[axis];
+        e.maxX = e.box.max[axis];
+    }
     std::sort(entries_.begin(), entries_.end(),
               [](const Entry& a, const Entry& b) { return a.minX < b.minX; });
     current_.clear();
@@ -62,9 +77,8 @@ void Physics::findContacts() {
             if (o.maxX < e.minX) continue;  // closed: it ends before this one starts
             open_[kept++] = j;
             // A contact needs a trigger and a moving body, and two different bodies.
-            const bool trigger = e.collider->isTrigger || o.collider->isTrigger;
-            const bool moving = e.body || o.body;
-            if (!trigger || !moving || e.body == o.body || !overlaps(e.box, o.box)) continue;
+            if (!(e.body || o.body) || e.body == o.body) continue;
+            if (!(e.collider->isTrigger || o.collider->isTrigger) || !overlaps(e.box, o.box)) continue;
             BoxCollider* a = e.collider;
             BoxCollider* b = o.collider;
             if (a->id_ > b->id_) std::swap(a, b);
@@ -77,7 +91,7 @@ void Physics::findContacts() {
 }
 
 namespace {
-enum class Contact { Enter, Stay, Exit };
+using Contact = Physics::Contact;
 
 void deliver(Contact kind, BoxCollider& self, BoxCollider& other) {
     // Components may be added while delivering; walk by index.
@@ -109,7 +123,8 @@ void Physics::step() {
     findContacts();
     // Merge the sorted previous and current contact lists into events, then hand them out: the
     // colliders are not touched while the lists are walked.
-    std::vector<std::pair<Contact, Pair>> events;
+    std::vector<std::pair<Contact, Pair>>& events = events_;
+    events.clear();
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < current_.size()) {
         if (j == current_.size() || (i < contacts_.size() && contacts_[i].key < current_[j].key)) {

@@ -28,10 +28,14 @@ public:
 private:
     friend class Physics;
     uint32_t id_ = 0;
+    mutable Body* body_ = nullptr;      // cached lookup ...
+    mutable uint64_t bodyVersion_ = 0;  // ... valid while the world's structure version matches
 };
 
 class Physics {
 public:
+    enum class Contact { Enter, Stay, Exit };
+
     void add(BoxCollider& collider);
     void remove(BoxCollider& collider);  // drops its contacts without exit events
 
@@ -39,6 +43,10 @@ public:
     void step();
 
     size_t colliderCount() const { return colliders_.size(); }
+    // Bumped whenever components are added or removed or objects change parents, so that cached
+    // body lookups are redone.
+    void structureChanged() { ++structureVersion_; }
+    uint64_t structureVersion() const { return structureVersion_; }
     size_t contactCount() const { return contacts_.size(); }
 
 private:
@@ -61,7 +69,9 @@ private:
     std::vector<size_t> open_;
     std::vector<Pair> contacts_;  // sorted by key
     std::vector<Pair> current_;
+    std::vector<std::pair<Contact, Pair>> events_;  // reused each step
     uint32_t nextId_ = 1;
+    uint64_t structureVersion_ = 1;
 };
 
 }  // namespace engine

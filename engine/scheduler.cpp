@@ -2,8 +2,7 @@
 
 namespace engine {
 
-void Scheduler::schedule(Component& owner, OperationId op, std::function<void()> fn, double now, float delay,
-                         float period) {
+void Scheduler::schedule(Component& owner, OperationId op, double now, float delay, float period) {
     uint32_t slot;
     if (!free_.empty()) {
         slot = free_.back();
@@ -18,7 +17,6 @@ void Scheduler::schedule(Component& owner, OperationId op, std::function<void()>
     call.generation = nextGeneration_++;
     call.owner = &owner;
     call.op = op;
-    call.fn = std::move(fn);
     call.period = period;
     call.indexInOwner = static_cast<uint32_t>(owner.calls_.size());
     call.live = true;
@@ -35,7 +33,6 @@ void Scheduler::release(uint32_t slot) {
     calls_[moved].indexInOwner = call.indexInOwner;
     list.pop_back();
     call.live = false;
-    call.fn = nullptr;
     call.owner = nullptr;
     free_.push_back(slot);
     --live_;
@@ -75,15 +72,15 @@ void Scheduler::runDue(double now) {
             release(d.slot);
             continue;
         }
+        // Copies: the call may schedule more, which can grow calls_ and move this entry.
+        Component& owner = *call.owner;
+        const OperationId op = call.op;
         if (call.period < 0.0f) {
-            std::function<void()> fn = std::move(call.fn);
             release(d.slot);
-            fn();
+            op.call(owner, op);
         } else {
             const uint64_t generation = call.generation;
-            // Copy: the call may schedule more, which can grow calls_ and move this entry.
-            std::function<void()> fn = call.fn;
-            fn();
+            op.call(owner, op);
             Call& again = calls_[d.slot];
             if (again.live && again.generation == generation) {
                 again.due = now + static_cast<double>(again.period);

@@ -13,8 +13,7 @@ namespace engine {
 class Scheduler {
 public:
     // period < 0 schedules a one-shot call.
-    void schedule(Component& owner, OperationId op, std::function<void()> fn, double now, float delay,
-                  float period);
+    void schedule(Component& owner, OperationId op, double now, float delay, float period);
     void cancel(Component& owner, OperationId op);
     void cancelAll(Component& owner);
     bool pending(const Component& owner, OperationId op) const;
@@ -32,7 +31,6 @@ private:
         uint64_t generation = 0;
         Component* owner = nullptr;
         OperationId op;
-        std::function<void()> fn;
         float period = -1.0f;
         uint32_t indexInOwner = 0;
         bool live = false;

@@ -197,6 +197,7 @@ Object& World::createObject(std::string name, Object* parent) {
 
 void World::attach(Object& object, Component& component) {
     component.order_ = nextOrder_++;
+    physics_->structureChanged();
     if (!object.live_) return;  // registered when its scene is committed
     if (auto* collider = dynamic_cast<BoxCollider*>(&component)) physics_->add(*collider);
     for (int list = 0; list < kHookLists; ++list)
@@ -206,6 +207,7 @@ void World::attach(Object& object, Component& component) {
 }
 
 void World::refreshActive(Object& object) {
+    physics_->structureChanged();  // also called when an object changes parents
     Object* parent = object.parent();
     propagateActive(object, parent ? parent->activeInHierarchy_ : true);
 }
@@ -290,6 +292,7 @@ void World::destroy(Component& component) {
     if (component.destroying_) return;
     pendingComponentDestroy_.push_back(&component);
     component.destroying_ = true;
+    physics_->structureChanged();
 }
 
 void World::keepAcrossLoads(Object& object) {
@@ -318,6 +321,7 @@ void World::removeRound() {
     for (Component* c : pendingComponentDestroy_)
         if (!c->object_->doomed_) dying.push_back(c);
     pendingComponentDestroy_.clear();
+    physics_->structureChanged();
     pendingDestroy_.clear();
     for (Component* c : dying) {
         if (c->live_) {

@@ -1,0 +1,423 @@
+#include "engine/settings_store.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/log.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "settings_test.XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Reports sizes rather than dumping kilobytes of binary when the contents differ.
+::testing::AssertionResult holdsBytes(const fs::path& file, const std::string& expected) {
+    const std::string actual = readBytes(file);
+    if (actual == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << file << " holds " << actual.size()
+                                         << " bytes that differ from the " << expected.size() << " expected";
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string randomBytes(size_t size, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(rng());
+    return bytes;
+}
+
+// Runs statements on a file with SQLite directly, to build files our store never writes.
+void runSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    fs::path file() const { return folder_.path() / "settings.db"; }
+
+    TempFolder folder_;
+};
+
+using Value = std::variant<int32_t, float>;
+
+void set(SettingsStore& store, const std::string& key, Value value) {
+    if (const auto* i = std::get_if<int32_t>(&value))
+        store.setInt(key, *i);
+    else
+        store.setFloat(key, std::get<float>(value));
+}
+
+// Floats are compared by bit pattern so -0 and denormals must survive exactly.
+void expectHolds(const SettingsStore& store, const std::string& key, Value expected) {
+    SCOPED_TRACE("key \"" + key + "\"");
+    EXPECT_TRUE(store.hasKey(key));
+    if (const auto* i = std::get_if<int32_t>(&expected)) {
+        EXPECT_EQ(store.getInt(key, *i == 1 ? 2 : 1), *i);
+    } else {
+        const float f = std::get<float>(expected);
+        EXPECT_EQ(std::bit_cast<uint32_t>(store.getFloat(key, f == 1.0f ? 2.0f : 1.0f)),
+                  std::bit_cast<uint32_t>(f));
+    }
+}
+
+TEST_F(SettingsStoreTest, ValuesAndKeysSurviveReopening) {
+    const std::vector<std::pair<std::string, Value>> cases = {
+        {"volume", 7},
+        {"int.min", std::numeric_limits<int32_t>::min()},
+        {"int.max", std::numeric_limits<int32_t>::max()},
+        {"int.zero", 0},
+        {"float.whole", 2.0f},  // must not come back as an int
+        {"float.third", 1.0f / 3.0f},
+        {"float.negative_zero", -0.0f},
+        {"float.denormal", std::numeric_limits<float>::denorm_min()},
+        {"float.max", std::numeric_limits<float>::max()},
+        {"float.lowest", std::numeric_limits<float>::lowest()},
+        {"float.infinity", std::numeric_limits<float>::infinity()},
+        {"", 11},
+        {"x', 0); DROP TABLE settings; --", 12},
+        {"ключ.蹄", 13},
+        {std::string("nul\0inside", 10), 14},
+        {"nul", 15},
+        {"Volume", 16},  // keys differing only in case are distinct
+        {"VOLUME", 17},
+    };
+    {
+        SettingsStore store(file());
+        for (const auto& [key, value] : cases) set(store, key, value);
+        for (const auto& [key, value] : cases) expectHolds(store, key, value);
+    }
+    SettingsStore reopened(file());
+    for (const auto& [key, value] : cases) expectHolds(reopened, key, value);
+    EXPECT_FALSE(reopened.hasKey("vOLUME"));
+    EXPECT_FALSE(reopened.hasKey(std::string("nul\0", 4)));
+}
+
+TEST_F(SettingsStoreTest, MissingKeysAndKeysOfTheOtherTypeReadTheFallback) {
+    {
+        SettingsStore store(file());
+        store.setInt("laps", 3);
+        store.setFloat("speed", 1.5f);
+    }
+    SettingsStore store(file());
+    EXPECT_EQ(store.getFloat("laps", 9.5f), 9.5f);
+    EXPECT_EQ(store.getInt("speed", 4), 4);
+    EXPECT_EQ(store.getInt("missing"), 0);
+    EXPECT_EQ(store.getFloat("missing"), 0.0f);
+    EXPECT_EQ(store.getInt("missing", -1), -1);
+    EXPECT_EQ(store.getFloat("missing", 0.25f), 0.25f);
+    EXPECT_FALSE(store.hasKey("missing"));
+    EXPECT_TRUE(store.hasKey("laps"));
+    EXPECT_TRUE(store.hasKey("speed"));
+}
+
+TEST_F(SettingsStoreTest, OverwritingWithTheOtherTypeReplacesTheValue) {
+    {
+        SettingsStore store(file());
+        store.setInt("difficulty", 1);
+        store.setFloat("difficulty", 2.5f);
+        store.setFloat("zoom", 0.5f);
+        store.setInt("zoom", 9);
+        EXPECT_EQ(store.getInt("difficulty", -1), -1);
+        EXPECT_EQ(store.getFloat("zoom", -1.0f), -1.0f);
+    }
+    SettingsStore store(file());
+    EXPECT_EQ(store.getFloat("difficulty"), 2.5f);
+    EXPECT_EQ(store.getInt("difficulty", -1), -1);
+    EXPECT_EQ(store.getInt("zoom"), 9);
+    EXPECT_EQ(store.getFloat("zoom", -1.0f), -1.0f);
+}
+
+TEST_F(SettingsStoreTest, NaNIsRefusedWithALogLineAndKeepsTheOldValue) {
+    {
+        SettingsStore store(file());
+        store.setFloat("sensitivity", 1.25f);
+        LogCapture log;
+        store.setFloat("sensitivity", std::numeric_limits<float>::quiet_NaN());
+        EXPECT_EQ(store.getFloat("sensitivity"), 1.25f);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("sensitivity"));
+    }
+    EXPECT_EQ(SettingsStore(file()).getFloat("sensitivity"), 1.25f);
+}
+
+TEST_F(SettingsStoreTest, AfterFlushTheMainFileAloneHoldsEveryValue) {
+    TempFolder elsewhere;
+    SettingsStore store(file());
+    for (int32_t i = 0; i < 50; ++i) store.setInt("key" + std::to_string(i), i);
+    store.flush();
+    // Copied while the store is open and without its -wal, as a power cut would leave only flushed data.
+    fs::copy_file(file(), elsewhere.path() / "settings.db");
+    SettingsStore copy(elsewhere.path() / "settings.db");
+    for (int32_t i = 0; i < 50; ++i) EXPECT_EQ(copy.getInt("key" + std::to_string(i), -1), i);
+}
+
+// Writes keys k0, k1, ... one by one, reporting each index down the pipe once its write returned.
+[[noreturn]] void writeAndReport(const fs::path& file, int32_t round, int pipeOut) {
+    {
+        SettingsStore store(file);
+        for (int32_t i = 0; i < 1'000'000; ++i) {
+            store.setInt("k" + std::to_string(i), round * 1'000'000 + i);
+            if (::write(pipeOut, &i, sizeof i) != sizeof i) ::_exit(1);
+        }
+    }
+    ::_exit(0);  // never back into the test framework from the child
+}
+
+std::vector<int32_t> readReports(int pipeIn) {
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeIn, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<size_t>(n));
+    std::vector<int32_t> reported(bytes.size() / sizeof(int32_t));
+    std::memcpy(reported.data(), bytes.data(), reported.size() * sizeof(int32_t));
+    return reported;
+}
+
+TEST_F(SettingsStoreTest, AKilledProcessLosesNoWriteThatReturned) {
+    constexpr unsigned kSeed = 20240611;  // fixed, so a failing round replays
+    constexpr int32_t kRounds = 25;
+    std::mt19937 rng(kSeed);
+    std::uniform_int_distribution<int> delayMicros(0, 60'000);
+    size_t reportedOverall = 0;
+
+    for (int32_t round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(::testing::Message() << "seed " << kSeed << ", round " << round);
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const int delay = delayMicros(rng);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            writeAndReport(file(), round, fds[1]);
+        }
+        ::close(fds[1]);
+        ::usleep(static_cast<useconds_t>(delay));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const std::vector<int32_t> reported = readReports(fds[0]);
+        ::close(fds[0]);
+        reportedOverall += reported.size();
+
+        LogCapture log;
+        SettingsStore store(file());
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        for (int32_t i : reported)
+            ASSERT_EQ(store.getInt("k" + std::to_string(i), -1), round * 1'000'000 + i) << "key k" << i;
+    }
+    EXPECT_GT(reportedOverall, 0u) << "no child got as far as a write; the test proved nothing";
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+const std::vector<Damage>& damages() {
+    static const std::vector<Damage> all = {
+        {"garbage bytes", [](const fs::path& f) { writeBytes(f, randomBytes(8192, 1)); }},
+        {"a short text file", [](const fs::path& f) { writeBytes(f, "volume=7\n"); }},
+        {"a database header then garbage",
+         [](const fs::path& f) {
+             writeBytes(f, std::string("SQLite format 3\0", 16) + randomBytes(4080, 2));
+         }},
+        {"a malformed schema",
+         [](const fs::path& f) {
+             { SettingsStore(f).setInt("laps", 3); }
+             runSql(f,
+                    "PRAGMA writable_schema = ON;"
+                    "UPDATE sqlite_master SET sql = 'CREATE TABLE settings (' WHERE name = 'settings';");
+         }},
+        {"a table of the wrong shape",
+         [](const fs::path& f) {
+             runSql(f,
+                    "CREATE TABLE settings (name TEXT, amount INTEGER, extra BLOB);"
+                    "INSERT INTO settings VALUES ('laps', 3, x'00');");
+         }},
+        {"keys that ignore case",
+         [](const fs::path& f) {
+             runSql(f,
+                    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL COLLATE NOCASE, value NOT NULL);"
+                    "INSERT INTO settings VALUES ('laps', 3);");
+         }},
+        {"a truncated store",
+         [](const fs::path& f) {
+             {
+                 SettingsStore store(f);
+                 for (int32_t i = 0; i < 3000; ++i) store.setInt("laps" + std::to_string(i), i);
+             }
+             fs::resize_file(f, fs::file_size(f) / 2);
+         }},
+    };
+    return all;
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileIsReportedKeptAsideAndReplaced) {
+    for (const Damage& damage : damages()) {
+        SCOPED_TRACE(damage.name);
+        TempFolder folder;
+        const fs::path path = folder.path() / "settings.db";
+        damage.make(path);
+        const std::string damagedBytes = readBytes(path);
+        {
+            LogCapture log;
+            SettingsStore store(path);
+            ASSERT_EQ(log.lines().size(), 1u);
+            const std::string& line = log.lines().front();
+            EXPECT_EQ(line.rfind("error: ", 0), 0u) << line;
+            EXPECT_NE(line.find(path.string() + " "), std::string::npos) << line;
+            EXPECT_NE(line.find(path.string() + ".damaged "), std::string::npos) << line;
+            EXPECT_FALSE(store.hasKey("laps"));
+            EXPECT_EQ(store.getInt("laps"), 0);
+            store.setInt("laps", 5);
+        }
+        EXPECT_TRUE(holdsBytes(path.string() + ".damaged", damagedBytes));
+        LogCapture log;
+        EXPECT_EQ(SettingsStore(path).getInt("laps"), 5);
+        EXPECT_TRUE(log.lines().empty());
+    }
+}
+
+TEST_F(SettingsStoreTest, ALaterDamageNeverOverwritesAnEarlierKeptCopy) {
+    const std::string first = randomBytes(5000, 10);
+    const std::string firstLog = randomBytes(3000, 11);
+    const std::string second = randomBytes(6000, 12);
+    writeBytes(file(), first);
+    writeBytes(file().string() + "-wal", firstLog);
+    {
+        LogCapture log;
+        SettingsStore store(file());
+        EXPECT_TRUE(log.contains(file().string() + ".damaged "));
+    }
+    writeBytes(file(), second);
+    LogCapture log;
+    SettingsStore store(file());
+    EXPECT_TRUE(log.contains(file().string() + ".damaged.1 "));
+    EXPECT_TRUE(holdsBytes(file().string() + ".damaged", first));
+    EXPECT_TRUE(holdsBytes(file().string() + ".damaged-wal", firstLog));
+    EXPECT_TRUE(holdsBytes(file().string() + ".damaged.1", second));
+}
+
+TEST_F(SettingsStoreTest, WithNowhereToSaveItKeepsSettingsInMemoryAndSaysSo) {
+    // A plain file where a folder should be stops the store from being created, even for root.
+    writeBytes(folder_.path() / "blocker", "not a folder");
+    const fs::path path = folder_.path() / "blocker" / "horserace" / "settings.db";
+    LogCapture log;
+    SettingsStore store(path);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines().front().find(path.string()), std::string::npos) << log.lines().front();
+    EXPECT_TRUE(log.contains("memory")) << log.lines().front();
+
+    store.setInt("laps", 4);
+    store.setFloat("zoom", 1.5f);
+    store.flush();
+    EXPECT_EQ(store.getInt("laps"), 4);
+    EXPECT_EQ(store.getFloat("zoom"), 1.5f);
+    EXPECT_EQ(store.getFloat("laps", -1.0f), -1.0f);
+}
+
+TEST_F(SettingsStoreTest, MissingFoldersAreCreated) {
+    const fs::path path = folder_.path() / "a" / "b" / "settings.db";
+    { SettingsStore(path).setInt("laps", 2); }
+    EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_EQ(SettingsStore(path).getInt("laps"), 2);
+}
+
+// Sets or clears an environment variable for one scope, restoring what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SettingsStoreDefaultPath, UsesTheDataFolderElseHome) {
+    struct Case {
+        std::optional<std::string> dataHome;
+        fs::path expected;
+    };
+    const fs::path fromHome = "/home/rider/.local/share/horserace/settings.db";
+    const std::vector<Case> cases = {
+        {"/data/rider", "/data/rider/horserace/settings.db"},
+        {std::nullopt, fromHome},
+        {"", fromHome},
+        {"relative/data", fromHome},
+    };
+    ScopedEnv home("HOME", "/home/rider");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataHome.value_or("(unset)"));
+        ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+        EXPECT_EQ(SettingsStore::defaultPath(), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace engine
