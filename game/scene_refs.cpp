@@ -7,7 +7,8 @@
 
 namespace game {
 
-bool reportUnwired(std::string_view component, const engine::Object& on, std::initializer_list<WiredField> fields) {
+bool reportUnwired(std::string_view component, const engine::Object& on,
+                   std::initializer_list<WiredField> fields) {
     std::string missing;
     for (const auto& [name, set] : fields) {
         if (set) continue;

@@ -13,7 +13,8 @@ bool MultiTags::HasTag(std::string_view tag) const {
 
 size_t MultiTags::checked(int index, const char* operation) const {
     if (index < 0 || index >= Count())
-        throw std::out_of_range(fmt::format("MultiTags::{}: index {} is outside 0..{}", operation, index, Count() - 1));
+        throw std::out_of_range(
+            fmt::format("MultiTags::{}: index {} is outside 0..{}", operation, index, Count() - 1));
     return static_cast<size_t>(index);
 }
 

@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::Slider> Sound_Slider, Music_Slider, Commentary_Slider;  // 0..1
     std::vector<engine::Ref<engine::AudioSource>> Sound;                        // sound-effect sources
     engine::Ref<engine::AudioSource> Music;
-    engine::Ref<engine::AudioSource> Commentary;  // may be absent
+    engine::Ref<engine::AudioSource> Commentary;                 // may be absent
     engine::Ref<engine::Object> BtnMute_Music, BtnUnmute_Music;  // unmute shown while music is on
     engine::Ref<engine::Object> BtnMute_Sound, BtnUnmute_Sound;  // unmute shown while effects are on
     engine::Ref<engine::Text> ON, OFF;                           // commentary state labels

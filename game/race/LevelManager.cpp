@@ -11,13 +11,13 @@
 namespace game {
 
 int LevelManager::currentLevel() {
-    return stored_.resolve(modeKey(world().settings(), keys::CurrentLevel), game::currentLevel(world().settings()),
-                           Level.size());
+    return stored_.resolve(modeKey(world().settings(), keys::CurrentLevel),
+                           game::currentLevel(world().settings()), Level.size());
 }
 
 int LevelManager::selectedHorse() {
-    return stored_.resolve(keys::StoreObject_Selected.name, read(world().settings(), keys::StoreObject_Selected),
-                           Player.size());
+    return stored_.resolve(keys::StoreObject_Selected.name,
+                           read(world().settings(), keys::StoreObject_Selected), Player.size());
 }
 
 void LevelManager::awake() {
@@ -35,9 +35,10 @@ void LevelManager::awake() {
                    {"LevelNo_Text", static_cast<bool>(LevelNo_Text)}});
     if (Player_2.size() != Player.size() || PlayerSprintBtns.size() != Player.size() ||
         PlayerSprintBtns_2.size() != Player.size())
-        engine::Log::error(fmt::format(
-            "LevelManager: Player, Player_2, PlayerSprintBtns and PlayerSprintBtns_2 differ in length ({}, {}, {}, {})",
-            Player.size(), Player_2.size(), PlayerSprintBtns.size(), PlayerSprintBtns_2.size()));
+        engine::Log::error(
+            fmt::format("LevelManager: Player, Player_2, PlayerSprintBtns and PlayerSprintBtns_2 differ in "
+                        "length ({}, {}, {}, {})",
+                        Player.size(), Player_2.size(), PlayerSprintBtns.size(), PlayerSprintBtns_2.size()));
     selectPlayer();
 }
 
@@ -124,7 +125,8 @@ void LevelManager::Play_Level(int level) {
 }
 
 void LevelManager::deactive_LevelStatement() {
-    if (engine::Text* statement = entry(Level_Statement, currentLevel())) statement->object().setActive(false);
+    if (engine::Text* statement = entry(Level_Statement, currentLevel()))
+        statement->object().setActive(false);
     setActive(StatementsGroup, false);
 }
 

@@ -24,8 +24,9 @@ public:
 
     static constexpr int kUpperTierFrom = 5;  // the first level index that uses the upper-tier models
 
-    std::vector<engine::Ref<engine::Object>> Level;  // a course layout per level; child 0 holds the start marks
-    std::vector<engine::Ref<engine::Object>> Horse;  // the racing horses; entry 0 becomes the chosen model
+    std::vector<engine::Ref<engine::Object>>
+        Level;  // a course layout per level; child 0 holds the start marks
+    std::vector<engine::Ref<engine::Object>> Horse;     // the racing horses; entry 0 becomes the chosen model
     std::vector<engine::Ref<engine::Object>> Player;    // upper-tier player models, one per store horse
     std::vector<engine::Ref<engine::Object>> Player_2;  // lower-tier player models, one per store horse
     std::vector<engine::Ref<engine::Object>> PlayerSprintBtns;    // the sprint button of each Player model

@@ -9,7 +9,8 @@ void MoveLeft::startMove() {
     ++stepsOwed_;
     // One repeating call serves every step owed: cancelling it by name after a step would otherwise drop
     // the step of a second call made before the first one ran.
-    if (!isInvoking(&MoveLeft::moveLeft)) invokeRepeating(&MoveLeft::moveLeft, 0.01f, world().deltaTime() * 0.5f);
+    if (!isInvoking(&MoveLeft::moveLeft))
+        invokeRepeating(&MoveLeft::moveLeft, 0.01f, world().deltaTime() * 0.5f);
 }
 
 void MoveLeft::moveLeft() {

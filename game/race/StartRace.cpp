@@ -14,9 +14,9 @@
 namespace game {
 
 namespace {
-constexpr float kPerfectDelay = 0.1f;    // player's start after a tap in the perfect window
-constexpr float kOffTimeDelay = 1.0f;    // after an early or late tap
-constexpr float kNoTapDelay = 1.2f;      // after the slider filled without a tap
+constexpr float kPerfectDelay = 0.1f;  // player's start after a tap in the perfect window
+constexpr float kOffTimeDelay = 1.0f;  // after an early or late tap
+constexpr float kNoTapDelay = 1.2f;    // after the slider filled without a tap
 constexpr float kRivalDelayMin = 0.1f;
 constexpr float kRivalDelayMax = 0.5f;
 constexpr float kLastStarterExtra = 0.3f;
@@ -224,7 +224,8 @@ void StartRace::start_Game(float delay) {
     // Two passes over the rivals; with the usual five starters they cover entries 1-2 and 3-4.
     engine::Random& random = world().random();
     for (int k = 1; k <= count - 3; ++k)
-        if (auto* rival = raiserOf(entry(AiHorse, k))) rival->delay = random.range(kRivalDelayMin, kRivalDelayMax);
+        if (auto* rival = raiserOf(entry(AiHorse, k)))
+            rival->delay = random.range(kRivalDelayMin, kRivalDelayMax);
     if (count >= 4)
         for (int k = 3; k <= count - 1; ++k)
             if (auto* rival = raiserOf(entry(AiHorse, k)))

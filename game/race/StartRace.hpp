@@ -27,12 +27,13 @@ public:
     static constexpr float kPerfectFrom = 0.6f;
     static constexpr float kPerfectTo = 0.8f;
 
-    std::vector<engine::Ref<engine::Object>> Circle;  // start circles, at least 3
-    int i = 0;                                        // the next circle; then the gate-part loop index
-    engine::Ref<engine::Object> Gates;                // the starting gate, with its animator
+    std::vector<engine::Ref<engine::Object>> Circle;      // start circles, at least 3
+    int i = 0;                                            // the next circle; then the gate-part loop index
+    engine::Ref<engine::Object> Gates;                    // the starting gate, with its animator
     std::vector<engine::Ref<engine::Object>> Race_Gates;  // gate parts, each with its tween
     engine::Ref<engine::Object> finishLine;               // live 5 s after the release
-    std::vector<engine::Ref<engine::Object>> AiHorse;     // starters: 0 the player's (bound at start), then rivals
+    std::vector<engine::Ref<engine::Object>>
+        AiHorse;  // starters: 0 the player's (bound at start), then rivals
     std::vector<engine::Ref<engine::Object>> PlayersAi;    // starters of the upper-tier player models
     std::vector<engine::Ref<engine::Object>> PlayersAi_2;  // starters of the lower-tier player models
     engine::Ref<engine::Object> sprintButton;              // the chosen horse's (bound at start)

@@ -13,7 +13,8 @@ bool setHorizontal(float value, bool& reportedMissing, std::string_view writer) 
     packages::CameraInputMapper* mapper = packages::CameraInputMapper::instance.get();
     if (!mapper) {
         if (!reportedMissing)
-            engine::Log::error(std::string(writer) + ": no camera input mapper in the scene; the camera is not turned");
+            engine::Log::error(std::string(writer) +
+                               ": no camera input mapper in the scene; the camera is not turned");
         reportedMissing = true;
         return false;
     }

@@ -14,8 +14,8 @@ int StoredIndexGuard::resolve(std::string_view key, int value, size_t count) {
     if (std::find(reported_.begin(), reported_.end(), seen) == reported_.end()) {
         reported_.push_back(seen);
         if (count > 0)
-            engine::Log::error(fmt::format("{}: stored {} = {} is outside 0..{}; using 0", owner_, key, value,
-                                           count - 1));
+            engine::Log::error(
+                fmt::format("{}: stored {} = {} is outside 0..{}; using 0", owner_, key, value, count - 1));
         else
             engine::Log::error(fmt::format("{}: stored {} = {} has nothing to index", owner_, key, value));
     }

@@ -11,7 +11,9 @@ namespace packages {
 class AuthoredEvent {
 public:
     // A listener that lives as long as the event.
-    void addListener(std::function<void()> listener) { listeners_.push_back({{}, false, std::move(listener)}); }
+    void addListener(std::function<void()> listener) {
+        listeners_.push_back({{}, false, std::move(listener)});
+    }
     // target.op(), for as long as target lives.
     template <class T>
     void addListener(T& target, void (T::*op)()) {

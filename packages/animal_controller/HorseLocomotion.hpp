@@ -7,6 +7,9 @@
 // Sideways steering: the player's horse model hangs its body, camera target and racer object under a
 // rotator child whose local x is the sideways offset; the steering moves the rotator and the horse
 // follows it because it hangs below it. The locomotion moves the model root on its lane.
+//
+// The horse's object carries an engine::Body, and a BoxCollider on it or below it, so that the course's
+// trigger zones (turns, walls, sprint zones, the finish) see it.
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "packages/course/CoursePath.hpp"
@@ -29,7 +32,7 @@ public:
     bool sprinting() const { return sprinting_; }
     float currentSpeed() const { return sprinting_ ? sprintSpeed : speed; }
     float distance() const { return distance_; }  // covered along the path: the horse's race progress
-    float lane() const { return lane_; }           // sideways offset from the path, to the right
+    float lane() const { return lane_; }          // sideways offset from the path, to the right
 
     void fixedUpdate() override;
 

@@ -13,9 +13,9 @@ namespace packages {
 class FreeLookCamera : public engine::Component {
 public:
     struct Axis {
-        float value = 0.0f;                  // degrees of heading around the follow target
+        float value = 0.0f;  // degrees of heading around the follow target
         std::string inputAxisName = "Mouse X";
-        float maxSpeed = 300.0f;             // degrees per second at full input
+        float maxSpeed = 300.0f;  // degrees per second at full input
     };
 
     engine::Ref<engine::Transform> follow;

@@ -37,7 +37,8 @@ glm::vec3 CoursePath::pointAt(float distance) const {
     float left = std::max(distance, 0.0f);
     for (size_t k = 1; k < points.size(); ++k) {
         const float segment = glm::distance(points[k - 1], points[k]);
-        if (left <= segment && segment > 0.0f) return points[k - 1] + (points[k] - points[k - 1]) * (left / segment);
+        if (left <= segment && segment > 0.0f)
+            return points[k - 1] + (points[k] - points[k - 1]) * (left / segment);
         left -= segment;
     }
     return points.back();

@@ -1,7 +1,8 @@
 #pragma once
 // The running line of a course: a polyline of waypoints in running order. Horses run along it and a
 // racer's progress is the distance it has covered along it, so every racer of a race is measured on the
-// same scale (race positions compare these distances).
+// same scale: race positions rank racers by HorseLocomotion::distance(), or by project(position).distance
+// for anything that does not run on a locomotion. One path per course layout, on the layout's object.
 #include <glm/glm.hpp>
 #include <vector>
 

@@ -1,8 +1,7 @@
 // The course path: distances, points and directions along a polyline, and projection onto it.
-#include "packages/course/CoursePath.hpp"
-
 #include <gtest/gtest.h>
 
+#include "packages/course/CoursePath.hpp"
 #include "tests/support/test_world.hpp"
 
 using packages::CoursePath;
@@ -36,7 +35,7 @@ TEST_F(LPath, PointsAndDirectionsFollowTheSegmentsAndClampAtTheEnds) {
     expectNear(path->pointAt(99), {10, 0, 10});
     expectNear(path->directionAt(5), {0, 0, 1});
     expectNear(path->directionAt(15), {1, 0, 0});
-    expectNear(path->sideAt(5), {1, 0, 0});   // right of north is east
+    expectNear(path->sideAt(5), {1, 0, 0});    // right of north is east
     expectNear(path->sideAt(15), {0, 0, -1});  // right of east is south
 }
 

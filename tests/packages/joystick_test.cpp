@@ -12,7 +12,9 @@ namespace {
 TEST(JoystickTest, ValuesStayInRangeAndReadZeroWhenReleased) {
     testing_support::TestWorld w;
     packages::Joystick* stick = nullptr;
-    w->build([&](engine::World& world) { stick = &world.createObject("joystick").addComponent<packages::Joystick>(); });
+    w->build([&](engine::World& world) {
+        stick = &world.createObject("joystick").addComponent<packages::Joystick>();
+    });
     EXPECT_EQ(stick->horizontal(), 0.0f);
     stick->setInput(0.4f, -0.3f);
     EXPECT_FLOAT_EQ(stick->horizontal(), 0.4f);

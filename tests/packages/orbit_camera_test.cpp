@@ -1,8 +1,7 @@
 // The orbit camera circles its rotation centre while enabled.
-#include "packages/orbit_camera/OrbitCamera.hpp"
-
 #include <gtest/gtest.h>
 
+#include "packages/orbit_camera/OrbitCamera.hpp"
 #include "tests/support/test_world.hpp"
 
 using packages::OrbitCamera;

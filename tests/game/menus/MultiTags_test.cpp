@@ -13,7 +13,9 @@ struct Tags : ::testing::Test {
     testing_support::TestWorld w;
     game::MultiTags* tags = nullptr;
     void SetUp() override {
-        w->build([&](engine::World& world) { tags = &world.createObject("rival").addComponent<game::MultiTags>(); });
+        w->build([&](engine::World& world) {
+            tags = &world.createObject("rival").addComponent<game::MultiTags>();
+        });
     }
 };
 

@@ -53,7 +53,8 @@ TEST_P(RaceSetupTier, KeepsOnlyTheSelectedHorsesModelAndButtonOfTheLevelsTier) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, RaceSetupTier,
                          ::testing::Values(TierCase{0, 0, false, "Level 1"}, TierCase{4, 2, false, "Level 5"},
-                                           TierCase{5, 2, true, "Level 6"}, TierCase{9, 3, true, "Level 10"}));
+                                           TierCase{5, 2, true, "Level 6"},
+                                           TierCase{9, 3, true, "Level 10"}));
 
 TEST(RaceSetup, ShowsTheCurrentModesLevelAndPutsEveryHorseOnItsMarks) {
     TestWorld w;
@@ -63,7 +64,8 @@ TEST(RaceSetup, ShowsTheCurrentModesLevelAndPutsEveryHorseOnItsMarks) {
     w.frames(1);
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(scene.levels[static_cast<size_t>(k)]->activeSelf(), k == 3) << "layout " << k;
-        EXPECT_EQ(scene.statementTexts[static_cast<size_t>(k)]->object().activeSelf(), k == 3) << "statement " << k;
+        EXPECT_EQ(scene.statementTexts[static_cast<size_t>(k)]->object().activeSelf(), k == 3)
+            << "statement " << k;
     }
     EXPECT_TRUE(scene.statements->activeSelf());
     EXPECT_EQ(scene.levelNo->text, "Level 4");
@@ -71,7 +73,8 @@ TEST(RaceSetup, ShowsTheCurrentModesLevelAndPutsEveryHorseOnItsMarks) {
     const auto& horses = scene.levelManager->Horse;
     ASSERT_EQ(horses.size(), 5u);
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(horses[static_cast<size_t>(k)]->transform().position(), marks->child(k)->transform().position())
+        EXPECT_EQ(horses[static_cast<size_t>(k)]->transform().position(),
+                  marks->child(k)->transform().position())
             << "horse " << k;
 }
 
@@ -88,7 +91,8 @@ TEST(RaceSetup, HidesTheStatementAndAllHorsesOnRequest) {
 
 TEST(RaceSetup, PlayLevelWritesTheModesLevelAndReloadsTheRaceOnIt) {
     TestWorld w;
-    w->setBuildList({{"consent", {}}, {"menu", {}}, {"race", {[](engine::World& world) { buildRaceScene(world); }}}});
+    w->setBuildList(
+        {{"consent", {}}, {"menu", {}}, {"race", {[](engine::World& world) { buildRaceScene(world); }}}});
     chooseRace(*w, 2, 0, 0);
     w->loadSceneNow(2);
     game::LevelManager* first = game::LevelManager::instacne.get();
@@ -130,25 +134,28 @@ TEST_P(DamagedStore, FallsBackToTheFirstEntryAndLogsOneLine) {
     EXPECT_TRUE(scene.levels[0]->activeSelf());
     EXPECT_EQ(scene.startRace->sprintButton.get(), scene.lower[0].sprintButton.get());
     EXPECT_TRUE(scene.playerLocomotion()->running());
-    const auto damaged = std::count_if(log.lines().begin(), log.lines().end(),
-                                       [](const std::string& l) { return l.find("is outside") != std::string::npos; });
+    const auto damaged = std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& l) {
+        return l.find("is outside") != std::string::npos;
+    });
     EXPECT_EQ(damaged, 1);
     EXPECT_TRUE(log.contains(c.line)) << "the log line names the key and the value";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Indices, DamagedStore,
-    ::testing::Values(DamagedCase{0, 99, "LevelManager: stored StoreObject_Selected = 99 is outside 0..3; using 0"},
-                      DamagedCase{0, -1, "LevelManager: stored StoreObject_Selected = -1 is outside 0..3; using 0"},
-                      DamagedCase{42, 0, "LevelManager: stored CurrentLevel0 = 42 is outside 0..9; using 0"}));
+    ::testing::Values(
+        DamagedCase{0, 99, "LevelManager: stored StoreObject_Selected = 99 is outside 0..3; using 0"},
+        DamagedCase{0, -1, "LevelManager: stored StoreObject_Selected = -1 is outside 0..3; using 0"},
+        DamagedCase{42, 0, "LevelManager: stored CurrentLevel0 = 42 is outside 0..9; using 0"}));
 
 TEST(RaceSetup, AWronglyWiredSceneIsNamedInOneLine) {
     TestWorld w;
     engine::LogCapture log;
     w->build([](engine::World& world) { world.createObject("setup").addComponent<game::LevelManager>(); });
     w.frames(1);
-    EXPECT_TRUE(log.contains("LevelManager on \"setup\": not set: Level, Horse, Player, Player_2, PlayerSprintBtns, "
-                             "PlayerSprintBtns_2, StatementsGroup, Level_Statement, LevelNo_Text"));
+    EXPECT_TRUE(
+        log.contains("LevelManager on \"setup\": not set: Level, Horse, Player, Player_2, PlayerSprintBtns, "
+                     "PlayerSprintBtns_2, StatementsGroup, Level_Statement, LevelNo_Text"));
 }
 
 }  // namespace

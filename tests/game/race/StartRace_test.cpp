@@ -92,7 +92,8 @@ TEST_P(TapVerdicts, TheSliderValueAtTheTapDecidesTheDelayAndTheVerdict) {
     tapAt(scene, c.value);
     EXPECT_FLOAT_EQ(scene.starterOf(0)->delay, c.playerDelay);
     EXPECT_EQ(start->late, c.late);
-    for (int v = 0; v < 3; ++v) EXPECT_EQ(scene.verdicts[static_cast<size_t>(v)]->activeSelf(), v == c.verdict);
+    for (int v = 0; v < 3; ++v)
+        EXPECT_EQ(scene.verdicts[static_cast<size_t>(v)]->activeSelf(), v == c.verdict);
     EXPECT_FALSE(scene.slider->object().activeSelf());
     EXPECT_FALSE(start->isInvoking(&game::StartRace::start_Slider));
     EXPECT_EQ(scene.commentary->clip, scene.commentaryClip);

@@ -141,12 +141,15 @@ TEST_F(CameraZones, ResetDirectionClearsTheInputAndLogsIt) {
 TEST(CameraZonesWithoutMapper, AMissingMapperIsReportedOnceAndNothingElseHappens) {
     TestWorld w;
     game::TurnCollider* turn = nullptr;
-    w->build([&](engine::World& world) { turn = &world.createObject("Player").addComponent<game::TurnCollider>(); });
+    w->build([&](engine::World& world) {
+        turn = &world.createObject("Player").addComponent<game::TurnCollider>();
+    });
     engine::LogCapture log;
     turn->resetDirection();
     turn->resetDirection();
     ASSERT_EQ(log.lines().size(), 3u);  // the report, then the value line each time
-    EXPECT_EQ(log.lines()[0], "error: TurnCollider: no camera input mapper in the scene; the camera is not turned");
+    EXPECT_EQ(log.lines()[0],
+              "error: TurnCollider: no camera input mapper in the scene; the camera is not turned");
 }
 
 }  // namespace

@@ -227,7 +227,8 @@ inline RaceScene buildRaceScene(engine::World& world, const RaceSceneOptions& op
     for (int tier = 0; tier < 2; ++tier)
         for (int i = 0; i < options.storeHorses; ++i)
             (tier == 0 ? s.upper : s.lower)
-                .push_back(playerModel(world, "Horse " + std::to_string(i) + (tier == 0 ? " upper" : " lower"), hud));
+                .push_back(playerModel(
+                    world, "Horse " + std::to_string(i) + (tier == 0 ? " upper" : " lower"), hud));
     for (int c = 0; c < 3; ++c) {
         Object& circle = uiObject(world, "Circle " + std::to_string(c), hud, false);
         circle.addComponent<engine::Image>();
@@ -247,7 +248,8 @@ inline RaceScene buildRaceScene(engine::World& world, const RaceSceneOptions& op
     Object& statements = uiObject(world, "Statements", hud, false);
     s.statements = statements;
     for (int k = 0; k < options.levels; ++k) {
-        auto& text = uiObject(world, "Statement " + std::to_string(k), statements).addComponent<engine::Text>();
+        auto& text =
+            uiObject(world, "Statement " + std::to_string(k), statements).addComponent<engine::Text>();
         text.text = "Finish in the top 3";
         s.statementTexts.push_back(&text);
     }
@@ -266,7 +268,8 @@ inline RaceScene buildRaceScene(engine::World& world, const RaceSceneOptions& op
     Object& gates = world.createObject("Gates");
     gates.addComponent<packages::Animator>().setEnabled(false);
     for (float swing : {-80.0f, 80.0f}) {
-        auto& tween = world.createObject(swing < 0 ? "Gate left" : "Gate right", &gates).addComponent<packages::Tween>();
+        auto& tween = world.createObject(swing < 0 ? "Gate left" : "Gate right", &gates)
+                          .addComponent<packages::Tween>();
         tween.toEulerAngles = {0.0f, swing, 0.0f};
         tween.duration = 1.0f;
         s.gateParts.push_back(&tween);

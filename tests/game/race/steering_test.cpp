@@ -146,7 +146,8 @@ TEST_P(WallThreshold, AWallCloserThanFiveUnitsHoldsTheSteering) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threshold, WallThreshold,
-                         ::testing::Values(WallCase{4.99f, true}, WallCase{5.0f, false}, WallCase{8.0f, false}));
+                         ::testing::Values(WallCase{4.99f, true}, WallCase{5.0f, false},
+                                           WallCase{8.0f, false}));
 
 // Steps frame by frame until the wall check holds the steering.
 void untilHeld(TestWorld& w, const game::JoystickPlayerExample& steer) {

@@ -23,7 +23,8 @@ TEST(SavedKeys, AFreshStoreReadsTheReadersDefaults) {
     const engine::SettingsStore& store = w->settings();
     EXPECT_EQ(store.getInt(composedKey(keys::Complete, 3), keys::CompleteFallback), -1);
     EXPECT_FLOAT_EQ(read(store, keys::Music), 0.5f);
-    for (FloatKey k : {keys::Music_Slider, keys::Sound, keys::Sound_Slider, keys::Commentary, keys::Commentary_Slider})
+    for (FloatKey k :
+         {keys::Music_Slider, keys::Sound, keys::Sound_Slider, keys::Commentary, keys::Commentary_Slider})
         EXPECT_FLOAT_EQ(read(store, k), 1.0f) << k.name;
     EXPECT_EQ(read(store, keys::Music_Button), 1);
     EXPECT_EQ(read(store, keys::Sound_Button), 1);
