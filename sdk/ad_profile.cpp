@@ -102,9 +102,12 @@ std::string apply(AdProfile& p, std::string_view key, std::string_view value) {
 
 std::string_view outcomeWord(VideoOutcome o) {
     switch (o) {
-        case VideoOutcome::Completed: return "completed";
-        case VideoOutcome::Skipped: return "skipped";
-        case VideoOutcome::Undetermined: return "undetermined";
+        case VideoOutcome::Completed:
+            return "completed";
+        case VideoOutcome::Skipped:
+            return "skipped";
+        case VideoOutcome::Undetermined:
+            return "undetermined";
     }
     return "completed";
 }
@@ -140,10 +143,11 @@ std::string AdProfile::parse(std::string_view list) {
 }
 
 std::string AdProfile::describe() const {
-    return fmt::format("a.fill={},b.fill={},a.load={},b.load={},a.reward={},b.start={},b.show={},b.outcome={},"
-                       "ad.seconds={}",
-                       aFill, bFill, aLoad, bLoad, aReward ? "earn" : "none", bStartOk ? "ok" : "fail",
-                       bShowOk ? "ok" : "fail", outcomeWord(bOutcome), adSeconds);
+    return fmt::format(
+        "a.fill={},b.fill={},a.load={},b.load={},a.reward={},b.start={},b.show={},b.outcome={},"
+        "ad.seconds={}",
+        aFill, bFill, aLoad, bLoad, aReward ? "earn" : "none", bStartOk ? "ok" : "fail",
+        bShowOk ? "ok" : "fail", outcomeWord(bOutcome), adSeconds);
 }
 
 const std::vector<std::string_view>& AdProfile::keys() {

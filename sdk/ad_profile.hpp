@@ -12,15 +12,15 @@ namespace sdk {
 enum class VideoOutcome { Completed, Skipped, Undetermined };
 
 struct AdProfile {
-    double aFill = 1.0;       // a.fill: share of network A loads that succeed, 0 to 1
-    double bFill = 1.0;       // b.fill: share of network B loads that succeed, 0 to 1
-    double aLoad = 1.0;       // a.load: seconds a network A load takes
-    double bLoad = 1.0;       // b.load: seconds a network B load takes
-    bool aReward = true;      // a.reward: earn | none, whether a shown rewarded ad pays
-    bool bStartOk = true;     // b.start: ok | fail
-    bool bShowOk = true;      // b.show: ok | fail
+    double aFill = 1.0;    // a.fill: share of network A loads that succeed, 0 to 1
+    double bFill = 1.0;    // b.fill: share of network B loads that succeed, 0 to 1
+    double aLoad = 1.0;    // a.load: seconds a network A load takes
+    double bLoad = 1.0;    // b.load: seconds a network B load takes
+    bool aReward = true;   // a.reward: earn | none, whether a shown rewarded ad pays
+    bool bStartOk = true;  // b.start: ok | fail
+    bool bShowOk = true;   // b.show: ok | fail
     VideoOutcome bOutcome = VideoOutcome::Completed;  // b.outcome: completed | skipped | undetermined
-    double adSeconds = 5.0;   // ad.seconds: real seconds a full-screen ad stays up unless closed first
+    double adSeconds = 5.0;  // ad.seconds: real seconds a full-screen ad stays up unless closed first
 
     // Each returns "" when it worked, or one line naming the key or value at fault; on a fault the
     // profile is left as it was.
@@ -28,7 +28,7 @@ struct AdProfile {
     std::string check(std::string_view key, std::string_view value) const;
     std::string parse(std::string_view list);  // "k=v,k=v" (spaces allowed); all or nothing
 
-    std::string describe() const;                       // every key as k=v, in the order of keys()
+    std::string describe() const;                        // every key as k=v, in the order of keys()
     static const std::vector<std::string_view>& keys();  // a.fill, b.fill, a.load, ...
 };
 

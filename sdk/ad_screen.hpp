@@ -46,7 +46,7 @@ public:
     double secondsShown() const { return covering() ? queue_.front().shown : 0.0; }
     double secondsLeft() const;  // until the current ad ends by itself
     size_t waiting() const { return queue_.empty() ? 0 : queue_.size() - 1; }  // behind the current one
-    uint64_t opened() const { return opened_; }  // ads put up so far
+    uint64_t opened() const { return opened_; }                                // ads put up so far
 
     // Real time that passed while the ad covered the game; ends ads whose time is up (the rest of
     // the time goes to the next one).

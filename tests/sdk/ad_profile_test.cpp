@@ -53,18 +53,24 @@ TEST(AdProfile, BadKeysAndValuesAreNamedAndChangeNothing) {
         std::string key, value, expected;
     };
     const Case cases[] = {
-        {"a.fil", "1", "unknown ad profile key \"a.fil\" (the keys are a.fill, b.fill, a.load, b.load, a.reward, "
-                       "b.start, b.show, b.outcome, ad.seconds)"},
+        {"a.fil", "1",
+         "unknown ad profile key \"a.fil\" (the keys are a.fill, b.fill, a.load, b.load, a.reward, "
+         "b.start, b.show, b.outcome, ad.seconds)"},
         {"a.fill", "1.5", "bad value \"1.5\" for ad profile key a.fill: expected a share from 0 to 1"},
         {"b.fill", "-0.1", "bad value \"-0.1\" for ad profile key b.fill: expected a share from 0 to 1"},
         {"b.fill", "half", "bad value \"half\" for ad profile key b.fill: expected a share from 0 to 1"},
-        {"a.load", "-1", "bad value \"-1\" for ad profile key a.load: expected a number of seconds, 0 or more"},
-        {"b.load", "1s", "bad value \"1s\" for ad profile key b.load: expected a number of seconds, 0 or more"},
-        {"ad.seconds", "inf", "bad value \"inf\" for ad profile key ad.seconds: expected a number of seconds, 0 or more"},
-        {"ad.seconds", "", "bad value \"\" for ad profile key ad.seconds: expected a number of seconds, 0 or more"},
+        {"a.load", "-1",
+         "bad value \"-1\" for ad profile key a.load: expected a number of seconds, 0 or more"},
+        {"b.load", "1s",
+         "bad value \"1s\" for ad profile key b.load: expected a number of seconds, 0 or more"},
+        {"ad.seconds", "inf",
+         "bad value \"inf\" for ad profile key ad.seconds: expected a number of seconds, 0 or more"},
+        {"ad.seconds", "",
+         "bad value \"\" for ad profile key ad.seconds: expected a number of seconds, 0 or more"},
         {"a.reward", "yes", "bad value \"yes\" for ad profile key a.reward: expected earn or none"},
         {"b.start", "OK", "bad value \"OK\" for ad profile key b.start: expected ok or fail"},
-        {"b.outcome", "done", "bad value \"done\" for ad profile key b.outcome: expected completed, skipped or undetermined"},
+        {"b.outcome", "done",
+         "bad value \"done\" for ad profile key b.outcome: expected completed, skipped or undetermined"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + "=" + c.value);
@@ -77,8 +83,9 @@ TEST(AdProfile, BadKeysAndValuesAreNamedAndChangeNothing) {
 
 TEST(AdProfile, AListWithOneFaultAppliesNoneOfIt) {
     AdProfile p;
-    EXPECT_EQ(p.parse("a.fill=0,b.outcome=maybe,b.fill=0"),
-              "bad value \"maybe\" for ad profile key b.outcome: expected completed, skipped or undetermined");
+    EXPECT_EQ(
+        p.parse("a.fill=0,b.outcome=maybe,b.fill=0"),
+        "bad value \"maybe\" for ad profile key b.outcome: expected completed, skipped or undetermined");
     EXPECT_EQ(p.parse("a.fill=0,b.fill"), "bad ad profile item \"b.fill\": expected key=value");
     EXPECT_EQ(p.parse("=1"), "bad ad profile item \"=1\": expected key=value");
     EXPECT_EQ(p.describe(), AdProfile{}.describe());

@@ -24,8 +24,9 @@ struct AdScreenTest : ::testing::Test {
 
     void open(const std::string& unit, sdk::Network network = sdk::Network::A,
               sdk::AdKind kind = sdk::AdKind::Interstitial) {
-        screen.open({network, kind, unit},
-                    [this, unit](End how) { ends.push_back(unit + (how == End::Finished ? ":finished" : ":closed")); });
+        screen.open({network, kind, unit}, [this, unit](End how) {
+            ends.push_back(unit + (how == End::Finished ? ":finished" : ":closed"));
+        });
     }
 };
 
