@@ -9,7 +9,7 @@ class ramcheck : public engine::Component {
 public:
     static inline bool ishowads = false;       // ads run at all; false until a ramcheck is created
     static inline bool ishowadsvideo = false;  // video ads run; false until a ramcheck is created
-    int deviceMem = 0;                          // MB, read at creation
+    int deviceMem = 0;                         // MB, read at creation
 
     void awake() override;
 };
