@@ -96,7 +96,8 @@ struct RaceScene {
 
     Ref<packages::FreeLookCamera> freeLook;
     Ref<packages::Minimap> minimap;
-    Ref<packages::OrbitCamera> orbit;
+    Ref<packages::CameraBrain> brain;
+    Ref<packages::OrbitCamera> orbit;  // on the brain's object
     Ref<packages::CameraInputMapper> inputMapper;
 
     Ref<engine::AudioSource> music, effects, commentary;
@@ -184,14 +185,16 @@ inline RaceScene buildRaceScene(engine::World& world, const RaceSceneOptions& op
     using namespace detail;
     RaceScene s;
 
-    // Cameras first: the setup sets the orbit camera's centre at its creation.
-    Object& orbit = world.createObject("OrbitCamera");
-    s.orbit = &orbit.addComponent<packages::OrbitCamera>();
-    s.orbit->setEnabled(false);  // the win view switches it on
+    // Cameras first: the setup sets the orbit camera's centre at its creation. The rendering camera
+    // carries the brain and the orbit camera script that the win view switches to.
     s.inputMapper = &world.createObject("InputMapper").addComponent<packages::CameraInputMapper>();
     s.freeLook = &world.createObject("FreeLook").addComponent<packages::FreeLookCamera>();
     s.freeLook->xAxis.inputAxisName = s.inputMapper->horizontalAxisName;
-    world.createObject("Main Camera").addComponent<packages::CameraBrain>().liveCamera = s.freeLook;
+    Object& mainCamera = world.createObject("Main Camera");
+    s.brain = &mainCamera.addComponent<packages::CameraBrain>();
+    s.brain->liveCamera = s.freeLook;
+    s.orbit = &mainCamera.addComponent<packages::OrbitCamera>();
+    s.orbit->setEnabled(false);
     s.minimap = &world.createObject("Minimap").addComponent<packages::Minimap>();
 
     // Course layouts: a straight course north per level, with the start marks across it.
