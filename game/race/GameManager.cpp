@@ -211,10 +211,14 @@ void GameManager::dialogue_Functionality(const std::string& dialogue_Panel) {
         void (GameManager::*run)();
     };
     static constexpr Command kCommands[] = {
-        {"win", &GameManager::winCommand},         {"loose", &GameManager::looseCommand},
-        {"pause", &GameManager::pauseCommand},     {"resume", &GameManager::resumeCommand},
-        {"restart", &GameManager::restartCommand}, {"home", &GameManager::homeCommand},
-        {"nextlevel", &GameManager::nextLevelCommand}, {"skip", &GameManager::skipCommand},
+        {"win", &GameManager::winCommand},
+        {"loose", &GameManager::looseCommand},
+        {"pause", &GameManager::pauseCommand},
+        {"resume", &GameManager::resumeCommand},
+        {"restart", &GameManager::restartCommand},
+        {"home", &GameManager::homeCommand},
+        {"nextlevel", &GameManager::nextLevelCommand},
+        {"skip", &GameManager::skipCommand},
     };
     for (const Command& command : kCommands)
         if (command.name == dialogue_Panel) {

@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::Object> WinText;
     engine::Ref<engine::Object> Win_Particles;
     engine::Ref<engine::Object> LooseText;
-    engine::Ref<engine::Object> GameWin_Canvas;    // opened by enabling the canvas on it
+    engine::Ref<engine::Object> GameWin_Canvas;  // opened by enabling the canvas on it
     engine::Ref<engine::Object> GameLoose_Canvas;
     engine::Ref<engine::Object> GamePause_Canvas;
     engine::Ref<engine::Object> loadind_Canvas;

@@ -45,9 +45,10 @@ void LevelManager::awake() {
                         Player.size(), Player_2.size(), PlayerSprintBtns.size(), PlayerSprintBtns_2.size()));
     const size_t racers = static_cast<size_t>(std::max(AiHorsesCount, 0)) + 1;
     if (positionNo.size() < racers || playerName.size() < racers)
-        engine::Log::error(fmt::format("LevelManager: the score card has {} position rows and {} name rows for "
-                                       "{} racers; the racers beyond them get no row",
-                                       positionNo.size(), playerName.size(), racers));
+        engine::Log::error(
+            fmt::format("LevelManager: the score card has {} position rows and {} name rows for "
+                        "{} racers; the racers beyond them get no row",
+                        positionNo.size(), playerName.size(), racers));
     selectPlayer();
 }
 
@@ -152,8 +153,8 @@ const engine::Color kPlayerRow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};  // 
 bool LevelManager::AddPlayerIntoList(engine::Object& racer) {
     for (const auto& entered : playerPoswithnames)
         if (entered.get() == &racer) {
-            engine::Log::info(
-                fmt::format("LevelManager: {} has already finished; crossing again is not counted", racer.name()));
+            engine::Log::info(fmt::format(
+                "LevelManager: {} has already finished; crossing again is not counted", racer.name()));
             return false;
         }
     playerPoswithnames.push_back(&racer);

@@ -10,7 +10,8 @@ namespace packages {
 
 void RacePositionTracker::awake() {
     if (horse) return;
-    for (engine::Object* o = &object(); o && !horse; o = o->parent()) horse = o->getComponent<HorseLocomotion>();
+    for (engine::Object* o = &object(); o && !horse; o = o->parent())
+        horse = o->getComponent<HorseLocomotion>();
 }
 
 float RacePositionTracker::progress() const {

@@ -21,9 +21,9 @@ namespace {
 constexpr float kStep = 0.02f;  // one physics step a frame
 
 TEST(Ordinal, EndingsFollowEnglish) {
-    const std::pair<int, const char*> cases[] = {{1, "1st"},     {2, "2nd"},     {3, "3rd"},   {4, "4th"},
-                                                 {5, "5th"},     {11, "11th"},   {12, "12th"}, {13, "13th"},
-                                                 {21, "21st"},   {22, "22nd"},   {23, "23rd"}, {101, "101st"},
+    const std::pair<int, const char*> cases[] = {{1, "1st"},     {2, "2nd"},    {3, "3rd"},   {4, "4th"},
+                                                 {5, "5th"},     {11, "11th"},  {12, "12th"}, {13, "13th"},
+                                                 {21, "21st"},   {22, "22nd"},  {23, "23rd"}, {101, "101st"},
                                                  {111, "111th"}, {112, "112th"}};
     for (const auto& [n, text] : cases) EXPECT_EQ(ordinal(n), text) << n;
 }

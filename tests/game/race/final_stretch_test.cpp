@@ -113,9 +113,9 @@ TEST_F(Zones, AWatcherWithoutABannerDoesNothingInTheFinalStretch) {
 
 struct FinishCase {
     const char* name;
-    int winPosition;            // LevelWinPosition of every level
+    int winPosition;                      // LevelWinPosition of every level
     float antonio, hugo, brayden, diego;  // the rivals' paces; the player runs at 12
-    int place;                  // the player's finishing position
+    int place;                            // the player's finishing position
     bool won;
 };
 
@@ -146,7 +146,8 @@ TEST_P(Finish, ThePlayersCrossingShowsTheFinishViewAndTheLastCrossingAsksForTheO
 
     if (c.won) scene.winText->setActive(false);  // so that the last crossing's finish view shows
     ASSERT_TRUE(stepUntil(w, [&] { return finishedCount(scene) == 5; }));
-    EXPECT_TRUE(game.isInvoking(c.won ? &game::GameManager::Win_Dialogue : &game::GameManager::Loose_Dialogue));
+    EXPECT_TRUE(
+        game.isInvoking(c.won ? &game::GameManager::Win_Dialogue : &game::GameManager::Loose_Dialogue));
     EXPECT_EQ(scene.winText->activeSelf(), c.won);
     const Ref<Object>& screen = c.won ? scene.winScreen : scene.looseScreen;
     w.seconds((c.won ? 4.0 : 3.0) - 0.1);

@@ -63,8 +63,8 @@ struct RaceSceneOptions {
     float finalStretchAt = 0.7f;               // share of the course length
     float finishBeforeEnd = 3.0f;              // the finish volume's centre, this far before the end
     int perfectCoins = 300;
-    int winPosition = 3;                       // every level's LevelWinPosition
-    sdk::Analytics* analytics = nullptr;       // GameManager::analytics
+    int winPosition = 3;                  // every level's LevelWinPosition
+    sdk::Analytics* analytics = nullptr;  // GameManager::analytics
 };
 
 inline const std::vector<std::string> kRivalNames{"Antonio", "Hugo", "Brayden", "Diego"};
@@ -529,9 +529,9 @@ inline RaceScene makeRaceScene(engine::World& world, const RaceSceneOptions& opt
 // The race scene at build index 2 of the build list, behind empty placeholders for the consent scene (0)
 // and the menu (1), loaded now. `scene` is refilled every time the race scene loads again.
 inline void useRaceBuildList(engine::World& world, RaceScene& scene, const RaceSceneOptions& options = {}) {
-    world.setBuildList({{"Consent", {}},
-                        {"Menu", {}},
-                        {"Race", {[&scene, options](engine::World& w) { scene = buildRaceScene(w, options); }}}});
+    world.setBuildList({{"Consent", {}}, {"Menu", {}}, {"Race", {[&scene, options](engine::World& w) {
+                                                            scene = buildRaceScene(w, options);
+                                                        }}}});
     world.loadSceneNow(2);
 }
 
