@@ -1,5 +1,5 @@
 #pragma once
-// Small menu scenes for the menu tests, built with the engine's scene API and wired the way
+// Small menu and consent scenes for the menu tests, built with the engine's scene API and wired the way
 // the game's menu scene is: canvases, display objects, mode and level buttons, the store and the wallet.
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "game/menus/ShopManager.hpp"
 #include "game/menus/Store_Manager.hpp"
 #include "game/menus/modeselection.hpp"
+#include "game/menus/privacyPolicy.hpp"
 
 namespace menus_testing {
 
@@ -257,6 +258,37 @@ inline MenuScene buildMenuScene(engine::World& world, MenuSceneOptions options =
         shop.TotalCash = s.walletCash;
 
         if (options.withAds) s.ads = &w.createObject("AdsManager").addComponent<game::AdsManager>();
+    });
+    return s;
+}
+
+// The consent scene.
+struct ConsentScene {
+    game::privacyPolicy* policy = nullptr;
+    engine::Object* loadingPanel = nullptr;
+    engine::Object* privacyPanel = nullptr;
+    engine::Image* bar = nullptr;
+    engine::Text* percent = nullptr;
+    game::AdsManager* ads = nullptr;
+};
+
+inline ConsentScene buildConsentScene(engine::World& world, bool withAds = true) {
+    ConsentScene s;
+    world.build([&](engine::World& w) {
+        engine::Canvas& ui = canvas(w, "Consent canvas");
+        auto& policy = w.createObject("privacyPolicy").addComponent<game::privacyPolicy>();
+        s.policy = &policy;
+        policy.sceneToLoad = "menu";
+        s.loadingPanel = &inactive(w, "loadingPanel", &ui.object());
+        policy.loadingPanel = s.loadingPanel;
+        s.privacyPanel = &inactive(w, "PrivacyPanel", &ui.object());
+        policy.PrivacyPanel = s.privacyPanel;
+        s.bar = &w.createObject("progressBar", s.loadingPanel).addComponent<engine::Image>();
+        s.bar->fillAmount = 0.0f;
+        policy.progressBar = s.bar;
+        s.percent = &text(w, "percentLoaded", s.loadingPanel, "0%");
+        policy.percentLoaded = s.percent;
+        if (withAds) s.ads = &w.createObject("AdsManager").addComponent<game::AdsManager>();
     });
     return s;
 }
