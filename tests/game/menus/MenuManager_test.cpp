@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/log.hpp"
@@ -118,7 +119,7 @@ TEST_F(Menu, EveryScreenShowsExactlyItsElementsAndMakesItsAdCalls) {
         SCOPED_TRACE(c.operation);
         for (const auto& e : scene.elements) e.setShown(true);  // so that every hide shows
         const size_t before = scene.ads->requests().size();
-        (scene.menu->*c.op)();
+        std::invoke(c.op, *scene.menu);
         EXPECT_EQ(shown(), c.shown);
         EXPECT_EQ(requestsSince(before), c.ads);
     }
@@ -127,7 +128,7 @@ TEST_F(Menu, EveryScreenShowsExactlyItsElementsAndMakesItsAdCalls) {
 TEST_F(Menu, WithoutTheGateNoScreenAsksForAnAd) {
     AdsGate closed{false};
     enter();
-    for (const ScreenCase& c : kScreens) (scene.menu->*c.op)();
+    for (const ScreenCase& c : kScreens) std::invoke(c.op, *scene.menu);
     scene.menu->closeeverything();
     EXPECT_TRUE(scene.ads->requests().empty());
 }
