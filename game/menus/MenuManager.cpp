@@ -5,7 +5,6 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "game/ads/AdRequests.hpp"
-#include "game/menus/selected_horse.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace game {
@@ -116,9 +115,10 @@ void MenuManager::Panel_Activity(bool menu, bool rate, bool popup, bool setting,
     setShown(PopUpCanvas, popup);
     setShown(LoadingCanvas, loading);
     if (!horseCharacter.empty()) {
-        const int count = static_cast<int>(horseCharacter.size());
-        setShown(horseCharacter[static_cast<size_t>(selectedHorseIndex(world().settings(), count, "menu"))],
-                 horse);
+        const int selected =
+            stored_.resolve(keys::StoreObject_Selected.name,
+                            read(world().settings(), keys::StoreObject_Selected), horseCharacter.size());
+        setShown(horseCharacter[static_cast<size_t>(selected)], horse);
     }
     setShown(RateusCanvas, rate);
 }

@@ -9,6 +9,7 @@
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
 #include "engine/ui.hpp"
+#include "game/state/stored_index.hpp"
 
 namespace game {
 
@@ -58,6 +59,9 @@ public:
     void ExitGame();                             // the next run shows the pop-up again; quits
     void Link_Function(const std::string& URL);  // http and https addresses only
     void dummy() {}
+
+private:
+    StoredIndexGuard stored_{"MenuManager"};  // a damaged selected horse falls back to 0, logged once
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "game/ads/AdRequests.hpp"
-#include "game/menus/selected_horse.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace game {
@@ -40,7 +39,8 @@ void Store_Manager::awake() {
 
 void Store_Manager::start() {
     auto& store = world().settings();
-    count = selectedHorseIndex(store, static_cast<int>(kStoreHorses.size()), "store");
+    count = stored_.resolve(keys::StoreObject_Selected.name, read(store, keys::StoreObject_Selected),
+                            kStoreHorses.size());
     store.setInt(composedKey(keys::Store_Object, 0), 1);
     engine::Log::info(fmt::format("Purchased{}", store.getInt(composedKey(keys::Store_Object, 0), 0)));
     setText(TotalCash_Text, std::to_string(read(store, keys::Total_Cash)));

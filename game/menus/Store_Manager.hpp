@@ -10,6 +10,7 @@
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
 #include "engine/ui.hpp"
+#include "game/state/stored_index.hpp"
 
 namespace game {
 
@@ -50,6 +51,9 @@ public:
     void Error_Disable();
     void disableHorseSelection();
     void watchvideomain();  // a rewarded video whose payout adds coins through ShopManager
+
+private:
+    StoredIndexGuard stored_{"Store_Manager"};  // a damaged selected horse falls back to 0, logged once
 };
 
 }  // namespace game

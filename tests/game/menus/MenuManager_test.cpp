@@ -166,15 +166,19 @@ TEST_F(Menu, TheMainMenuShowsTheHorseSelectedInTheStore) {
     EXPECT_TRUE(scene.menuHorses[3]->activeSelf());
 }
 
-TEST_F(Menu, ASelectionOutsideTheStoreShowsHorseZeroWithOneLogLine) {
+TEST_F(Menu, ASelectionOutsideTheStoreShowsHorseZeroAndIsLoggedOnce) {
     w->settings().setInt("StoreObject_Selected", 6);
-    enter();
     engine::LogCapture log;
+    enter();
+    EXPECT_TRUE(scene.menuHorses[0]->activeSelf());
+    scene.menu->Enable_StoreCanvas();
+    EXPECT_FALSE(scene.menuHorses[0]->activeSelf());
     scene.menu->Enable_MenuCanvas();
     EXPECT_TRUE(scene.menuHorses[0]->activeSelf());
     int lines = 0;
-    for (const auto& line : log.lines()) lines += line.find("StoreObject_Selected 6") != std::string::npos;
-    EXPECT_EQ(lines, 1);
+    for (const auto& line : log.lines())
+        lines += line.find("MenuManager: stored StoreObject_Selected = 6") != std::string::npos;
+    EXPECT_EQ(lines, 1);                                         // for every screen change that reads it
     EXPECT_EQ(w->settings().getInt("StoreObject_Selected"), 6);  // nothing is overwritten
 }
 

@@ -125,7 +125,7 @@ TEST_F(Store, ASelectionOutsideTheStoreStartsAtHorseZeroWithOneLogLine) {
         EXPECT_EQ(scene.store->count, 0);
         int lines = 0;
         for (const auto& line : log.lines())
-            lines += line.find("StoreObject_Selected " + std::to_string(stored)) != std::string::npos;
+            lines += line.find("StoreObject_Selected = " + std::to_string(stored)) != std::string::npos;
         EXPECT_EQ(lines, 2);  // one from the store, one from the menu's main screen
         scene.store->LeftRight_MOve(2);
         EXPECT_EQ(scene.horseName->text, "Ranger");
