@@ -174,6 +174,34 @@ TEST_F(DummyWindow, DrawsTextsInTheirColour) {
     EXPECT_EQ(painter.texts().renders(), renders + 1);
 }
 
+TEST_F(DummyWindow, TheTextCacheKeepsOnlyItsCapacity) {
+    app::TextCache cache(window->renderer(), {}, 2);
+    if (!cache.hasFont()) GTEST_SKIP() << "no DejaVu font on this machine";
+    const SDL_Color white{255, 255, 255, 255};
+    for (const char* t : {"one", "two", "three"}) EXPECT_TRUE(cache.get(t, 20, white, 0).texture);
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.renders(), 3u);
+    cache.get("three", 20, white, 0);  // kept
+    EXPECT_EQ(cache.renders(), 3u);
+    cache.get("one", 20, white, 0);  // the oldest went first
+    EXPECT_EQ(cache.renders(), 4u);
+    cache.get("one", 21, white, 0);             // another size is another text
+    cache.get("one", 21, {255, 0, 0, 255}, 0);  // and another colour
+    EXPECT_EQ(cache.renders(), 6u);
+}
+
+TEST_F(DummyWindow, WithoutItsFontItSaysSoOnceAndDrawsTheRest) {
+    engine::LogCapture log;
+    app::UiPainter painter(window->renderer(), "/nonexistent/DejaVuSans.ttf");
+    EXPECT_FALSE(painter.texts().hasFont());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("texts are not drawn"), std::string::npos) << log.lines()[0];
+    const auto rgb = drawFrame(*window, painter, *world);
+    EXPECT_NE(pixelAt(rgb, 960, window->toWindow({scene.picture->rect.x + 20, scene.picture->rect.y + 20})),
+              glm::ivec3(0));
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
 TEST_F(DummyWindow, AnImageShowsOnlyItsFilledShareFromTheLeft) {
     app::UiPainter painter(window->renderer());
     scene.picture->fillAmount = 0.5f;
