@@ -1,0 +1,43 @@
+#include "sdk/banner_view.hpp"
+
+#include "sdk/network_a_core.hpp"
+
+namespace sdk {
+
+BannerView::BannerView(NetworkA& network, std::string adUnitId, AdSize size, AdPosition position)
+    : NetworkAAd(network, AdFormat::Banner, std::move(adUnitId), size, position),
+      size_(size),
+      position_(position) {}
+
+void BannerView::setHandlers(Handlers handlers) {
+    detail::AdHandlers h;
+    h.loaded = std::move(handlers.loaded);
+    h.failedToLoad = std::move(handlers.failedToLoad);
+    h.opening = std::move(handlers.opening);
+    h.closed = std::move(handlers.closed);
+    setAdHandlers(std::move(h));
+}
+
+void BannerView::load(const AdRequest& request) {
+    loadWith(request);
+}
+
+void BannerView::show() {
+    if (!core_) return;
+    std::lock_guard lock(core_->mutex);
+    if (!ad_->destroyed) ad_->visible = true;
+}
+
+void BannerView::hide() {
+    if (!core_) return;
+    std::lock_guard lock(core_->mutex);
+    ad_->visible = false;
+}
+
+bool BannerView::isVisible() const {
+    if (!core_) return false;
+    std::lock_guard lock(core_->mutex);
+    return ad_->visible;
+}
+
+}  // namespace sdk

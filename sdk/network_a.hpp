@@ -1,0 +1,100 @@
+#pragma once
+// Simulated ad network A. It raises its start-up callback and every ad event on a worker thread of its
+// own, and offers the main-thread queue through which handlers bring their work back. Its time follows
+// the game's frames: once per frame the main thread calls frame(now), the worker raises every event due
+// by then (by due time, then in the order they were scheduled) and the main thread waits for it, then
+// runs the queue. So the same seed and the same calls give the same events at the same frames.
+// The main thread is the thread that created the network.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "sdk/ad_profile.hpp"
+#include "sdk/ad_screen.hpp"
+#include "sdk/network_a_types.hpp"
+
+namespace sdk {
+
+namespace detail {
+struct Core;
+struct AdState;
+struct AdHandlers;
+}  // namespace detail
+
+class NetworkA {
+public:
+    // seed: derived from the world's seed; the fill draws come from it.
+    NetworkA(const AdProfile& profile, AdScreen& screen, uint32_t seed);
+    ~NetworkA();  // stops and joins the worker
+    NetworkA(const NetworkA&) = delete;
+    NetworkA& operator=(const NetworkA&) = delete;
+
+    // Starts the network; onComplete is called on the worker thread at the next frame.
+    void initialize(std::function<void(const InitStatus&)> onComplete);
+    bool isInitialized() const;
+
+    // Runs action on the main thread during the next frame (during this one when queued by an event
+    // of this frame). Any thread.
+    void runOnMainThread(std::function<void()> action);
+
+    // Once per frame, on the main thread, with the frame's time in seconds (the world's unscaled time,
+    // fixed-step in the headless runner): raises the events due by then on the worker, waits for them,
+    // then runs the queued actions.
+    void frame(double now);
+
+    std::thread::id mainThread() const;
+    std::thread::id workerThread() const { return worker_.get_id(); }
+
+    // For the window: the banners on screen (loaded, shown, not destroyed); a click on one opens its
+    // page over the game (opening now, closed when the page is closed).
+    std::vector<BannerInfo> visibleBanners() const;
+    bool clickBanner(uint64_t id);
+
+    // For tests and diagnostics.
+    std::vector<LoadRecord> loads() const;  // every load asked, in order
+    int liveAds(AdFormat format) const;     // created and not destroyed
+    size_t pendingEvents() const;
+
+private:
+    friend class NetworkAAd;
+    static void work(detail::Core& core);
+
+    std::shared_ptr<detail::Core> core_;
+    std::thread worker_;
+};
+
+// What the banner view, the interstitial and the rewarded ad share. Move-only; destroying the handle
+// destroys the ad and drops its handlers, so no handler of it runs afterwards. Handles are used on the
+// main thread; isLoaded() may be read from any thread.
+class NetworkAAd {
+public:
+    NetworkAAd(NetworkAAd&& other) noexcept = default;
+    NetworkAAd& operator=(NetworkAAd&& other) noexcept;
+    ~NetworkAAd();
+
+    const std::string& adUnitId() const { return unit_; }
+    uint64_t id() const;
+    bool isLoaded() const;
+    bool isDestroyed() const;
+    // Stops the ad: a pending load raises nothing, and it can no longer load or be shown. A show
+    // already on screen runs to its end and still raises its events while the handle lives.
+    void destroy();
+
+protected:
+    NetworkAAd(NetworkA& network, AdFormat format, std::string unit, AdSize size, AdPosition position);
+    void setAdHandlers(detail::AdHandlers handlers);
+    void loadWith(const AdRequest& request);
+    // Puts the loaded ad on the screen; false when it is not loaded (notLoaded is then raised, if given).
+    bool showFullScreen(AdKind kind, const AdError* notLoaded);
+
+    std::shared_ptr<detail::Core> core_;
+    std::shared_ptr<detail::AdState> ad_;
+
+private:
+    void release();
+    std::string unit_;
+};
+
+}  // namespace sdk

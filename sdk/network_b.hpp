@@ -1,0 +1,130 @@
+#pragma once
+// Simulated ad network B: start-up, then loading and showing video placements. Every listener callback
+// is delivered on the main thread, during the frame at which it falls due (frame(now), once per frame);
+// callbacks that fall due while others are delivered wait for the next frame. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/random.hpp"
+#include "sdk/ad_profile.hpp"
+#include "sdk/ad_screen.hpp"
+#include "sdk/listener_ref.hpp"
+
+namespace sdk {
+
+class NetworkB {
+public:
+    enum class StartError { InternalError, InvalidArgument };
+    enum class LoadError { NotStarted, NoFill, UnknownPlacement };
+    enum class ShowError { NotStarted, NotReady, UnknownPlacement, PlaybackFailed };
+    using ShowOutcome = VideoOutcome;
+
+    class StartListener {
+    public:
+        virtual ~StartListener() = default;
+        virtual void onStartComplete() {}
+        virtual void onStartFailed(StartError /*error*/, const std::string& /*message*/) {}
+    };
+    class LoadListener {
+    public:
+        virtual ~LoadListener() = default;
+        virtual void onLoaded(const std::string& /*placement*/) {}
+        virtual void onLoadFailed(const std::string& /*placement*/, LoadError /*error*/,
+                                  const std::string& /*message*/) {}
+    };
+    class ShowListener {
+    public:
+        virtual ~ShowListener() = default;
+        virtual void onShowFailed(const std::string& /*placement*/, ShowError /*error*/,
+                                  const std::string& /*message*/) {}
+        virtual void onShowStart(const std::string& /*placement*/) {}
+        virtual void onShowClick(const std::string& /*placement*/) {}
+        virtual void onShowComplete(const std::string& /*placement*/, ShowOutcome /*outcome*/) {}
+    };
+
+    // The placements the game has at network B, and what each one plays.
+    struct Placement {
+        std::string id;
+        AdKind kind = AdKind::Interstitial;
+    };
+    static std::vector<Placement> defaultPlacements();  // "Interstitial_Android", and "video" (rewarded)
+
+    NetworkB(const AdProfile& profile, AdScreen& screen, uint32_t seed,
+             std::vector<Placement> placements = defaultPlacements());
+    NetworkB(const NetworkB&) = delete;
+    NetworkB& operator=(const NetworkB&) = delete;
+
+    // A listener that is a component gets no callback once it is destroyed; other listeners must
+    // outlive the calls they are given to.
+    template <class L>
+    void start(std::string gameId, bool testMode, L* listener) {
+        startWith(std::move(gameId), testMode, ListenerRef<StartListener>::of(listener));
+    }
+    // Makes the placement ready when it fills (b.fill), after b.load seconds.
+    template <class L>
+    void load(std::string placement, L* listener) {
+        loadWith(std::move(placement), ListenerRef<LoadListener>::of(listener));
+    }
+    // Plays a ready placement over the game (using up its load) or reports why not.
+    template <class L>
+    void show(std::string placement, L* listener) {
+        showWith(std::move(placement), ListenerRef<ShowListener>::of(listener));
+    }
+
+    bool isStarted() const { return started_; }
+    bool testMode() const { return testMode_; }
+    const std::string& gameId() const { return gameId_; }
+    bool isReady(const std::string& placement) const;
+
+    // Once per frame with the frame's time in seconds: delivers the callbacks due by then.
+    void frame(double now);
+
+    // For tests and diagnostics: every call made, in order.
+    struct Call {
+        enum class Kind { Start, Load, Show };
+        Kind kind = Kind::Start;
+        std::string placement;  // the game identifier for Start
+        double time = 0;
+    };
+    const std::vector<Call>& calls() const { return calls_; }
+    size_t pendingCallbacks() const { return pending_.size(); }
+
+private:
+    struct Pending {
+        double due = 0;
+        uint64_t seq = 0;
+        std::function<void()> deliver;
+    };
+    void startWith(std::string gameId, bool testMode, ListenerRef<StartListener> listener);
+    void loadWith(std::string placement, ListenerRef<LoadListener> listener);
+    void showWith(std::string placement, ListenerRef<ShowListener> listener);
+    void later(double delay, std::function<void()> deliver);
+    const Placement* find(const std::string& placement) const;
+
+    const AdProfile& profile_;
+    AdScreen& screen_;
+    engine::Random random_;
+    std::vector<Placement> placements_;
+    std::map<std::string, bool> ready_;
+    bool started_ = false;
+    bool testMode_ = false;
+    std::string gameId_;
+    double now_ = 0;
+    uint64_t nextSeq_ = 0;
+    std::vector<Pending> pending_;  // sorted by due time, then seq
+    std::vector<Call> calls_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>('\0');  // for the ad screen's callbacks
+};
+
+// The names the logs show.
+std::string_view name(NetworkB::StartError error);
+std::string_view name(NetworkB::LoadError error);
+std::string_view name(NetworkB::ShowError error);
+std::string_view name(VideoOutcome outcome);
+
+}  // namespace sdk
