@@ -91,6 +91,7 @@ void InputTranslator::pointerDown(PointerId id, glm::vec2 point) {
     letGo(id);  // a release that never came: let go of the old press, without a click
     // The bars around the reference area hold nothing to press.
     if (!engine::Rect{0, 0, engine::kReferenceWidth, engine::kReferenceHeight}.contains(point)) return;
+    if (actions_.overlayPress && actions_.overlayPress(point)) return;
     Pointer p;
     p.last = point;
     if (engine::Control* control = engine::hitTest(world_, point)) {

@@ -54,12 +54,40 @@ bool underLockedControl(const engine::Object& object) {
 UiPainter::UiPainter(SDL_Renderer* renderer, std::filesystem::path fontFile)
     : renderer_(renderer), texts_(renderer, std::move(fontFile)) {}
 
-void UiPainter::paint(const engine::World& world, const Letterbox& box, const engine::Control* pressed) {
+void UiPainter::useBox(const Letterbox& box) {
     box_ = box;
-    pressed_ = pressed;
     const int x0 = static_cast<int>(std::lround(box.x)), y0 = static_cast<int>(std::lround(box.y));
     area_ = {x0, y0, static_cast<int>(std::lround(box.x + box.width)) - x0,
              static_cast<int>(std::lround(box.y + box.height)) - y0};
+}
+
+void UiPainter::fillRect(const engine::Rect& r, engine::Color color) {
+    if (!clipTo(nullptr)) return;
+    fill(toPixels(r), sdl(color));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void UiPainter::outlineRect(const engine::Rect& r, engine::Color color) {
+    if (!clipTo(nullptr)) return;
+    outline(toPixels(r), sdl(color));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void UiPainter::drawText(const std::string& text, const engine::Rect& r, float fontSize,
+                         engine::Color color) {
+    const SDL_Rect at = toPixels(r);
+    const int size = static_cast<int>(std::lround(fontSize * box_.scale));
+    const auto rendered = texts_.get(text, size, sdl(color), std::max(at.w, 0));
+    if (!rendered.texture || !clipTo(nullptr)) return;
+    const SDL_Rect dst{at.x + (at.w - rendered.width) / 2, at.y + (at.h - rendered.height) / 2,
+                       rendered.width, rendered.height};
+    SDL_RenderCopy(renderer_, rendered.texture, nullptr, &dst);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void UiPainter::paint(const engine::World& world, const Letterbox& box, const engine::Control* pressed) {
+    useBox(box);
+    pressed_ = pressed;
 
     // Objects with a shown element, each at its canvas's sort order; a stable sort keeps scene order.
     struct Item {
@@ -122,14 +150,7 @@ void UiPainter::paintImage(const engine::Image& image, bool dim) {
 }
 
 void UiPainter::paintText(const engine::Text& text, bool dim) {
-    const SDL_Rect r = toPixels(text.rect);
-    const int size = static_cast<int>(std::lround(text.fontSize * box_.scale));
-    const auto rendered = texts_.get(text.text, size, sdl(dimmed(text.color, dim)), std::max(r.w, 0));
-    if (!rendered.texture) return;
-    const SDL_Rect at{r.x + (r.w - rendered.width) / 2, r.y + (r.h - rendered.height) / 2, rendered.width,
-                      rendered.height};
-    if (!clipTo(nullptr)) return;
-    SDL_RenderCopy(renderer_, rendered.texture, nullptr, &at);
+    drawText(text.text, text.rect, text.fontSize, dimmed(text.color, dim));
 }
 
 void UiPainter::paintSlider(const engine::Slider& slider, bool dim) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/window/letterbox.hpp"
@@ -23,6 +24,13 @@ public:
     // Draws into box (renderer pixels, see Window::pixelBox), clipped to it. pressed: the control the
     // player holds down, drawn highlighted.
     void paint(const engine::World& world, const Letterbox& box, const engine::Control* pressed = nullptr);
+
+    // Drawing of the front-end's own (the ads over the game), in reference pixels, in the box of the last
+    // paint() or useBox(), clipped to it.
+    void useBox(const Letterbox& box);
+    void fillRect(const engine::Rect& r, engine::Color color);
+    void outlineRect(const engine::Rect& r, engine::Color color);
+    void drawText(const std::string& text, const engine::Rect& r, float fontSize, engine::Color color);
 
     PictureBook& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }
