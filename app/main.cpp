@@ -1,12 +1,33 @@
-// The game program. Until the game's scenes exist it runs the engine for a few frames and says so.
+// The game program: the window where there is a display, the headless runner with --headless.
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "engine/world.hpp"
+#include "app/headless.hpp"
+#include "app/options.hpp"
+#include "app/window/display.hpp"
+#include "app/window_runner.hpp"
 
-int main() {
-    engine::World world;
-    for (int i = 0; i < 60; ++i) world.step(1.0f / 60.0f);
-    std::printf("horserace: engine ran %llu frames; the game's scenes are not built yet\n",
-                static_cast<unsigned long long>(world.frameCount()));
-    return 0;
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const app::ParsedOptions parsed = app::parseOptions(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "horserace: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const app::Options& options = *parsed.options;
+    if (options.help) {
+        std::fputs(app::usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.headless) return app::runHeadless(options);
+    if (!options.script.empty() || options.autoplay) {
+        std::fprintf(stderr, "horserace: --script and --autoplay play headless; add --headless\n");
+        return 2;
+    }
+    if (!app::displayAvailable()) {
+        std::fprintf(stderr, "%s\n", app::noDisplayMessage().c_str());
+        return 2;
+    }
+    return app::runWindow(options);
 }

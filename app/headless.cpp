@@ -1,0 +1,109 @@
+#include "app/headless.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/autoplayer.hpp"
+#include "app/data_dir.hpp"
+#include "app/game_bindings.hpp"
+#include "app/script.hpp"
+#include "app/script_driver.hpp"
+#include "content/game_content.hpp"
+#include "engine/log.hpp"
+#include "engine/settings_store.hpp"
+#include "engine/world.hpp"
+#include "sdk/frame_gate.hpp"
+#include "sdk/services.hpp"
+
+namespace app {
+namespace {
+
+int badInput(const std::string& message) {
+    std::fprintf(stderr, "horserace: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int runHeadless(const Options& options) {
+    const std::filesystem::path dataDir = resolveDataDir(options.dataDir);
+    sdk::Services services(options.seed, dataDir / "analytics.log");
+    if (!options.ads.empty())
+        if (std::string why = services.profile().parse(options.ads); !why.empty())
+            return badInput("--ads: " + why);
+
+    // The script is read and checked whole before any frame runs.
+    OperationTable operations = gameOperations();
+    GameControls controls = gameControls(&services);
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        std::ifstream in(options.script);
+        if (!in) return badInput("cannot read the script " + options.script);
+        std::stringstream text;
+        text << in.rdbuf();
+        ParsedScript parsed = parseScript(text.str());
+        if (!parsed.script) return badInput(options.script + ": " + parsed.error.message());
+        if (ScriptError e = validateScript(*parsed.script, operations, controls); e.line > 0)
+            return badInput(options.script + ": " + e.message());
+        script = std::move(parsed.script);
+    }
+
+    LogLines log;
+    engine::Log::setSink([&log](engine::LogLevel, std::string_view line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        log.add(std::string(line));
+    });
+
+    int exitCode = 0;
+    {
+        engine::WorldOptions worldOptions;
+        worldOptions.seed = options.seed;
+        worldOptions.settingsPath = dataDir / "settings.db";
+        engine::World world(worldOptions);
+        world.app().setDeviceMemoryMB(options.deviceMemoryMB);
+        world.app().setDeviceModel(options.deviceModel);
+        world.app().setLaunchesBrowser(false);  // a headless run only logs the address
+        world.setBuildList(content::buildList(&services));
+        world.loadSceneNow(content::kConsentScene);
+
+        std::unique_ptr<ScriptDriver> driver;
+        if (script)
+            driver = std::make_unique<ScriptDriver>(world, std::move(*script), operations, controls, log);
+        std::unique_ptr<AutoPlayer> player;
+        if (options.autoplay) player = std::make_unique<AutoPlayer>(options.races);
+
+        for (;;) {
+            if (driver) {
+                const ScriptDriver::Status status = driver->beforeFrame();
+                if (status == ScriptDriver::Status::Done) break;
+                if (status == ScriptDriver::Status::Failed) {
+                    engine::Log::error("script " + options.script + ": " + driver->failure());
+                    exitCode = 1;
+                    break;
+                }
+            }
+            if (player && !player->beforeFrame(world)) break;
+            sdk::stepUnlessCovered(world, services.screen(), options.step);
+            if (driver) driver->afterFrame(options.step);
+            if (world.app().quitRequested()) break;
+            if (options.maxSeconds > 0 && world.time() >= options.maxSeconds) {
+                engine::Log::info("stopped after " + std::to_string(static_cast<int>(options.maxSeconds)) +
+                                  " s of game time");
+                break;
+            }
+            if (!driver && !player && options.maxSeconds <= 0) {
+                // Nothing drives the game and nothing stops it: play the demo instead of idling forever.
+                player = std::make_unique<AutoPlayer>(3);
+            }
+        }
+        world.settings().flush();
+    }
+    engine::Log::setSink({});
+    std::fflush(stdout);
+    return exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#include "content/consent_scene.hpp"
+
+#include "content/ads_config.hpp"
+#include "content/ui_kit.hpp"
+#include "game/ads/QulityManager.hpp"
+#include "game/ads/ramcheck.hpp"
+#include "game/menus/privacyPolicy.hpp"
+
+namespace content {
+
+void buildConsentScene(engine::World& world, sdk::Services* services) {
+    Ui ui{world};
+    // The device gate first: every ad call, the orchestrator's start included, reads its flags.
+    world.createObject("ramcheck").addComponent<game::ramcheck>();
+
+    engine::Canvas& canvas = ui.canvas("ConsentCanvas");
+    ui.backdrop(canvas.object(), {0.08f, 0.10f, 0.16f, 1});
+    auto& policy = world.createObject("privacyPolicy").addComponent<game::privacyPolicy>();
+    policy.sceneToLoad = "menu";
+
+    engine::Object& loading = ui.group("loadingPanel", canvas.object(), false);
+    ui.text("Loading Title", loading, {0, 300, engine::kReferenceWidth, 140}, "HORSE RACE", 96,
+            Palette::accent());
+    ui.image("Progress Track", loading, {560, 640, 800, 40}, "bar", Palette::dim());
+    engine::Image& bar = ui.image("progressBar", loading, {560, 640, 800, 40}, "bar", Palette::accent());
+    bar.fillAmount = 0.0f;
+    policy.progressBar = &bar;
+    policy.percentLoaded =
+        &ui.text("percentLoaded", loading, {0, 700, engine::kReferenceWidth, 80}, "0%", 48);
+    policy.loadingPanel = &loading;
+
+    engine::Object& question = ui.group("PrivacyPanel", canvas.object(), false);
+    ui.image("Privacy Box", question, {360, 200, 1200, 680}, "panel", Palette::panel());
+    ui.text("Privacy Question", question, {420, 260, 1080, 360},
+            "We store your progress on this device and show ads. Do you agree to our privacy policy?", 44);
+    ui.button("Agree", question, {520, 700, 380, 110}, "Agree",
+              call(policy, &game::privacyPolicy::OnAgreeButton));
+    ui.button("Close", question, {1020, 700, 380, 110}, "Close",
+              call(policy, &game::privacyPolicy::OnCloseButton));
+    policy.PrivacyPanel = &question;
+
+    // Quality: three decorative objects that small phones go without.
+    auto& quality = world.createObject("QulityManager").addComponent<game::QulityManager>();
+    engine::Object* extras[3];
+    const char* names[] = {"Clouds", "Birds", "Flags"};
+    for (int i = 0; i < 3; ++i)
+        extras[i] =
+            &ui.image(names[i], canvas.object(), {100.0f + 200.0f * static_cast<float>(i), 60, 160, 80},
+                      names[i], {1, 1, 1, 0.4f})
+                 .object();
+    quality.m1 = extras[0];
+    quality.m2 = extras[1];
+    quality.m3 = extras[2];
+
+    buildAdsManager(world, services);
+}
+
+}  // namespace content

@@ -1,0 +1,44 @@
+#include "content/race_director.hpp"
+
+#include "content/tables.hpp"
+#include "engine/world.hpp"
+#include "game/race/LevelManager.hpp"
+#include "game/race/StartRace.hpp"
+#include "packages/tween/Tween.hpp"
+
+namespace content {
+
+void RaceDirector::start() {
+    if (game::StartRace* race = game::StartRace::instance.get()) race->OnclickStart();
+    invoke(&RaceDirector::startCountdown, countdownAfter);
+}
+
+void RaceDirector::startCountdown() {
+    if (game::StartRace* race = game::StartRace::instance.get()) race->OpenGates();
+}
+
+void RaceDirector::update() {
+    game::StartRace* race = game::StartRace::instance.get();
+    if (gatesOpened_ || !race || !race->startTimer) return;
+    gatesOpened_ = true;
+    // The automatic start has played the gate tweens already; a tap leaves them to the scene.
+    bool playing = false;
+    for (const auto& part : race->Race_Gates)
+        if (part)
+            if (auto* tween = part->getComponent<packages::Tween>(); tween && tween->isPlaying())
+                playing = true;
+    if (!playing) race->Gates_Open();
+}
+
+void RivalPace::start() {
+    game::LevelManager* levels = game::LevelManager::instacne.get();
+    const int level = levels ? levels->currentLevel() : 0;  // checked against the scene's levels
+    const LevelDescription& description = content::levels().at(static_cast<size_t>(level));
+    for (size_t i = 0; i < rivals.size() && i < description.rivalSpeeds.size(); ++i)
+        if (packages::HorseLocomotion* horse = rivals[i].get()) {
+            horse->speed = description.rivalSpeeds[i];
+            horse->sprintSpeed = description.rivalSpeeds[i] * kSprintFactor;
+        }
+}
+
+}  // namespace content

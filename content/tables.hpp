@@ -1,0 +1,60 @@
+#pragma once
+// The game's content as tables: one description per level, per store horse, per rival and per mode.
+// The scene builders turn these into objects; nothing else in content/ holds numbers of its own.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/ui.hpp"
+
+namespace content {
+
+inline constexpr int kModes = 4;
+inline constexpr int kLevels = 10;
+inline constexpr int kStoreHorses = 6;
+inline constexpr int kRacers = 5;  // the player and four rivals
+
+struct ModeDescription {
+    const char* name;
+};
+const std::array<ModeDescription, kModes>& modes();
+
+struct HorseDescription {
+    const char* name;  // as the store shows it
+    engine::Color coat;
+};
+const std::array<HorseDescription, kStoreHorses>& storeHorses();
+
+struct RivalDescription {
+    const char* name;  // the racer object's name, shown on the score card
+    engine::Color coat;
+};
+const std::array<RivalDescription, 4>& rivals();  // Antonio, Hugo, Brayden, Diego
+
+// A stretch of course: its length along the running line, and how far it turns over that length
+// (degrees, positive to the right).
+struct Segment {
+    float length;
+    float turn;
+};
+
+struct LevelDescription {
+    std::vector<Segment> segments;
+    std::vector<float> sprintZones;    // distances along the course where a 40-unit sprint zone starts
+    float finalStretch;                // distance of the final-stretch volume
+    std::array<float, 4> rivalSpeeds;  // units per second, in the order of rivals()
+    int winPosition;                   // the worst finishing position that still wins
+    const char* statement;             // shown before the start
+};
+const std::array<LevelDescription, kLevels>& levels();
+
+// The player's horse: the same for every store horse (the store's stat bars are only for show).
+inline constexpr float kPlayerSpeed = 12.0f;
+inline constexpr float kSprintFactor = 1.5f;     // sprint speed = speed x this, for every horse
+inline constexpr float kCourseHalfWidth = 6.0f;  // the running band; the walls stand just outside it
+inline constexpr float kWallOffset = 9.0f;
+inline constexpr float kSprintZoneLength = 40.0f;
+inline constexpr float kStartSliderSeconds = 2.0f;
+inline constexpr int kPerfectStartCoins = 250;
+
+}  // namespace content

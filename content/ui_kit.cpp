@@ -1,0 +1,63 @@
+#include "content/ui_kit.hpp"
+
+namespace content {
+
+engine::Canvas& Ui::canvas(const std::string& name, int sortOrder, bool shown) {
+    engine::Canvas& c = world.createObject(name).addComponent<engine::Canvas>();
+    c.sortOrder = sortOrder;
+    c.setEnabled(shown);
+    return c;
+}
+
+engine::Object& Ui::group(const std::string& name, engine::Object& parent, bool active) {
+    engine::Object& o = world.createObject(name, &parent);
+    o.setActive(active);
+    return o;
+}
+
+engine::Text& Ui::text(const std::string& name, engine::Object& parent, engine::Rect rect,
+                       const std::string& content, float size, engine::Color color) {
+    engine::Text& t = world.createObject(name, &parent).addComponent<engine::Text>();
+    t.rect = rect;
+    t.text = content;
+    t.fontSize = size;
+    t.color = color;
+    return t;
+}
+
+engine::Image& Ui::image(const std::string& name, engine::Object& parent, engine::Rect rect,
+                         const std::string& picture, engine::Color color) {
+    engine::Image& i = world.createObject(name, &parent).addComponent<engine::Image>();
+    i.rect = rect;
+    i.picture = picture;
+    i.color = color;
+    return i;
+}
+
+engine::Button& Ui::button(const std::string& name, engine::Object& parent, engine::Rect rect,
+                           const std::string& label, std::function<void()> onClick, engine::Color color) {
+    engine::Object& o = world.createObject(name, &parent);
+    engine::Image& face = o.addComponent<engine::Image>();
+    face.rect = rect;
+    face.picture = "button";
+    face.color = color;
+    engine::Button& b = o.addComponent<engine::Button>();
+    b.rect = rect;
+    if (onClick) b.addListener(std::move(onClick));
+    if (!label.empty()) text(name + " Label", o, rect, label, rect.height * 0.45f);
+    return b;
+}
+
+engine::Slider& Ui::slider(const std::string& name, engine::Object& parent, engine::Rect rect, float value) {
+    engine::Slider& s = world.createObject(name, &parent).addComponent<engine::Slider>();
+    s.rect = rect;
+    s.setValue(value);
+    return s;
+}
+
+engine::Image& Ui::backdrop(engine::Object& parent, engine::Color color) {
+    return image(parent.name() + " Backdrop", parent,
+                 {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, "panel", color);
+}
+
+}  // namespace content

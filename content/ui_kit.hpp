@@ -1,0 +1,57 @@
+#pragma once
+// Small makers for the scenes' UI: each creates one object with its element at a rectangle of the
+// 1920 x 1080 reference screen, so the scene builders read like a layout.
+#include <functional>
+#include <string>
+
+#include "engine/ui.hpp"
+#include "engine/world.hpp"
+
+namespace content {
+
+struct Palette {
+    static engine::Color panel() { return {0.10f, 0.12f, 0.20f, 0.92f}; }
+    static engine::Color button() { return {0.20f, 0.45f, 0.85f, 1}; }
+    static engine::Color accent() { return {1.0f, 0.75f, 0.10f, 1}; }
+    static engine::Color text() { return engine::Color::white(); }
+    static engine::Color dim() { return {0.6f, 0.6f, 0.65f, 1}; }
+};
+
+struct Ui {
+    engine::World& world;
+
+    // A canvas on a new root object; shown unless `shown` is false.
+    engine::Canvas& canvas(const std::string& name, int sortOrder = 0, bool shown = true);
+    engine::Object& group(const std::string& name, engine::Object& parent, bool active = true);
+    engine::Text& text(const std::string& name, engine::Object& parent, engine::Rect rect,
+                       const std::string& content, float size = 40.0f, engine::Color color = Palette::text());
+    engine::Image& image(const std::string& name, engine::Object& parent, engine::Rect rect,
+                         const std::string& picture, engine::Color color = engine::Color::white());
+    // A button with a label (a Text child named "<name> Label"); the label is what `press LABEL` finds.
+    engine::Button& button(const std::string& name, engine::Object& parent, engine::Rect rect,
+                           const std::string& label, std::function<void()> onClick,
+                           engine::Color color = Palette::button());
+    engine::Slider& slider(const std::string& name, engine::Object& parent, engine::Rect rect,
+                           float value = 0.0f);
+
+    // A full-screen panel background.
+    engine::Image& backdrop(engine::Object& parent, engine::Color color = Palette::panel());
+};
+
+// Wraps a component operation as a click handler that does nothing once the component is gone.
+template <class T>
+std::function<void()> call(T& target, void (T::*op)()) {
+    engine::Ref<T> ref(target);
+    return [ref, op] {
+        if (T* t = ref.get()) (t->*op)();
+    };
+}
+template <class T, class A>
+std::function<void()> call(T& target, void (T::*op)(A), std::decay_t<A> argument) {
+    engine::Ref<T> ref(target);
+    return [ref, op, argument] {
+        if (T* t = ref.get()) (t->*op)(argument);
+    };
+}
+
+}  // namespace content
