@@ -96,7 +96,8 @@ void InputTranslator::pointerDown(PointerId id, glm::vec2 point) {
     p.last = point;
     if (engine::Control* control = engine::hitTest(world_, point)) {
         p.control = control;
-        drag(*control, point);
+        p.held = actions_.holdDown && actions_.holdDown(*control);
+        if (!p.held) drag(*control, point);
     } else if (actions_.pointerDown) {
         p.followed = actions_.pointerDown(point);
     }
@@ -109,6 +110,8 @@ void InputTranslator::letGo(PointerId id) {
     const Pointer p = std::move(it->second);
     pointers_.erase(it);
     if (p.followed && actions_.pointerUp) actions_.pointerUp(p.last);
+    if (engine::Control* control = p.control.get(); control && p.held && actions_.holdUp)
+        actions_.holdUp(*control, false);
 }
 
 void InputTranslator::pointerMove(PointerId id, glm::vec2 point) {
@@ -117,7 +120,7 @@ void InputTranslator::pointerMove(PointerId id, glm::vec2 point) {
     it->second.last = point;
     if (it->second.followed) {
         if (actions_.pointerMove) actions_.pointerMove(point);
-    } else if (engine::Control* control = it->second.control.get()) {
+    } else if (engine::Control* control = it->second.control.get(); control && !it->second.held) {
         drag(*control, point);
     }
 }
@@ -131,8 +134,12 @@ void InputTranslator::pointerUp(PointerId id, glm::vec2 point) {
         if (actions_.pointerUp) actions_.pointerUp(point);
         return;
     }
-    // A click: released over the same button it went down on (which still takes input: press() checks).
     engine::Control* control = p.control.get();
+    if (p.held) {
+        if (control && actions_.holdUp) actions_.holdUp(*control, engine::hitTest(world_, point) == control);
+        return;
+    }
+    // A click: released over the same button it went down on (which still takes input: press() checks).
     if (auto* button = dynamic_cast<engine::Button*>(control);
         button && engine::hitTest(world_, point) == button)
         button->press();

@@ -35,6 +35,11 @@ struct InputActions {
     std::function<bool(glm::vec2)> pointerDown = {};
     std::function<void(glm::vec2)> pointerMove = {};
     std::function<void(glm::vec2)> pointerUp = {};
+    // A press on a control that is held rather than clicked (the sprint button): asked when a pointer
+    // goes down on a control; returning true makes it a hold, so its release comes to holdUp (over:
+    // released over that control, not let go elsewhere or unseen) and clicks nothing.
+    std::function<bool(engine::Control&)> holdDown = {};
+    std::function<void(engine::Control&, bool over)> holdUp = {};
 };
 
 class InputTranslator {
@@ -55,6 +60,7 @@ private:
     using PointerId = int64_t;  // the mouse, or a finger
     struct Pointer {
         engine::Ref<engine::Control> control;  // the control it went down on
+        bool held = false;                     // that control took it as a hold (InputActions::holdDown)
         bool followed = false;                 // taken by InputActions::pointerDown
         glm::vec2 last{};
     };

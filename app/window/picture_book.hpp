@@ -10,7 +10,8 @@
 
 namespace app {
 
-enum class Shape { Panel, Circle, Diamond, Star, Triangle, Stripes };
+// Horse: a horse standing side on, drawn in the picture's colour with no panel behind it.
+enum class Shape { Panel, Circle, Diamond, Star, Triangle, Stripes, Horse };
 
 struct Picture {
     Shape shape = Shape::Panel;

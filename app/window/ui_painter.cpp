@@ -85,6 +85,43 @@ void UiPainter::drawText(const std::string& text, const engine::Rect& r, float f
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+glm::vec2 UiPainter::textSize(const std::string& text, float fontSize) {
+    const int size = static_cast<int>(std::lround(fontSize * box_.scale));
+    const auto rendered =
+        box_.scale > 0 ? texts_.get(text, size, {255, 255, 255, 255}, 0) : TextCache::Rendered{};
+    if (!rendered.texture) return {0.55f * fontSize * static_cast<float>(text.size()), 1.2f * fontSize};
+    return {static_cast<float>(rendered.width) / box_.scale,
+            static_cast<float>(rendered.height) / box_.scale};
+}
+
+void UiPainter::fillTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, engine::Color color) {
+    if (!clipTo(nullptr)) return;
+    const SDL_Color col = sdl(color);
+    auto vertex = [&](glm::vec2 p) {
+        const glm::vec2 w = toWindow(box_, p);
+        return SDL_Vertex{{w.x, w.y}, col, {0, 0}};
+    };
+    const SDL_Vertex v[3] = {vertex(a), vertex(b), vertex(c)};
+    SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Two calls, one a triangle: see paintShape.
+void UiPainter::fillQuad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, engine::Color color) {
+    fillTriangle(a, b, c, color);
+    fillTriangle(a, c, d, color);
+}
+
+void UiPainter::fillShape(Shape shape, const engine::Rect& r, engine::Color color) {
+    if (!clipTo(nullptr)) return;
+    const SDL_Rect at = toPixels(r);
+    if (shape == Shape::Panel)
+        fill(at, sdl(color));
+    else
+        paintShape(shape, at, sdl(color));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void UiPainter::paint(const engine::World& world, const Letterbox& box, const engine::Control* pressed) {
     useBox(box);
     pressed_ = pressed;
@@ -109,7 +146,10 @@ void UiPainter::paint(const engine::World& world, const Letterbox& box, const en
                      [](const Item& a, const Item& b) { return a.order < b.order; });
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const Item& item : items) paintObject(*item.object, underLockedControl(*item.object));
+    for (const Item& item : items) {
+        paintObject(*item.object, underLockedControl(*item.object));
+        if (decoration_) decoration_(*item.object, *this);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -141,6 +181,10 @@ void UiPainter::paintImage(const engine::Image& image, bool dim) {
     if (!clipTo(&shown)) return;
     const Picture picture = pictures_.find(image.picture);
     const Color base = dimmed(times(image.color, picture.tint), dim);
+    if (picture.shape == Shape::Horse) {
+        paintShape(Shape::Horse, r, sdl(base));
+        return;
+    }
     fill(r, sdl(base));
     if (!image.picture.empty()) {
         const SDL_Rect inner{r.x + r.w / 8, r.y + r.h / 8, r.w - r.w / 4, r.h - r.h / 4};
@@ -235,11 +279,45 @@ void UiPainter::paintShape(Shape shape, const SDL_Rect& r, SDL_Color color) {
         case Shape::Stripes:
             for (int i = 0; i < 3; ++i) fill({r.x, r.y + r.h * (2 * i) / 5, r.w, r.h / 5}, color);
             return;
+        case Shape::Horse:
+            paintHorse(r, color);
+            return;
     }
     // One call a triangle: given several at once, SDL's software renderer takes some pairs of triangles for
     // rectangles and fills the wrong area.
     for (size_t i = 0; i + 3 <= vertices_.size(); i += 3)
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data() + i, 3, nullptr, 0);
+}
+
+// Side on, facing right, in fractions of its box: body, neck and head, tail, four legs.
+void UiPainter::paintHorse(const SDL_Rect& r, SDL_Color color) {
+    const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+    const float w = static_cast<float>(r.w), h = static_cast<float>(r.h);
+    auto at = [&](float fx, float fy) { return SDL_FPoint{x0 + fx * w, y0 + fy * h}; };
+    auto triangle = [&](SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
+        const SDL_Vertex v[3] = {{a, color, {0, 0}}, {b, color, {0, 0}}, {c, color, {0, 0}}};
+        SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
+    };
+    auto ellipse = [&](float cx, float cy, float rx, float ry) {
+        constexpr int kPoints = 20;
+        for (int i = 0; i < kPoints; ++i) {
+            const float a0 = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kPoints;
+            const float a1 = 2 * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kPoints;
+            triangle(at(cx, cy), at(cx + rx * std::cos(a0), cy + ry * std::sin(a0)),
+                     at(cx + rx * std::cos(a1), cy + ry * std::sin(a1)));
+        }
+    };
+    ellipse(0.48f, 0.48f, 0.27f, 0.15f);                             // body
+    triangle(at(0.62f, 0.38f), at(0.78f, 0.14f), at(0.74f, 0.50f));  // neck
+    triangle(at(0.78f, 0.14f), at(0.86f, 0.24f), at(0.74f, 0.50f));
+    ellipse(0.84f, 0.22f, 0.09f, 0.06f);                             // head
+    triangle(at(0.23f, 0.40f), at(0.10f, 0.70f), at(0.19f, 0.72f));  // tail
+    for (const float fx : {0.28f, 0.35f, 0.60f, 0.67f}) {
+        const SDL_FPoint top = at(fx, 0.55f), foot = at(fx + 0.045f, 0.90f);
+        const SDL_Rect leg{static_cast<int>(top.x), static_cast<int>(top.y),
+                           std::max(1, static_cast<int>(foot.x - top.x)), static_cast<int>(foot.y - top.y)};
+        fill(leg, color);
+    }
 }
 
 SDL_Rect UiPainter::toPixels(const engine::Rect& r) const {

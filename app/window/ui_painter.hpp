@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,14 @@ namespace app {
 
 class UiPainter {
 public:
+    // Drawing of the front-end's own that belongs to one UI object (the start slider's perfect window,
+    // the joystick's knob): run right after that object is painted, so later canvases cover it as they
+    // cover the object.
+    using Decoration = std::function<void(const engine::Object&, UiPainter&)>;
+
     // fontFile empty: findFont().
     explicit UiPainter(SDL_Renderer* renderer, std::filesystem::path fontFile = {});
+    void setDecoration(Decoration decoration) { decoration_ = std::move(decoration); }
 
     // Draws into box (renderer pixels, see Window::pixelBox), clipped to it. pressed: the control the
     // player holds down, drawn highlighted.
@@ -31,6 +38,12 @@ public:
     void fillRect(const engine::Rect& r, engine::Color color);
     void outlineRect(const engine::Rect& r, engine::Color color);
     void drawText(const std::string& text, const engine::Rect& r, float fontSize, engine::Color color);
+    // How much room a text takes at fontSize, in reference pixels (an estimate without the font).
+    glm::vec2 textSize(const std::string& text, float fontSize);
+    void fillTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, engine::Color color);
+    void fillQuad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, engine::Color color);  // in order round
+    void fillShape(Shape shape, const engine::Rect& r, engine::Color color);
+    const Letterbox& box() const { return box_; }
 
     PictureBook& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }
@@ -43,6 +56,7 @@ private:
     void paintScrollBar(const engine::ScrollBar& bar, bool dim);
     void paintButton(const engine::Button& button, bool hasPicture, bool dim);
     void paintShape(Shape shape, const SDL_Rect& r, SDL_Color color);
+    void paintHorse(const SDL_Rect& r, SDL_Color color);
     SDL_Rect toPixels(const engine::Rect& r) const;
     void fill(const SDL_Rect& r, SDL_Color c);
     void outline(const SDL_Rect& r, SDL_Color c);
@@ -56,6 +70,7 @@ private:
     SDL_Rect area_{};
     const engine::Control* pressed_ = nullptr;
     std::vector<SDL_Vertex> vertices_;  // scratch for shapes
+    Decoration decoration_;
 };
 
 }  // namespace app
