@@ -41,9 +41,9 @@ std::string usage() {
            "  --ads k=v,k=v          the simulated ad networks' profile\n"
            "  --step SECONDS         the headless frame time (default 1/60)\n"
            "  --max-seconds S        stop after S seconds of game time\n"
-           "  --screenshot FILE      save the window as PNG\n"
+           "  --screenshot FILE      save the window as PNG when the game ends\n"
            "  --screenshot-every S   with --headless, save a frame every S seconds of game time...\n"
-           "  --screenshot-dir DIR   ... into DIR\n"
+           "  --screenshot-dir DIR   ... into DIR, as frame-0000.png, frame-0001.png...\n"
            "  --help                 this text\n";
 }
 
@@ -101,6 +101,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     if (o.races >= 0 && !o.autoplay) return {std::nullopt, "--races only works with --autoplay"};
     if ((o.screenshotEvery > 0) != !o.screenshotDir.empty())
         return {std::nullopt, "--screenshot-every and --screenshot-dir go together"};
+    if (o.screenshotEvery > 0 && !o.headless)
+        return {std::nullopt, "--screenshot-every saves the frames of a headless run; add --headless"};
     return {o, {}};
 }
 

@@ -124,6 +124,7 @@ TEST(Options, BadOptionsGiveOneClearLine) {
         {{"--autoplay", "--script", "a.txt"}, "cannot be used together"},
         {{"--data-dir"}, "needs a value"},
         {{"--screenshot-every", "2"}, "go together"},
+        {{"--screenshot-every", "2", "--screenshot-dir", "d"}, "add --headless"},
     };
     for (const Case& c : cases) {
         const auto parsed = parseOptions(c.args);

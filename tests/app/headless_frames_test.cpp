@@ -1,0 +1,51 @@
+// The frames a headless run leaves behind: drawn offscreen every so many seconds of game time.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "app/headless.hpp"
+#include "tests/app/png_reader.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+TEST(HeadlessFrames, SavesAFrameEverySoManySecondsOfGameTime) {
+    testing_support::TempDir dir;
+    app::Options options;
+    options.headless = true;
+    options.dataDir = dir.path().string();
+    options.maxSeconds = 2.5;
+    options.screenshotEvery = 1.0;
+    options.screenshotDir = (dir.path() / "frames").string();
+    options.screenshot = (dir.path() / "last.png").string();
+    ASSERT_EQ(app::runHeadless(options), 0);
+    // At the first frame, then at 1 s and 2 s.
+    for (const char* name : {"frame-0000.png", "frame-0001.png", "frame-0002.png", "../last.png"}) {
+        std::ifstream in(dir.path() / "frames" / name, std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        const auto png = testing_support::decodePng({std::istreambuf_iterator<char>(in), {}});
+        EXPECT_EQ(png.error, "") << name;
+        EXPECT_EQ(png.width, 960u);
+        EXPECT_EQ(png.height, 540u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "frames" / "frame-0003.png"));
+}
+
+TEST(HeadlessFrames, AFolderThatCannotBeMadeStopsTheRunBeforeItStarts) {
+    testing_support::TempDir dir;
+    std::ofstream(dir.path() / "taken") << "a file, not a folder";
+    app::Options options;
+    options.headless = true;
+    options.dataDir = dir.path().string();
+    options.maxSeconds = 1;
+    options.screenshotEvery = 1.0;
+    options.screenshotDir = (dir.path() / "taken" / "frames").string();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::runHeadless(options), 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("--screenshot-dir"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.db")) << "no frame ran";
+}
+
+}  // namespace
