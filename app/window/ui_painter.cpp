@@ -102,6 +102,7 @@ void UiPainter::fillTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, engine::Colo
         return SDL_Vertex{{w.x, w.y}, col, {0, 0}};
     };
     const SDL_Vertex v[3] = {vertex(a), vertex(b), vertex(c)};
+    blendFor(col.a);
     SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -285,6 +286,7 @@ void UiPainter::paintShape(Shape shape, const SDL_Rect& r, SDL_Color color) {
     }
     // One call a triangle: given several at once, SDL's software renderer takes some pairs of triangles for
     // rectangles and fills the wrong area.
+    blendFor(color.a);
     for (size_t i = 0; i + 3 <= vertices_.size(); i += 3)
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data() + i, 3, nullptr, 0);
 }
@@ -296,6 +298,7 @@ void UiPainter::paintHorse(const SDL_Rect& r, SDL_Color color) {
     auto at = [&](float fx, float fy) { return SDL_FPoint{x0 + fx * w, y0 + fy * h}; };
     auto triangle = [&](SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
         const SDL_Vertex v[3] = {{a, color, {0, 0}}, {b, color, {0, 0}}, {c, color, {0, 0}}};
+        blendFor(color.a);
         SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
     };
     auto ellipse = [&](float cx, float cy, float rx, float ry) {
@@ -327,12 +330,19 @@ SDL_Rect UiPainter::toPixels(const engine::Rect& r) const {
     return {x, y, static_cast<int>(std::lround(b.x)) - x, static_cast<int>(std::lround(b.y)) - y};
 }
 
+// An opaque colour replaces what is below it: the same pixels as blending it, without the blending's cost.
+void UiPainter::blendFor(Uint8 alpha) {
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 void UiPainter::fill(const SDL_Rect& r, SDL_Color c) {
+    blendFor(c.a);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &r);
 }
 
 void UiPainter::outline(const SDL_Rect& r, SDL_Color c) {
+    blendFor(c.a);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const int t = std::max(1, static_cast<int>(std::lround(3 * box_.scale)));
     const SDL_Rect edges[] = {

@@ -58,6 +58,7 @@ private:
     void paintShape(Shape shape, const SDL_Rect& r, SDL_Color color);
     void paintHorse(const SDL_Rect& r, SDL_Color color);
     SDL_Rect toPixels(const engine::Rect& r) const;
+    void blendFor(Uint8 alpha);
     void fill(const SDL_Rect& r, SDL_Color c);
     void outline(const SDL_Rect& r, SDL_Color c);
     // Clips to r within the reference area (nullptr: the whole area); false when nothing of it shows.
