@@ -22,8 +22,8 @@ constexpr Color kRail{0.94f, 0.94f, 0.90f, 1};
 constexpr Color kPost{0.30f, 0.26f, 0.22f, 1};
 constexpr Color kTurn{1, 1, 1, 0.05f};
 constexpr Color kRightWall{0.95f, 0.35f, 0.25f, 0.12f};
-constexpr Color kSprint{0.40f, 0.70f, 1.0f, 0.28f};
-constexpr Color kChevron{0.90f, 0.96f, 1.0f, 0.55f};
+constexpr Color kSprint{0.45f, 0.75f, 1.0f, 0.16f};
+constexpr Color kChevron{0.92f, 0.97f, 1.0f, 0.50f};
 constexpr Color kStretch{1.0f, 0.92f, 0.30f, 0.16f};
 constexpr Color kFinalSprint{1.0f, 0.88f, 0.15f, 0.45f};
 constexpr Color kGateFrame{0.25f, 0.25f, 0.30f, 1};
@@ -36,6 +36,8 @@ constexpr float kRailHalfWidth = 0.18f;  // world units
 constexpr float kPostSize = 0.5f;
 constexpr float kLookAround = 6.0f;  // world units each side of the horse that set the running direction
 constexpr float kNameSize = 28.0f;   // reference pixels
+constexpr float kStripPiece = 4.0f;  // world units: zone marks follow the course in pieces this long
+constexpr float kArrow = 1.2f;       // world units: the size of a sprint zone's arrows
 
 glm::vec2 flat(glm::vec3 p) {
     return {p.x, p.z};
@@ -172,7 +174,7 @@ void RaceView::gather(const packages::CoursePath& path) {
     // Everything below the layout: rails from the wall posts (posts of one side share a name and a
     // parent, in running order), and the trigger zones by kind.
     std::vector<std::pair<const engine::Object*, std::string>> railKeys;
-    float finalSprintAt = -1.0f, finishAt = -1.0f;
+    std::vector<Zone> zones;
     std::vector<const engine::Object*> stack{&path.object()};
     while (!stack.empty()) {
         const engine::Object* o = stack.back();
@@ -204,29 +206,90 @@ void RaceView::gather(const packages::CoursePath& path) {
             zone.kind = Zone::Finish;
         else
             continue;
-        const glm::vec3 h = box->size * 0.5f;
-        const glm::vec3 c = box->center;
+        // Where the zone lies along the course and across it: its volume, laid on the band.
         const engine::Transform& zt = o->transform();
-        zone.corners[0] = zt.transformPoint(c + glm::vec3(-h.x, 0, -h.z));
-        zone.corners[1] = zt.transformPoint(c + glm::vec3(h.x, 0, -h.z));
-        zone.corners[2] = zt.transformPoint(c + glm::vec3(h.x, 0, h.z));
-        zone.corners[3] = zt.transformPoint(c + glm::vec3(-h.x, 0, h.z));
-        // Chequer squares of about a unit, an even number across.
-        zone.cells = {std::max(2, static_cast<int>(std::lround(box->size.x / 2)) * 2),
-                      std::max(2, static_cast<int>(std::lround(box->size.z)))};
-        const float along = path.project(zt.position()).distance;
-        if (zone.kind == Zone::FinalSprint)
-            finalSprintAt = finalSprintAt < 0 ? along : std::min(finalSprintAt, along);
-        if (zone.kind == Zone::Finish) finishAt = std::max(finishAt, along);
-        course_.zones.push_back(zone);
+        const packages::CoursePath::Projection at = path.project(zt.transformPoint(box->center));
+        const glm::vec3 half = box->size * zt.lossyScale() * 0.5f;
+        zone.from = at.distance - half.z;
+        zone.to = at.distance + half.z;
+        zone.left = std::max(at.lateral - half.x, -hw);
+        zone.right = std::min(at.lateral + half.x, hw);
+        zone.middle = at.distance;
+        zone.lateral = at.lateral;
+        zones.push_back(zone);
     }
-    if (finalSprintAt >= 0 && finishAt > finalSprintAt) {
-        course_.stretchFrom = finalSprintAt;
-        course_.stretchTo = finishAt;
-    }
-    // Turn zones first and the finish last: the stronger marks lie on top.
-    std::stable_sort(course_.zones.begin(), course_.zones.end(),
+    layMarks(path, zones);
+}
+
+// The zones' marks, lightly: turns and right-wall zones faintly, the final stretch from its volume to the
+// finish, sprint zones with arrows the running way, the final-sprint volume, and the finish chequered
+// across the band; each kind over the ones before it.
+void RaceView::layMarks(const packages::CoursePath& path, std::vector<Zone>& zones) {
+    const float hw = look_.courseHalfWidth;
+    auto strip = [&](float from, float to, float left, float right, Color color) {
+        for (float d = from; d < to;) {
+            const float e = std::min(d + kStripPiece, to);
+            const glm::vec3 p0 = path.pointAt(d), p1 = path.pointAt(e);
+            const glm::vec3 s0 = path.sideAt(d), s1 = path.sideAt(e);
+            course_.marks.push_back(
+                {{p0 + s0 * left, p0 + s0 * right, p1 + s1 * right, p1 + s1 * left}, color});
+            d = e;
+        }
+    };
+    std::stable_sort(zones.begin(), zones.end(),
                      [](const Zone& a, const Zone& b) { return a.kind < b.kind; });
+    float finalSprint = -1.0f, finish = -1.0f;
+    for (const Zone& z : zones) {
+        if (z.kind == Zone::FinalSprint)
+            finalSprint = finalSprint < 0 ? z.middle : std::min(finalSprint, z.middle);
+        if (z.kind == Zone::Finish) finish = std::max(finish, z.middle);
+    }
+    bool stretchLaid = false;
+    for (const Zone& z : zones) {
+        if (z.kind >= Zone::Sprint && !stretchLaid) {
+            stretchLaid = true;
+            if (finalSprint >= 0 && finish > finalSprint) strip(finalSprint, finish, -hw, hw, kStretch);
+        }
+        switch (z.kind) {
+            case Zone::Turn:
+                strip(z.from, z.to, z.left, z.right, kTurn);
+                break;
+            case Zone::RightWall:
+                strip(z.from, z.to, z.left, z.right, kRightWall);
+                break;
+            case Zone::Sprint:
+                strip(z.from, z.to, z.left, z.right, kSprint);
+                for (int k = 1; k <= 3; ++k) {
+                    const float d = z.from + (z.to - z.from) * static_cast<float>(k) / 4.0f;
+                    const glm::vec3 base = path.pointAt(d - kArrow * 0.5f), tip = path.pointAt(d + kArrow);
+                    const glm::vec3 side = path.sideAt(d);
+                    const glm::vec3 t = tip + side * z.lateral;
+                    course_.marks.push_back(
+                        {{base + side * (z.lateral - kArrow), t, base + side * (z.lateral + kArrow),
+                          base + side * (z.lateral + kArrow)},
+                         kChevron});
+                }
+                break;
+            case Zone::FinalSprint:
+                strip(z.from, z.to, -hw, hw, kFinalSprint);
+                break;
+            case Zone::Finish: {
+                // Squares of about a unit: an even number across the band, two rows along it.
+                const int across = std::max(2, static_cast<int>(std::lround(hw)) * 2);
+                const glm::vec3 side = path.sideAt(z.middle), ahead = path.directionAt(z.middle);
+                const glm::vec3 corner = path.pointAt(z.middle) - side * hw - ahead;
+                const glm::vec3 ox = side * (2 * hw / static_cast<float>(across)), oz = ahead;
+                for (int j = 0; j < 2; ++j)
+                    for (int i = 0; i < across; ++i) {
+                        const glm::vec3 a = corner + ox * static_cast<float>(i) + oz * static_cast<float>(j);
+                        course_.marks.push_back({{a, a + ox, a + ox + oz, a + oz},
+                                                 (i + j) % 2 ? Color::black() : Color::white()});
+                    }
+                course_.finishes.push_back(path.pointAt(z.middle));
+                break;
+            }
+        }
+    }
 }
 
 std::vector<RaceView::Horse> RaceView::horses(const engine::World& world) const {
@@ -276,57 +339,7 @@ void RaceView::paintCourse(UiPainter& painter, const RaceCamera& cam) const {
         const glm::vec3 v[4] = {c.left[k - 1], c.right[k - 1], c.right[k], c.left[k]};
         quad(painter, cam, v, kDirt);
     }
-    // The final stretch, lightly, from its volume to the finish.
-    if (c.stretchFrom >= 0) {
-        const packages::CoursePath* path = c.path.get();
-        for (float d = c.stretchFrom; path && d < c.stretchTo; d += 4.0f) {
-            const float e = std::min(d + 4.0f, c.stretchTo);
-            const glm::vec3 s0 = path->sideAt(d) * look_.courseHalfWidth;
-            const glm::vec3 s1 = path->sideAt(e) * look_.courseHalfWidth;
-            const glm::vec3 p0 = path->pointAt(d), p1 = path->pointAt(e);
-            const glm::vec3 v[4] = {p0 - s0, p0 + s0, p1 + s1, p1 - s1};
-            quad(painter, cam, v, kStretch);
-        }
-    }
-    for (const Zone& z : c.zones) {
-        switch (z.kind) {
-            case Zone::Turn:
-                quad(painter, cam, z.corners, kTurn);
-                break;
-            case Zone::RightWall:
-                quad(painter, cam, z.corners, kRightWall);
-                break;
-            case Zone::FinalSprint:
-                quad(painter, cam, z.corners, kFinalSprint);
-                break;
-            case Zone::Sprint: {
-                quad(painter, cam, z.corners, kSprint);
-                // Arrows pointing the running way: corners 0, 1 are the zone's start, 2, 3 its end.
-                const glm::vec3 start = (z.corners[0] + z.corners[1]) * 0.5f;
-                const glm::vec3 step = ((z.corners[2] + z.corners[3]) * 0.5f - start) * 0.25f;
-                const glm::vec3 across = (z.corners[1] - z.corners[0]) * 0.1f;
-                for (int k = 1; k <= 3; ++k) {
-                    const glm::vec3 back = start + step * (static_cast<float>(k) - 0.15f);
-                    const glm::vec3 tip = start + step * (static_cast<float>(k) + 0.15f);
-                    painter.fillTriangle(cam.toScreen(tip), cam.toScreen(back + across),
-                                         cam.toScreen(back - across), kChevron);
-                }
-                break;
-            }
-            case Zone::Finish: {
-                const glm::vec3 ox = (z.corners[1] - z.corners[0]) / static_cast<float>(z.cells.x);
-                const glm::vec3 oz = (z.corners[3] - z.corners[0]) / static_cast<float>(z.cells.y);
-                for (int j = 0; j < z.cells.y; ++j)
-                    for (int i = 0; i < z.cells.x; ++i) {
-                        const glm::vec3 a =
-                            z.corners[0] + ox * static_cast<float>(i) + oz * static_cast<float>(j);
-                        const glm::vec3 v[4] = {a, a + ox, a + ox + oz, a + oz};
-                        quad(painter, cam, v, (i + j) % 2 ? Color::black() : Color::white());
-                    }
-                break;
-            }
-        }
-    }
+    for (const Mark& m : c.marks) quad(painter, cam, m.corners, m.color);
     // Rails: a line through each side's posts, with the posts on it.
     const float railPixels = std::max(1.0f, kRailHalfWidth * cam.scale);
     for (const auto& rail : c.rails)
@@ -436,9 +449,8 @@ void RaceView::paintMinimap(UiPainter& painter, const std::vector<Horse>& field)
     const float band = std::max(2.0f, look_.courseHalfWidth * s);
     for (size_t k = 1; k < pts.size(); ++k)
         line(painter, toMap(pts[k - 1]), toMap(pts[k]), band, {0.80f, 0.66f, 0.48f, 0.9f});
-    for (const Zone& z : course_.zones)
-        if (z.kind == Zone::Finish)
-            line(painter, toMap(z.corners[0]), toMap(z.corners[1]), 2.0f, Color::white());
+    for (const glm::vec3& f : course_.finishes)
+        painter.fillShape(Shape::Circle, {toMap(f).x - 5, toMap(f).y - 5, 10, 10}, Color::white());
     for (const Horse& h : field) {
         const glm::vec2 p = toMap(h.position);
         const float dot = h.player ? 9.0f : 7.0f;

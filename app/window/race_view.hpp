@@ -68,10 +68,10 @@ public:
     RaceCamera camera(const engine::World& world) const;
 
 private:
-    struct Zone {
-        enum Kind { Turn, RightWall, Sprint, FinalSprint, Finish } kind;
-        glm::vec3 corners[4];  // the footprint, round in order
-        glm::ivec2 cells{1};   // the chequer of the finish
+    // A mark on the course, in world space: a quad, or a triangle (its fourth corner repeats the third).
+    struct Mark {
+        glm::vec3 corners[4];
+        engine::Color color;
     };
     // The layout's fixed geometry, gathered once per layout: it does not move during a race.
     struct Course {
@@ -79,9 +79,9 @@ private:
         std::vector<glm::vec3> points;              // the course path in world space
         std::vector<glm::vec3> left, right;         // the band's edges at each point
         std::vector<std::vector<glm::vec3>> rails;  // each side's posts, in order
-        std::vector<Zone> zones;
-        float stretchFrom = -1.0f, stretchTo = -1.0f;  // the final stretch along the path; -1: none
-        glm::vec2 min{0.0f}, max{0.0f};                // x, z bounds of the band, for the minimap
+        std::vector<Mark> marks;                    // the zones' marks, in drawing order
+        std::vector<glm::vec3> finishes;            // where the finish lines cross the course path
+        glm::vec2 min{0.0f}, max{0.0f};             // x, z bounds of the band, for the minimap
     };
     struct Horse {
         glm::vec3 position;
@@ -91,8 +91,15 @@ private:
         bool player;
     };
 
+    struct Zone {
+        enum Kind { Turn, RightWall, Sprint, FinalSprint, Finish } kind;
+        float from, to, middle;      // along the course path
+        float left, right, lateral;  // across it, within the band; its middle
+    };
+
     const Course* course(const engine::World& world);
     void gather(const packages::CoursePath& path);
+    void layMarks(const packages::CoursePath& path, std::vector<Zone>& zones);
     std::vector<Horse> horses(const engine::World& world) const;
     void paintCourse(UiPainter& painter, const RaceCamera& cam) const;
     void paintGates(const engine::World& world, UiPainter& painter, const RaceCamera& cam) const;
