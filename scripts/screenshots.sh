@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Takes the README's pictures with the game itself, drawn headless: docs/menu.png (the main menu, after
+# the privacy question and the greeting) and docs/race.png (the built-in player's first race, just
+# after the start). The same seed gives the same pictures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target horserace >/dev/null
+game=build/release/app/horserace
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cat >"$work/menu.txt" <<'SCRIPT'
+wait 5.5
+press Agree
+wait 8
+press PopUp OK
+wait 1
+SCRIPT
+mkdir -p docs
+"$game" --headless --script "$work/menu.txt" --data-dir "$work/menu" --screenshot docs/menu.png >/dev/null
+"$game" --headless --autoplay --data-dir "$work/race" --max-seconds 24 --screenshot docs/race.png >/dev/null
+echo "screenshots: docs/menu.png docs/race.png"
