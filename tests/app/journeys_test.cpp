@@ -21,7 +21,8 @@ TEST_P(Journey, PlaysThroughWithEveryExpectationMet) {
                                << run.out.substr(run.out.size() > 2000 ? run.out.size() - 2000 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, Journey, ::testing::Values("first_win.txt"));
+INSTANTIATE_TEST_SUITE_P(Scripts, Journey,
+                         ::testing::Values("first_win.txt", "pause_home_and_back.txt", "buy_a_horse.txt"));
 
 TEST(Runner, TheSameSeedAndScriptGiveTheSameOutputByteForByte) {
     testing_support::TempDir a, b;
