@@ -1,0 +1,65 @@
+#pragma once
+// The game's window: a resizable 960x540 SDL window with a software renderer, into which the engine's
+// reference resolution is letterboxed. It can also draw offscreen (no display needed), for the frames
+// a headless run saves. The software renderer draws the same pixels on every run, which screenshots
+// compare.
+#include <SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/window/letterbox.hpp"
+
+namespace app {
+
+struct WindowOptions {
+    int width = 960;  // in window points
+    int height = 540;
+    std::string title = "horserace";
+    bool offscreen = false;  // draw into memory at width x height: no display, no events
+};
+
+class Window {
+public:
+    // Opens it; nullptr (and one log line saying why) when it cannot.
+    static std::unique_ptr<Window> open(const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* sdlWindow() const { return window_; }  // nullptr offscreen
+    uint32_t id() const;                               // the SDL window id of its events; 0 offscreen
+
+    glm::ivec2 size() const;       // in window points (what mouse events report)
+    glm::ivec2 pixelSize() const;  // in renderer pixels (what is drawn)
+    Letterbox pointBox() const { return letterbox(float(size().x), float(size().y)); }
+    Letterbox pixelBox() const { return letterbox(float(pixelSize().x), float(pixelSize().y)); }
+    glm::vec2 toReference(glm::vec2 windowPoint) const { return app::toReference(pointBox(), windowPoint); }
+    glm::vec2 toWindow(glm::vec2 referencePoint) const { return app::toWindow(pointBox(), referencePoint); }
+    SDL_Rect referenceArea() const;  // the reference area in renderer pixels
+
+    // Takes every pending event and hands each on; returns false once the player asked to close.
+    bool pollEvents(const std::function<void(const SDL_Event&)>& handle);
+
+    void clear();    // black everywhere: the bars stay so
+    void present();  // shows the frame (offscreen: nothing to show)
+
+    // The frame drawn so far as RGB bytes, rows top down (pixelSize() pixels).
+    std::vector<uint8_t> readPixels() const;
+    // Saves the frame drawn so far as a PNG file; an empty string, or one line saying what went wrong.
+    std::string saveScreenshot(const std::filesystem::path& file) const;
+
+private:
+    Window() = default;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // offscreen target
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoStarted_ = false;
+};
+
+}  // namespace app

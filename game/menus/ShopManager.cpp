@@ -1,0 +1,31 @@
+#include "game/menus/ShopManager.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+#include "game/state/saved_keys.hpp"
+
+namespace game {
+
+void ShopManager::start() {
+    instance = this;
+}
+
+void ShopManager::Add_Coins(int no) {
+    auto& store = world().settings();
+    const int64_t sum = int64_t{read(store, keys::Total_Cash)} + no;
+    // A damaged store can hold a balance near the limit; the sum saturates rather than wrapping.
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    const int coins = static_cast<int>(std::clamp(sum, kMin, kMax));
+    if (coins != sum)
+        engine::Log::error(fmt::format("Add_Coins: {} coins would overflow; kept at {}", sum, coins));
+    write(store, keys::Total_Cash, coins);
+    if (TotalCash) TotalCash->text = std::to_string(coins);
+}
+
+}  // namespace game

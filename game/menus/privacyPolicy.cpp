@@ -1,0 +1,96 @@
+#include "game/menus/privacyPolicy.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.hpp"
+#include "game/ads/AdRequests.hpp"
+#include "game/state/saved_keys.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float kPanelWait = 5.0f;      // seconds of loading panel before each next step
+constexpr float kBuiltProgress = 0.9f;  // the loader's progress once the scene is built
+constexpr int kNeverSleep = -1;
+
+void setShown(const engine::Ref<engine::Object>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+float privacyPolicy::fillFor(float progress) {
+    return std::clamp(progress / kBuiltProgress, 0.0f, 1.0f);
+}
+
+std::string privacyPolicy::percentText(float fill) {
+    // Round half to even by hand, so that no floating-point rounding mode can change the display.
+    const double x = static_cast<double>(fill) * 100.0;
+    double whole = std::floor(x);
+    const double rest = x - whole;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+    return fmt::format("{}%", static_cast<long long>(whole));
+}
+
+void privacyPolicy::start() {
+    world().app().setSleepTimeout(kNeverSleep);
+    setShown(loadingPanel, true);
+    invoke(&privacyPolicy::LoadingMenu, kPanelWait);
+    withAds(world(), [](AdsManager& ads) { ads.ShowBanner(); });
+}
+
+void privacyPolicy::LoadingMenu() {
+    if (read(world().settings(), keys::privacy) == 1) {
+        setShown(PrivacyPanel, false);
+        setShown(loadingPanel, true);
+        OnCloseButton();
+    } else {
+        setShown(loadingPanel, false);
+        setShown(PrivacyPanel, true);
+    }
+}
+
+void privacyPolicy::OnCloseButton() {
+    setShown(loadingPanel, true);
+    invoke(&privacyPolicy::OnClosefun, kPanelWait);
+}
+
+void privacyPolicy::OnAgreeButton() {
+    OnCloseButton();
+    auto& store = world().settings();
+    if (read(store, keys::privacy) == 0) write(store, keys::privacy, 1);
+}
+
+void privacyPolicy::OnClosefun() {
+    // Every press schedules its own call; a second background load would start the first one over.
+    if (loadingOperation) {
+        engine::Log::info("menu load already started; further load ignored");
+        return;
+    }
+    startSequence(loadMenu());
+}
+
+engine::Sequence privacyPolicy::loadMenu() {
+    setShown(loadingPanel, true);
+    loadingOperation = world().loadSceneAsync(sceneToLoad);
+    if (world().sceneIndex(sceneToLoad) < 0) co_return;  // the loader has said why; nothing to show
+    isProgressRun = true;
+    while (!loadingOperation->isDone()) co_await engine::NextFrame{};
+    setShown(loadingPanel, false);
+}
+
+void privacyPolicy::update() {
+    if (!isProgressRun) return;
+    const float fill = fillFor(loadingOperation->progress());
+    if (progressBar) progressBar->fillAmount = fill;
+    const std::string percent = percentText(fill);
+    if (percentLoaded) percentLoaded->text = percent;
+    engine::Log::info(fmt::format("progess value{}", fill));
+    engine::Log::info(fmt::format("percentage value{}", percent));
+}
+
+}  // namespace game

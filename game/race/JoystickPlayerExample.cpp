@@ -1,0 +1,56 @@
+#include "game/race/JoystickPlayerExample.hpp"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+#include "engine/log.hpp"
+#include "engine/world.hpp"
+
+namespace game {
+
+void JoystickPlayerExample::awake() {
+    if (!instance) instance = this;
+}
+
+void JoystickPlayerExample::start() {
+    invokeRepeating(&JoystickPlayerExample::test, kFirstCheck, kCheckPeriod);
+}
+
+void JoystickPlayerExample::fixedUpdate() {
+    const float h = joystick ? joystick->horizontal() : 0.0f;
+    const float v = joystick ? joystick->vertical() : 0.0f;
+    if (active) return;
+    engine::Object* rotator = Horse_Rotator.get();
+    const glm::vec2 step = customDir * speed * world().deltaTime();
+    if (rotator && h < 0.0f) rotator->transform().translate(glm::vec3(-step, 0.0f));
+    if (rotator && h > 0.0f) rotator->transform().translate(glm::vec3(step, 0.0f));
+    dir = {h, v};
+}
+
+void JoystickPlayerExample::test() {
+    const glm::vec3 here = transform().position();
+    float best = std::numeric_limits<float>::infinity();
+    for (engine::Object* wall : world().findAllWithTag("Wall")) {
+        const float d = glm::distance(wall->transform().position(), here);
+        if (d < best) {  // the first of equally near walls wins
+            best = d;
+            NearestWall = &wall->transform();
+        }
+    }
+    engine::Transform* wall = NearestWall.get();
+    if (!wall) return;  // no wall found, now or before
+    dis = glm::distance(wall->position(), here);
+    if (dis < kWallNear) {
+        active = true;
+        engine::Log::info(fmt::format("wall comes near with distance == {}", dis));
+        if (dir.x > 0.0f)
+            if (engine::Object* rotator = Horse_Rotator.get())
+                rotator->transform().translate(glm::vec3(-customDir * speed * world().deltaTime(), 0.0f));
+    } else {
+        active = false;
+    }
+    engine::Log::info(fmt::format("D i s t a n c e == {}", dis));
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/scene_refs.hpp"
+
+#include <string>
+
+#include "engine/log.hpp"
+#include "engine/object.hpp"
+
+namespace game {
+
+bool reportUnwired(std::string_view component, const engine::Object& on,
+                   std::initializer_list<WiredField> fields) {
+    std::string missing;
+    for (const auto& [name, set] : fields) {
+        if (set) continue;
+        if (!missing.empty()) missing += ", ";
+        missing += name;
+    }
+    if (missing.empty()) return true;
+    engine::Log::error(std::string(component) + " on \"" + on.name() + "\": not set: " + missing);
+    return false;
+}
+
+}  // namespace game

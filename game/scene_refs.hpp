@@ -1,0 +1,38 @@
+#pragma once
+// Helpers for the references a scene sets on the game's components. A scene wired wrong says so in one
+// log line at the component's start, naming every missing field; after that, a missing reference or an
+// index outside an array is skipped, never followed.
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/object.hpp"
+#include "engine/ref.hpp"
+
+namespace game {
+
+using WiredField = std::pair<const char*, bool>;  // a field's name and whether the scene set it
+
+// Logs "<component> on "<object>": not set: a, b" when some field is unset; returns whether all are set.
+bool reportUnwired(std::string_view component, const engine::Object& on,
+                   std::initializer_list<WiredField> fields);
+
+// Entry i of a scene array, or nullptr when i is outside it or the entry is gone.
+template <class T>
+T* entry(const std::vector<engine::Ref<T>>& list, int i) {
+    if (i < 0 || static_cast<size_t>(i) >= list.size()) return nullptr;
+    return list[static_cast<size_t>(i)].get();
+}
+
+// Shows or hides a scene object that may be unset.
+inline void setActive(const engine::Ref<engine::Object>& object, bool active) {
+    if (engine::Object* o = object.get()) o->setActive(active);
+}
+// The object of a component that may be unset (a text, a slider).
+template <class T>
+void setObjectActive(const engine::Ref<T>& component, bool active) {
+    if (T* c = component.get()) c->object().setActive(active);
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// The player's sprint button: while it is held, the horse sprints, for as long as its stamina lasts.
+// A tap (a click, where nothing can be held) gives a short burst. Stamina is counted in game time and
+// does not come back within a race, so a sprint is a choice of where to spend it.
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+#include "packages/animal_controller/HorseLocomotion.hpp"
+
+namespace packages {
+
+class SprintButton : public engine::Component {
+public:
+    engine::Ref<HorseLocomotion> horse;
+    float stamina = 8.0f;  // seconds of sprint left
+    float burst = 1.5f;    // seconds a tap sprints for
+
+    void hold(bool held);  // the front-end's press and release, the script's `sprint S`
+    void tap();            // a click: a burst
+    bool held() const { return held_; }
+
+    void fixedUpdate() override;
+    void onDisable() override;  // lets go: a hidden button holds nothing
+
+private:
+    bool held_ = false;
+    float burstLeft_ = 0.0f;
+};
+
+}  // namespace packages

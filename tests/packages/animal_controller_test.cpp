@@ -1,0 +1,205 @@
+// The animal controller: starters that release horses after a delay, horses running the course path,
+// and the events of enabling and disabling.
+#include <gtest/gtest.h>
+
+#include "engine/log.hpp"
+#include "engine/physics.hpp"
+#include "packages/animal_controller/DelayedEventRaiser.hpp"
+#include "packages/animal_controller/EnableDisableEvents.hpp"
+#include "packages/animal_controller/HorseLocomotion.hpp"
+#include "tests/support/test_world.hpp"
+
+using namespace packages;
+using testing_support::TestWorld;
+
+namespace {
+
+// --- delayed event raiser -------------------------------------------------------------------------
+
+struct Raiser : ::testing::Test {
+    TestWorld w;
+    DelayedEventRaiser* raiser = nullptr;
+    int raised = 0;
+    void SetUp() override {
+        w->build([&](engine::World& world) {
+            raiser = &world.createObject("starter").addComponent<DelayedEventRaiser>();
+            raiser->setEnabled(false);
+            raiser->onRaise.addListener([this] { ++raised; });
+        });
+        w.frames(1);
+    }
+};
+
+TEST_F(Raiser, FiresItsEventTheDelayAfterBeingEnabledInGameTime) {
+    raiser->delay = 0.5f;
+    raiser->setEnabled(true);
+    w.seconds(0.45);
+    EXPECT_EQ(raised, 0);
+    w->setTimeScale(0.0f);  // game time stands still, and so does the starter
+    w.frames(120);
+    EXPECT_EQ(raised, 0);
+    w->setTimeScale(1.0f);
+    w.seconds(0.1);
+    EXPECT_EQ(raised, 1);
+    w.seconds(2);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(Raiser, ADelayOfZeroOrLessFiresAtOnce) {
+    for (float delay : {0.0f, -1.0f}) {
+        raised = 0;
+        raiser->setEnabled(false);
+        raiser->delay = delay;
+        raiser->setEnabled(true);
+        EXPECT_EQ(raised, 1) << "delay " << delay;
+    }
+}
+
+TEST_F(Raiser, EnablingAnEnabledRaiserFiresNothingMore) {
+    raiser->delay = 0.2f;
+    raiser->setEnabled(true);
+    w.seconds(0.1);
+    raiser->delay = 0.0f;
+    raiser->setEnabled(true);
+    w.seconds(1);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(Raiser, ARaiserDisabledBeforeItsDelayRaisesNothing) {
+    raiser->delay = 0.5f;
+    raiser->setEnabled(true);
+    w.seconds(0.2);
+    raiser->setEnabled(false);
+    w.seconds(1);
+    EXPECT_EQ(raised, 0);
+}
+
+TEST(AuthoredEventListeners, AListenerBoundToADestroyedComponentIsSkipped) {
+    TestWorld w;
+    AuthoredEvent event;
+    HorseLocomotion* horse = nullptr;
+    CoursePath* path = nullptr;
+    w->build([&](engine::World& world) {
+        path = &world.createObject("course").addComponent<CoursePath>();
+        path->waypoints = {{0, 0, 0}, {0, 0, 100}};
+        horse = &world.createObject("horse").addComponent<HorseLocomotion>();
+    });
+    event.addListener(*horse, &HorseLocomotion::startRunning);
+    w->destroy(horse->object());
+    w.frames(1);
+    event.invoke();  // would touch freed memory if it were called
+    EXPECT_EQ(event.listenerCount(), 1u);
+}
+
+// --- horse locomotion ------------------------------------------------------------------------------
+
+// A straight course north from the origin, 100 units long, and a horse on a start mark 2 to its right.
+struct Running : ::testing::Test {
+    TestWorld w;
+    CoursePath* path = nullptr;
+    HorseLocomotion* horse = nullptr;
+    DelayedEventRaiser* starter = nullptr;
+    void SetUp() override {
+        w->build([&](engine::World& world) {
+            path = &world.createObject("course").addComponent<CoursePath>();
+            path->waypoints = {{0, 0, 0}, {0, 0, 100}};
+            auto& h = world.createObject("horse");
+            h.transform().setPosition({2, 0, 5});
+            h.addComponent<engine::Body>();
+            h.addComponent<engine::BoxCollider>();
+            horse = &h.addComponent<HorseLocomotion>();
+            horse->speed = 10.0f;
+            horse->sprintSpeed = 20.0f;
+            starter = &world.createObject("starter", &h).addComponent<DelayedEventRaiser>();
+            starter->setEnabled(false);
+            starter->onRaise.addListener(*horse, &HorseLocomotion::startRunning);
+        });
+    }
+    glm::vec3 at() const { return horse->transform().position(); }
+};
+
+TEST_F(Running, StandsOnItsMarkUntilItsStarterFiresThenRunsAtItsSpeed) {
+    w.seconds(1);
+    EXPECT_EQ(at(), glm::vec3(2, 0, 5));
+    starter->delay = 0.5f;
+    starter->setEnabled(true);
+    w.seconds(0.5);
+    EXPECT_NEAR(at().z, 5.0f, 0.25f);
+    w.seconds(1);
+    EXPECT_NEAR(at().z, 15.0f, 0.25f);  // a second at 10 units a second
+    EXPECT_FLOAT_EQ(at().x, 2.0f);      // on its lane
+    EXPECT_NEAR(horse->distance(), at().z, 1e-4f);
+}
+
+TEST_F(Running, SprintRaisesTheSpeedUntilItEnds) {
+    horse->startRunning();
+    w.frames(50, 0.02f);  // 1 s
+    const float before = horse->distance();
+    horse->sprintOn();
+    w.frames(50, 0.02f);
+    EXPECT_NEAR(horse->distance() - before, 20.0f, 1e-3f);
+    horse->sprintOff();
+    w.frames(50, 0.02f);
+    EXPECT_NEAR(horse->distance() - before, 30.0f, 1e-3f);
+}
+
+TEST_F(Running, RunsNothingWhileTheGameIsPausedAndStopsAtThePathsEnd) {
+    horse->startRunning();
+    w->setTimeScale(0.0f);
+    w.frames(60);
+    EXPECT_FLOAT_EQ(at().z, 5.0f);
+    w->setTimeScale(1.0f);
+    w.seconds(20);
+    EXPECT_FALSE(horse->running());
+    EXPECT_FLOAT_EQ(horse->distance(), 100.0f);
+    EXPECT_NEAR(at().z, 100.0f, 1e-4f);
+}
+
+TEST_F(Running, KeepsItsLaneRoundACornerAndFacesTheRunningDirection) {
+    path->waypoints = {{0, 0, 0}, {0, 0, 10}, {50, 0, 10}};
+    horse->startRunning();  // at distance 5, lane +2 (to the right)
+    w.frames(100, 0.02f);   // 20 units: 15 along the path, on the eastward leg
+    EXPECT_NEAR(horse->distance(), 25.0f, 1e-3f);
+    EXPECT_NEAR(at().x, 15.0f, 1e-3f);
+    EXPECT_NEAR(at().z, 8.0f, 1e-3f);  // right of an eastward leg is south
+    const glm::vec3 facing = horse->transform().forward();
+    EXPECT_NEAR(facing.x, 1.0f, 1e-4f);
+}
+
+TEST_F(Running, WithoutAPathItTakesTheActiveCourseAndWithNoneItSaysSo) {
+    path->object().setActive(false);
+    engine::LogCapture log;
+    horse->startRunning();
+    EXPECT_FALSE(horse->running());
+    EXPECT_TRUE(log.contains("HorseLocomotion on \"horse\": no course path to run on"));
+    path->object().setActive(true);
+    horse->startRunning();
+    EXPECT_TRUE(horse->running());
+}
+
+// --- enable/disable events ------------------------------------------------------------------------
+
+TEST(EnableDisableEventsTest, FireOnRealChangesOnlyIncludingTheObjectsActivity) {
+    TestWorld w;
+    EnableDisableEvents* events = nullptr;
+    int on = 0, off = 0;
+    w->build([&](engine::World& world) {
+        events = &world.createObject("rival").addComponent<EnableDisableEvents>();
+        events->setEnabled(false);
+        events->onEnableEvent.addListener([&] { ++on; });
+        events->onDisableEvent.addListener([&] { ++off; });
+    });
+    EXPECT_EQ(on + off, 0);  // authored disabled: nothing at load
+    events->setEnabled(true);
+    events->setEnabled(true);
+    EXPECT_EQ(on, 1);
+    events->setEnabled(false);
+    events->setEnabled(false);
+    EXPECT_EQ(off, 1);
+    events->setEnabled(true);
+    events->object().setActive(false);
+    EXPECT_EQ(on, 2);
+    EXPECT_EQ(off, 2);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The course path: distances, points and directions along a polyline, and projection onto it.
+#include <gtest/gtest.h>
+
+#include "packages/course/CoursePath.hpp"
+#include "tests/support/test_world.hpp"
+
+using packages::CoursePath;
+using testing_support::TestWorld;
+
+namespace {
+
+// An L-shaped path: 10 units north (+z), then 10 units east (+x).
+struct LPath : ::testing::Test {
+    TestWorld w;
+    CoursePath* path = nullptr;
+    void SetUp() override {
+        w->build([&](engine::World& world) {
+            path = &world.createObject("course").addComponent<CoursePath>();
+            path->waypoints = {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}};
+        });
+    }
+};
+
+void expectNear(glm::vec3 actual, glm::vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST_F(LPath, PointsAndDirectionsFollowTheSegmentsAndClampAtTheEnds) {
+    EXPECT_FLOAT_EQ(path->length(), 20.0f);
+    expectNear(path->pointAt(5), {0, 0, 5});
+    expectNear(path->pointAt(15), {5, 0, 10});
+    expectNear(path->pointAt(-3), {0, 0, 0});
+    expectNear(path->pointAt(99), {10, 0, 10});
+    expectNear(path->directionAt(5), {0, 0, 1});
+    expectNear(path->directionAt(15), {1, 0, 0});
+    expectNear(path->sideAt(5), {1, 0, 0});    // right of north is east
+    expectNear(path->sideAt(15), {0, 0, -1});  // right of east is south
+}
+
+TEST_F(LPath, ProjectionGivesDistanceAlongLateralOffsetAndHeight) {
+    const auto left = path->project({-2, 1, 4});
+    EXPECT_FLOAT_EQ(left.distance, 4.0f);
+    EXPECT_FLOAT_EQ(left.lateral, -2.0f);
+    EXPECT_FLOAT_EQ(left.height, 1.0f);
+    const auto second = path->project({13, 0, 8});
+    EXPECT_FLOAT_EQ(second.distance, 20.0f);  // beyond the end: clamped to it
+    const auto onSecond = path->project({6, 0, 8});
+    EXPECT_FLOAT_EQ(onSecond.distance, 16.0f);
+    EXPECT_FLOAT_EQ(onSecond.lateral, 2.0f);  // south of an eastward leg is its right
+}
+
+TEST_F(LPath, WaypointsAreInThePathObjectsSpace) {
+    path->transform().setPosition({100, 0, 0});
+    expectNear(path->pointAt(5), {100, 0, 5});
+    EXPECT_FLOAT_EQ(path->project({100, 0, 7}).distance, 7.0f);
+}
+
+TEST(CoursePathEmpty, AnEmptyPathIsItsObjectsPositionWithNoLength) {
+    TestWorld w;
+    CoursePath* path = nullptr;
+    w->build([&](engine::World& world) {
+        auto& o = world.createObject("course");
+        o.transform().setPosition({3, 0, 4});
+        path = &o.addComponent<CoursePath>();
+    });
+    EXPECT_FLOAT_EQ(path->length(), 0.0f);
+    expectNear(path->pointAt(10), {3, 0, 4});
+    EXPECT_FLOAT_EQ(path->project({5, 0, 9}).distance, 0.0f);
+}
+
+}  // namespace
