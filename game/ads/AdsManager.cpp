@@ -9,6 +9,7 @@
 #include "game/ads/ramcheck.hpp"
 #include "game/menus/ShopManager.hpp"
 #include "game/race/GameManager.hpp"
+#include "game/scene_refs.hpp"
 #include "game/state/saved_keys.hpp"
 #include "sdk/services.hpp"
 
@@ -68,7 +69,16 @@ void AdsManager::initialize() {
     ZeltaAdsID = gpZeltaAdsID;
     _adUnitIdPlacement = gpZeltaPlacementID;
     _adUnitRewardIdPlacement = gpZeltaRewardPlacementID;
-    if (!services) engine::Log::info("ads manager: no ad networks were given; every ad request is dropped");
+    if (!services)
+        engine::Log::info("ads manager: no ad networks were given; every ad request is dropped");
+    else
+        reportUnwired("AdsManager", object(),
+                      {{"gpAdmobBannerID", !gpAdmobBannerID.empty()},
+                       {"gpAdmoLargeBannerID", !gpAdmoLargeBannerID.empty()},
+                       {"gpAdmobInterstitialID", !gpAdmobInterstitialID.empty()},
+                       {"gpAdmobrewardedID", !gpAdmobrewardedID.empty()},
+                       {"gpAdmobInterstitialIDSplash", !gpAdmobInterstitialIDSplash.empty()},
+                       {"gpZeltaAdsID", !gpZeltaAdsID.empty()}});
 
     // The gate is read here only: a device refused at start gets no ads for the rest of the run.
     const bool allowed = ramcheck::ishowads;

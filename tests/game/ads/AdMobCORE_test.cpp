@@ -228,15 +228,10 @@ TEST_F(AdMobClient, BannersShowAndHideOnceTheyExist) {
 
 TEST_F(AdMobClient, ABannerSizeOutsideTheTableAsksForNoBannerThisRun) {
     engine::LogCapture log;
-    run.w->app().setDeviceMemoryMB(4096);
-    run.w->build([&](engine::World& world) {
-        world.createObject("gate").addComponent<game::ramcheck>();
-        world.createObject("sdk").addComponent<sdk::SdkPump>(run.services);
-        run.ads = &world.createObject("AdsManager").addComponent<game::AdsManager>();
-        run.configure(*run.ads, {});
-        run.ads->admobBannerSize = static_cast<game::BannerSize>(5);
-        run.ads->admoblargeBannerSize = static_cast<game::LargeBannerSize>(3);
-    });
+    run.build(AdScene().configured([](game::AdsManager& a) {
+        a.admobBannerSize = static_cast<game::BannerSize>(5);
+        a.admoblargeBannerSize = static_cast<game::LargeBannerSize>(3);
+    }));
     run.settle();
     run.ads->initializeAdmobLargeBanner();
     run.ads->ShowBanner();

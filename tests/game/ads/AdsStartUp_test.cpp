@@ -79,6 +79,19 @@ TEST_F(AdsStartUp, AGateClosedAtStartKeepsBothNetworksOffForTheRun) {
     EXPECT_TRUE(run.networkA().loads().empty());
 }
 
+TEST_F(AdsStartUp, UnsetAdUnitsAreNamedInOneLineAtStart) {
+    engine::LogCapture log;
+    run.build(AdScene().configured([](AdsManager& a) {
+        a.gpAdmobrewardedID.clear();
+        a.gpZeltaAdsID.clear();
+    }));
+    run.ticks(1);
+    EXPECT_EQ(
+        countLines(log, "error: AdsManager on \"AdsManager\": not set: gpAdmobrewardedID, gpZeltaAdsID"), 1);
+    EXPECT_TRUE(
+        log.contains("Zelta Ads Initialization Failed: InvalidArgument - the game identifier is empty"));
+}
+
 TEST_F(AdsStartUp, WithoutNetworksEveryRequestIsDroppedAfterOneLine) {
     closeGate();
     game::AdsManager* ads = nullptr;

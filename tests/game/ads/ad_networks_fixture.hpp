@@ -5,6 +5,7 @@
 // Ticks are the front-end's: while a full-screen ad covers the game the world does not step.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,13 @@ struct AdScene {
     bool wallet = false;
     bool race = false;
     std::vector<game::AdSequence> sequences;
+    std::function<void(game::AdsManager&)> tweak;  // after the standard configuration
 
     AdScene& device(int mb) { return deviceMB = mb, *this; }
     AdScene& withWallet() { return wallet = true, *this; }
     AdScene& withRace() { return race = true, *this; }
     AdScene& with(game::AdSequence s) { return sequences.push_back(std::move(s)), *this; }
+    AdScene& configured(std::function<void(game::AdsManager&)> f) { return tweak = std::move(f), *this; }
 };
 
 inline game::AdSequence sequence(std::vector<game::AdNetwork> slots, game::AdNetwork failOver,
@@ -75,6 +78,7 @@ public:
             kept.addComponent<sdk::SdkPump>(services);
             ads = &world.createObject("AdsManager").addComponent<game::AdsManager>();
             configure(*ads, scene.sequences);
+            if (scene.tweak) scene.tweak(*ads);
             if (scene.wallet) wallet = &world.createObject("wallet").addComponent<game::ShopManager>();
             if (scene.race) race = &world.createObject("race").addComponent<game::GameManager>();
         });
