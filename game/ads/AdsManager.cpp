@@ -81,20 +81,22 @@ void AdsManager::initialize() {
                        {"gpZeltaAdsID", !gpZeltaAdsID.empty()}});
 
     // The gate is read here only: a device refused at start gets no ads for the rest of the run.
-    const bool allowed = ramcheck::ishowads;
-    if (allowed)
+    if (ramcheck::ishowads) {
         initializeZeltaAds();
-    else
+        startNetworkA();
+    } else {
         engine::Log::info(" due to memory zelta sdk will not run");
-    if (!allowed) {
         engine::Log::info(" due to memory admob sdk will not run");
-    } else if (services) {
-        sdk::NetworkA& network = services->networkA();
-        network.initialize([&network, self = engine::Ref<AdsManager>(this)](const sdk::InitStatus& status) {
-            HandleInitCompleteAction(network, self, status);
-        });
     }
     initialized = true;
+}
+
+void AdsManager::startNetworkA() {
+    if (!services) return;
+    sdk::NetworkA& network = services->networkA();
+    network.initialize([&network, self = engine::Ref<AdsManager>(this)](const sdk::InitStatus& status) {
+        HandleInitCompleteAction(network, self, status);
+    });
 }
 
 void AdsManager::HandleInitCompleteAction(sdk::NetworkA& network, const engine::Ref<AdsManager>& self,

@@ -127,7 +127,8 @@ public:
 private:
     void record(std::string request);
     AdMobCORE* client();  // network A's client, made on first use; nullptr without networks
-    void onNetworkAReady();
+    void startNetworkA();
+    void onNetworkAReady();  // on the main thread, once network A has started
     // Network A's start-up callback, on its worker: queues the continuation for the main thread.
     static void HandleInitCompleteAction(sdk::NetworkA& network, const engine::Ref<AdsManager>& self,
                                          const sdk::InitStatus& status);
