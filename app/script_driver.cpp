@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/ui_actions.hpp"
 #include "engine/settings_store.hpp"
 #include "engine/ui.hpp"
 
@@ -12,24 +13,6 @@ namespace {
 
 CallArgument argumentOf(const ScriptCommand& c) {
     return {c.hasArg, c.argIsInt, static_cast<int>(c.number), c.text};
-}
-
-// Shown: a canvas when its canvas component is enabled and active; any other object when active.
-bool isShown(const engine::Object& o) {
-    if (auto* canvas = o.getComponent<engine::Canvas>()) return canvas->isActiveAndEnabled();
-    return o.activeInHierarchy();
-}
-
-// Finds by name among every live object, active or not, so expect-hidden can see hidden ones.
-const engine::Object* findAny(const engine::World& world, const std::string& name) {
-    for (const auto& o : world.objects())
-        if (o->name() == name) return o.get();
-    return nullptr;
-}
-
-std::string labelOf(const engine::Object& o) {
-    if (auto* text = o.getComponentInChildren<engine::Text>()) return text->text;
-    return {};
 }
 
 }  // namespace
@@ -121,23 +104,9 @@ bool ScriptDriver::runInstant(const ScriptCommand& c) {
             const std::string why = operations_.call(world_, c.name, argumentOf(c));
             return why.empty() ? true : fail(c, why);
         }
-        case ScriptOp::Press: {
-            // The shown, input-accepting button on the object named NAME, or labelled NAME.
-            engine::Button* byLabel = nullptr;
-            for (engine::Button* b : world_.findObjectsOfType<engine::Button>()) {
-                if (!b->acceptsInput()) continue;
-                if (b->object().name() == c.name) {
-                    b->press();
-                    return true;
-                }
-                if (!byLabel && labelOf(b->object()) == c.name) byLabel = b;
-            }
-            if (byLabel) {
-                byLabel->press();
-                return true;
-            }
+        case ScriptOp::Press:
+            if (pressButton(world_, c.name)) return true;
             return fail(c, fmt::format("no shown button named or labelled \"{}\" accepts a press", c.name));
-        }
         case ScriptOp::Tap: {
             if (!controls_.tap) return fail(c, "there is no start tap here");
             const std::string why = controls_.tap(world_);

@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::Object> WinText;
     engine::Ref<engine::Object> Win_Particles;
     engine::Ref<engine::Object> LooseText;
-    engine::Ref<engine::Object> GameWin_Canvas;    // opened by enabling the canvas on it
+    engine::Ref<engine::Object> GameWin_Canvas;  // opened by enabling the canvas on it
     engine::Ref<engine::Object> GameLoose_Canvas;
     engine::Ref<engine::Object> GamePause_Canvas;
     engine::Ref<engine::Object> loadind_Canvas;
@@ -65,6 +65,24 @@ public:
     void dialogue_Functionality(const std::string& dialogue_Panel);
     void skipvideo();
     void load_Scene();
+
+    static constexpr int kLevelsPerMode = 10;  // level indices 0..9; 10 means every level is done
+
+private:
+    // The screen commands of dialogue_Functionality.
+    void winCommand();
+    void looseCommand();
+    void pauseCommand();
+    void resumeCommand();
+    void restartCommand();
+    void homeCommand();
+    void nextLevelCommand();
+    void skipCommand();
+
+    void leave();  // shows the loading screen; the next scene loads a second later
+    void writeScoreCardTimes();
+    void logRaceEvent(const char* outcome);
+    bool outcomeRequested_ = false;  // "win" or "loose" already scheduled in this race
 };
 
 }  // namespace game

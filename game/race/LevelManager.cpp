@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "game/race/StartRace.hpp"
 #include "game/scene_refs.hpp"
 #include "game/state/saved_keys.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
@@ -32,13 +35,20 @@ void LevelManager::awake() {
                    {"PlayerSprintBtns_2", !PlayerSprintBtns_2.empty()},
                    {"StatementsGroup", static_cast<bool>(StatementsGroup)},
                    {"Level_Statement", !Level_Statement.empty()},
-                   {"LevelNo_Text", static_cast<bool>(LevelNo_Text)}});
+                   {"LevelNo_Text", static_cast<bool>(LevelNo_Text)},
+                   {"LevelWinPosition", !LevelWinPosition.empty()}});
     if (Player_2.size() != Player.size() || PlayerSprintBtns.size() != Player.size() ||
         PlayerSprintBtns_2.size() != Player.size())
         engine::Log::error(
             fmt::format("LevelManager: Player, Player_2, PlayerSprintBtns and PlayerSprintBtns_2 differ in "
                         "length ({}, {}, {}, {})",
                         Player.size(), Player_2.size(), PlayerSprintBtns.size(), PlayerSprintBtns_2.size()));
+    const size_t racers = static_cast<size_t>(std::max(AiHorsesCount, 0)) + 1;
+    if (positionNo.size() < racers || playerName.size() < racers)
+        engine::Log::error(
+            fmt::format("LevelManager: the score card has {} position rows and {} name rows for "
+                        "{} racers; the racers beyond them get no row",
+                        positionNo.size(), playerName.size(), racers));
     selectPlayer();
 }
 
@@ -132,6 +142,75 @@ void LevelManager::deactive_LevelStatement() {
 
 void LevelManager::deactive_All_Horses() {
     for (const auto& horse : Horse) setActive(horse, false);
+}
+
+// --- the finishing order -----------------------------------------------------------------------
+
+namespace {
+const engine::Color kPlayerRow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};  // the player's row, yellow
+}  // namespace
+
+bool LevelManager::AddPlayerIntoList(engine::Object& racer) {
+    for (const auto& entered : playerPoswithnames)
+        if (entered.get() == &racer) {
+            engine::Log::info(fmt::format(
+                "LevelManager: {} has already finished; crossing again is not counted", racer.name()));
+            return false;
+        }
+    playerPoswithnames.push_back(&racer);
+    return true;
+}
+
+bool LevelManager::checkTotalHorses() const {
+    return static_cast<int>(playerPoswithnames.size()) > AiHorsesCount;
+}
+
+int LevelManager::winPosition() {
+    const int level = stored_.resolve(modeKey(world().settings(), keys::CurrentLevel), currentLevel(),
+                                      LevelWinPosition.size());
+    // With no table (a scene wired wrong, named at creation) only first place wins.
+    return LevelWinPosition.empty() ? 1 : LevelWinPosition[static_cast<size_t>(level)];
+}
+
+void LevelManager::fillRow(int i, int position, const std::string& name) {
+    if (engine::Text* number = entry(positionNo, i)) {
+        number->object().setActive(true);
+        number->text = fmt::format("{}", position);
+    }
+    if (engine::Text* shown = entry(playerName, i)) {
+        shown->object().setActive(true);
+        shown->text = name;
+    }
+}
+
+void LevelManager::getplayerListwithPositions() {
+    // Each rival's marker, hidden when that rival finishes.
+    const std::pair<const char*, engine::Ref<engine::Object>*> rivals[] = {
+        {"Antonio", &Antonio}, {"Hugo", &Hugo}, {"Brayden", &Brayden}, {"Diego", &Diego}};
+    for (int i = 0; i < static_cast<int>(playerPoswithnames.size()); ++i) {
+        engine::Object* racer = entry(playerPoswithnames, i);
+        if (!racer) continue;
+        const int p = i + 1;
+        const std::string& n = racer->name();
+        if (n == "Player") {
+            playerTempPosition = p;
+            engine::Log::info(fmt::format("player name  {}   comes at Position   {}\n", n, p));
+            fillRow(i, p, n);
+            if (engine::Object* player = world().find("Player"))
+                if (engine::Object* inner = player->child(0))
+                    if (engine::Object* innermost = inner->child(0)) innermost->setActive(false);
+            if (StartRace* start = StartRace::instance.get()) setActive(start->Gameplay, false);
+            if (engine::Text* number = entry(positionNo, i)) number->color = kPlayerRow;
+            if (engine::Text* shown = entry(playerName, i)) shown->color = kPlayerRow;
+            engine::SettingsStore& store = world().settings();
+            store.setInt(composedKey(keys::FirstPosition, game::currentLevel(store)), p == 1 ? 1 : 0);
+        } else {
+            engine::Log::info(fmt::format("other player name    {}   comes at Position  {}\n", n, p));
+            for (const auto& [name, marker] : rivals)
+                if (n == name) setActive(*marker, false);
+            fillRow(i, p, n);
+        }
+    }
 }
 
 }  // namespace game

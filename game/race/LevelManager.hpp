@@ -3,11 +3,13 @@
 // store horse's, from the lower tier below level 5 and the upper tier from level 5 on; the other
 // candidates and their sprint buttons are destroyed. Before the first frame it shows the current level's
 // course layout and statement, puts the horses on that layout's start marks and shows "Level n".
-// It also keeps the finishing order of the race.
+// It also keeps the finishing order of the race: racers in the order they crossed the finish, which
+// fills the score card's rows (the player's in yellow) and decides the player's finishing position.
 //
 // The current level ("CurrentLevel" + "CurrentMode") and the selected horse ("StoreObject_Selected") are
 // read afresh by every operation. A stored value outside the scene's arrays plays as 0 (level 1, the first
 // store horse) and is logged once.
+#include <string>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -53,6 +55,14 @@ public:
     void deactive_LevelStatement();
     void deactive_All_Horses();
 
+    // The finishing order. A racer already in the list is not entered again (false, with a log line).
+    bool AddPlayerIntoList(engine::Object& racer);
+    bool checkTotalHorses() const;  // every racer is in: more entries than rivals
+    // (Re)fills every score-card row from the first, records the player's place and the first-place key.
+    void getplayerListwithPositions();
+    // The worst finishing position (1-based) that wins the current level.
+    int winPosition();
+
     // Read afresh and checked against this scene's arrays (Level, and Player for the horse).
     int currentLevel();
     int selectedHorse();
@@ -62,6 +72,7 @@ private:
     void selectPlayer();
     void Level_Check();
     void destroyEntry(const std::vector<engine::Ref<engine::Object>>& list, int i);
+    void fillRow(int i, int position, const std::string& name);
     StoredIndexGuard stored_{"LevelManager"};
 };
 

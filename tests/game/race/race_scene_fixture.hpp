@@ -9,6 +9,9 @@
 // buildRaceScene creates the objects (inside World::build or a scene part of the build list);
 // makeRaceScene builds it at once. Everything is held by weak references: the candidate models that the
 // setup does not choose read empty once the frame that destroyed them has ended.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,9 +22,14 @@
 #include "engine/settings_store.hpp"
 #include "engine/ui.hpp"
 #include "engine/world.hpp"
+#include "game/ads/AdsManager.hpp"
+#include "game/ads/ramcheck.hpp"
 #include "game/menus/MultiTags.hpp"
 #include "game/menus/Sound_Manager.hpp"
+#include "game/race/FinalSprint.hpp"
+#include "game/race/GameManager.hpp"
 #include "game/race/LevelManager.hpp"
+#include "game/race/Sprint.hpp"
 #include "game/race/StartRace.hpp"
 #include "packages/animal_controller/CameraInputMapper.hpp"
 #include "packages/animal_controller/DelayedEventRaiser.hpp"
@@ -34,7 +42,10 @@
 #include "packages/joystick/Joystick.hpp"
 #include "packages/minimap/Minimap.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
+#include "packages/race_positions/RacePositionDisplay.hpp"
+#include "packages/race_positions/RacePositionTracker.hpp"
 #include "packages/tween/Tween.hpp"
+#include "sdk/analytics.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace race_testing {
@@ -47,6 +58,13 @@ struct RaceSceneOptions {
     int levels = 10;
     float sliderDuration = 2.0f;  // StartRace::duration
     float courseLength = 400.0f;
+    // Along the course, in units from its start: the rivals' sprint zone, the final stretch, the finish.
+    float sprintFrom = 0.4f, sprintTo = 0.6f;  // shares of the course length
+    float finalStretchAt = 0.7f;               // share of the course length
+    float finishBeforeEnd = 3.0f;              // the finish volume's centre, this far before the end
+    int perfectCoins = 300;
+    int winPosition = 3;                  // every level's LevelWinPosition
+    sdk::Analytics* analytics = nullptr;  // GameManager::analytics
 };
 
 inline const std::vector<std::string> kRivalNames{"Antonio", "Hugo", "Brayden", "Diego"};
@@ -58,6 +76,8 @@ struct PlayerModel {
     Ref<Object> model;    // root: locomotion and body; becomes Horse entry 0 when chosen
     Ref<Object> rotator;  // tagged "Rotator"; its local x is the sideways offset
     Ref<Object> racer;    // "Player": the racer object, with the collider that meets the zones
+    Ref<Object> inner;    // first child of the racer's first child, hidden when the player finishes
+    Ref<game::FinalSprint> watcher;
     Ref<Object> cameraTarget;
     Ref<Object> starter;  // carries the delayed event raiser that releases this model
     Ref<Object> sprintButton;
@@ -66,6 +86,9 @@ struct PlayerModel {
 struct Rival {
     Ref<Object> horse;  // the racer object, named after the rival
     Ref<Object> starter;
+    Ref<Object> marker;  // LevelManager's Antonio, Hugo, Brayden or Diego, hidden when it finishes
+    Ref<game::FinalSprint> watcher;
+    packages::HorseLocomotion* locomotion() const { return horse->getComponent<packages::HorseLocomotion>(); }
 };
 
 struct RaceScene {
@@ -105,6 +128,17 @@ struct RaceScene {
     Ref<Object> btnMuteMusic, btnUnmuteMusic, btnMuteSound, btnUnmuteSound, offImage;
     Ref<engine::Text> onLabel, offLabel;
 
+    // The finish and the result screens.
+    Ref<game::GameManager> gameManager;
+    Ref<Object> finalSprintText;                // the final-sprint banner
+    std::vector<Ref<engine::Text>> positionNo;  // score-card rows
+    std::vector<Ref<engine::Text>> playerName;
+    std::vector<Ref<engine::Text>> times;  // Time1 .. Time5
+    Ref<engine::Canvas> gamePlayUi, extraCanvas, scoreCard;
+    Ref<Object> winText, winParticles, looseText;
+    Ref<Object> winScreen, looseScreen, pauseScreen, loadingScreen;  // each shown by its canvas
+    Ref<engine::Text> perfectStartCoins, totalEarningCoins, timeText, hintText;
+
     engine::AudioClip countClips[3]{{"count 3", 1.0f}, {"count 2", 1.0f}, {"count 1", 1.0f}};
     engine::AudioClip commentaryClip{"race commentary", 30.0f};
 
@@ -118,6 +152,13 @@ struct RaceScene {
         Object* s = startRace->AiHorse.at(static_cast<size_t>(k)).get();
         return s ? s->getComponent<packages::DelayedEventRaiser>() : nullptr;
     }
+    const Rival& rival(const std::string& name) const {
+        for (const Rival& r : rivals)
+            if (r.horse->name() == name) return r;
+        throw std::out_of_range("no rival " + name);
+    }
+    // Whether a screen's canvas is enabled.
+    static bool shown(const Ref<Object>& screen) { return screen->getComponent<engine::Canvas>()->enabled(); }
     // Every racing horse's locomotion: the player's first, then the rivals'.
     std::vector<packages::HorseLocomotion*> horses() const {
         std::vector<packages::HorseLocomotion*> all{playerLocomotion()};
@@ -151,6 +192,25 @@ inline Ref<Object> addStarter(engine::World& world, Object& horse) {
     return starter;
 }
 
+// The final-stretch watcher directly below a racer object, with its own small collider.
+inline Ref<game::FinalSprint> addWatcher(engine::World& world, Object& racer) {
+    Object& o = world.createObject("FinalSprintWatcher", &racer);
+    o.addComponent<engine::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+    return &o.addComponent<game::FinalSprint>();
+}
+
+// A trigger volume across the course, tagged, centred `along` units from the layout's origin.
+inline Object& courseVolume(engine::World& world, Object& layout, const std::string& name,
+                            const std::string& tag, float along, float depth) {
+    Object& v = world.createObject(name, &layout);
+    v.setTag(tag);
+    v.transform().setLocalPosition({0.0f, 0.0f, along});
+    auto& box = v.addComponent<engine::BoxCollider>();
+    box.isTrigger = true;
+    box.size = {40.0f, 4.0f, depth};
+    return v;
+}
+
 inline PlayerModel playerModel(engine::World& world, const std::string& name, Object& hud) {
     PlayerModel m;
     Object& model = world.createObject(name);
@@ -158,6 +218,8 @@ inline PlayerModel playerModel(engine::World& world, const std::string& name, Ob
     Object& rotator = world.createObject("Rotator", &model);
     rotator.setTag("Rotator");
     Object& racer = world.createObject("Player", &rotator);
+    Object& body = world.createObject("Body", &racer);
+    Object& inner = world.createObject("Dust", &body);
     Object& target = world.createObject("CameraTarget", &rotator);
     target.setTag("CameraTarget");
     target.transform().setLocalPosition({0.0f, 1.5f, 0.0f});
@@ -165,6 +227,9 @@ inline PlayerModel playerModel(engine::World& world, const std::string& name, Ob
     m.model = model;
     m.rotator = rotator;
     m.racer = racer;
+    m.inner = inner;
+    m.watcher = addWatcher(world, racer);
+    racer.addComponent<packages::RacePositionTracker>().isPlayer = true;
     m.cameraTarget = target;
     m.starter = addStarter(world, model);
 
@@ -207,6 +272,13 @@ inline RaceScene buildRaceScene(engine::World& world, const RaceSceneOptions& op
             world.createObject("Mark " + std::to_string(j), &marks)
                 .transform()
                 .setLocalPosition({(static_cast<float>(j) - 2.0f) * kMarkSpacing, 0.0f, 5.0f});
+        const float length = options.courseLength;
+        const float sprintDepth = (options.sprintTo - options.sprintFrom) * length;
+        courseVolume(world, layout, "SprintZone", "Untagged", options.sprintFrom * length + sprintDepth / 2,
+                     sprintDepth)
+            .addComponent<game::Sprint>();
+        courseVolume(world, layout, "FinalStretch", "FinalSprint", options.finalStretchAt * length, 2.0f);
+        courseVolume(world, layout, "Finish", "FinishCollider", length - options.finishBeforeEnd, 2.0f);
         s.levels.push_back(layout);
     }
 
@@ -221,7 +293,9 @@ inline RaceScene buildRaceScene(engine::World& world, const RaceSceneOptions& op
         auto& locomotion = *horse.getComponent<packages::HorseLocomotion>();
         sprint.onEnableEvent.addListener(locomotion, &packages::HorseLocomotion::sprintOn);
         sprint.onDisableEvent.addListener(locomotion, &packages::HorseLocomotion::sprintOff);
-        s.rivals.push_back({horse, addStarter(world, horse)});
+        horse.addComponent<packages::RacePositionTracker>();
+        Ref<Object> starter = addStarter(world, horse);
+        s.rivals.push_back({horse, starter, world.createObject("Marker " + name), addWatcher(world, horse)});
     }
 
     // The race HUD.
@@ -248,6 +322,13 @@ inline RaceScene buildRaceScene(engine::World& world, const RaceSceneOptions& op
     s.joystick = &uiObject(world, "Joystick", hud, false).addComponent<packages::Joystick>();
     s.positionDisplay = uiObject(world, "Position", hud, false);
     s.positionDisplay->addComponent<engine::Text>();
+    s.positionDisplay->addComponent<packages::RacePositionDisplay>();
+    s.finalSprintText = uiObject(world, "FinalSprintText", hud, false);
+    for (const PlayerModel& m : s.upper) m.watcher->Final_Sprint_Text = s.finalSprintText;
+    for (const PlayerModel& m : s.lower) m.watcher->Final_Sprint_Text = s.finalSprintText;
+    for (const Rival& r : s.rivals) r.watcher->Final_Sprint_Text = s.finalSprintText;
+    s.hintText = &uiObject(world, "Hint", hud).addComponent<engine::Text>();
+    s.gamePlayUi = hud.getComponent<engine::Canvas>();
     Object& statements = uiObject(world, "Statements", hud, false);
     s.statements = statements;
     for (int k = 0; k < options.levels; ++k) {
@@ -327,6 +408,36 @@ inline RaceScene buildRaceScene(engine::World& world, const RaceSceneOptions& op
         if (soundRef) soundRef->OnValueChangeCommentary();
     };
 
+    // The finish view: captions, the score card with its rows and times.
+    auto hiddenCanvas = [&](const std::string& name) -> Object& {
+        Object& o = world.createObject(name);
+        o.addComponent<engine::Canvas>().setEnabled(false);
+        return o;
+    };
+    Object& extra = hiddenCanvas("ExtraCanvas");
+    s.extraCanvas = extra.getComponent<engine::Canvas>();
+    s.winText = uiObject(world, "WinText", extra, false);
+    s.looseText = uiObject(world, "LooseText", extra, false);
+    s.winParticles = world.createObject("WinParticles");
+    s.winParticles->setActive(false);
+    Object& card = hiddenCanvas("ScoreCard");
+    s.scoreCard = card.getComponent<engine::Canvas>();
+    for (int row = 0; row < 5; ++row) {
+        const std::string n = std::to_string(row + 1);
+        s.positionNo.push_back(&uiObject(world, "PositionNo " + n, card, false).addComponent<engine::Text>());
+        s.playerName.push_back(&uiObject(world, "PlayerName " + n, card, false).addComponent<engine::Text>());
+        s.times.push_back(&uiObject(world, "Time" + n, card).addComponent<engine::Text>());
+    }
+    // The result, pause and loading screens.
+    Object& win = hiddenCanvas("GameWin");
+    s.winScreen = win;
+    s.perfectStartCoins = &uiObject(world, "PerfectStartCoins", win).addComponent<engine::Text>();
+    s.totalEarningCoins = &uiObject(world, "TotalEarningCoins", win).addComponent<engine::Text>();
+    s.timeText = &uiObject(world, "Time", win).addComponent<engine::Text>();
+    s.looseScreen = hiddenCanvas("GameLoose");
+    s.pauseScreen = hiddenCanvas("GamePause");
+    s.loadingScreen = hiddenCanvas("Loading");
+
     // The race's managers.
     auto& levels = world.createObject("LevelManager").addComponent<game::LevelManager>();
     for (const auto& layout : s.levels) levels.Level.push_back(layout);
@@ -343,8 +454,14 @@ inline RaceScene buildRaceScene(engine::World& world, const RaceSceneOptions& op
     levels.StatementsGroup = s.statements;
     levels.Level_Statement = s.statementTexts;
     levels.LevelNo_Text = s.levelNo;
-    levels.LevelWinPosition.assign(static_cast<size_t>(options.levels), 3);
+    levels.LevelWinPosition.assign(static_cast<size_t>(options.levels), options.winPosition);
     levels.AiHorsesCount = static_cast<int>(s.rivals.size());
+    levels.positionNo = s.positionNo;
+    levels.playerName = s.playerName;
+    levels.Antonio = s.rival("Antonio").marker;
+    levels.Hugo = s.rival("Hugo").marker;
+    levels.Brayden = s.rival("Brayden").marker;
+    levels.Diego = s.rival("Diego").marker;
     s.levelManager = &levels;
 
     auto& start = world.createObject("StartRace").addComponent<game::StartRace>();
@@ -374,6 +491,31 @@ inline RaceScene buildRaceScene(engine::World& world, const RaceSceneOptions& op
     s.raceButton->addListener([startRef] {
         if (startRef) startRef->start_Manually();
     });
+
+    auto& game = world.createObject("GameManager").addComponent<game::GameManager>();
+    game.GamePlayUi = s.gamePlayUi;
+    game.Extra_Canvas = s.extraCanvas;
+    game.ScoreCard_Canvas = s.scoreCard;
+    game.WinText = s.winText;
+    game.Win_Particles = s.winParticles;
+    game.LooseText = s.looseText;
+    game.GameWin_Canvas = s.winScreen;
+    game.GameLoose_Canvas = s.looseScreen;
+    game.GamePause_Canvas = s.pauseScreen;
+    game.loadind_Canvas = s.loadingScreen;
+    game.PerfectStartCoins_Text = s.perfectStartCoins;
+    game.TotalEarningCoins_Text = s.totalEarningCoins;
+    game.Time_Text = s.timeText;
+    game.Time1 = s.times[0];
+    game.Time2 = s.times[1];
+    game.Time3 = s.times[2];
+    game.Time4 = s.times[3];
+    game.Time5 = s.times[4];
+    game.Hint_Text = s.hintText;
+    game.CMBrain = s.brain;
+    game.perfectCoins = options.perfectCoins;
+    game.analytics = options.analytics;
+    s.gameManager = &game;
     return s;
 }
 
@@ -382,6 +524,38 @@ inline RaceScene makeRaceScene(engine::World& world, const RaceSceneOptions& opt
     RaceScene scene;
     world.build([&](engine::World& w) { scene = buildRaceScene(w, options); });
     return scene;
+}
+
+// The race scene at build index 2 of the build list, behind empty placeholders for the consent scene (0)
+// and the menu (1), loaded now. `scene` is refilled every time the race scene loads again.
+inline void useRaceBuildList(engine::World& world, RaceScene& scene, const RaceSceneOptions& options = {}) {
+    world.setBuildList({{"Consent", {}}, {"Menu", {}}, {"Race", {[&scene, options](engine::World& w) {
+                                                            scene = buildRaceScene(w, options);
+                                                        }}}});
+    world.loadSceneNow(2);
+}
+
+// A device of `mb` MB with its gate and the ad orchestrator, as the first scene leaves them: the gate's
+// flags are class-wide and the orchestrator is kept across scene loads.
+inline game::AdsManager& openAdGate(engine::World& world, int mb = 4096) {
+    world.app().setDeviceMemoryMB(mb);
+    game::AdsManager* ads = nullptr;
+    world.build([&](engine::World& w) {
+        w.createObject("Gate").addComponent<game::ramcheck>();
+        ads = &w.createObject("AdsManager").addComponent<game::AdsManager>();
+    });
+    return *ads;
+}
+// Back to the program-start flags, so that one test's gate does not open the next test's ads.
+inline void closeAdGate() {
+    game::ramcheck::ishowads = false;
+    game::ramcheck::ishowadsvideo = false;
+}
+
+// Sets a horse's pace: its speed, and half again while it sprints.
+inline void setPace(packages::HorseLocomotion& horse, float speed) {
+    horse.speed = speed;
+    horse.sprintSpeed = speed * 1.5f;
 }
 
 // The choice the menu hands over: mode, level in that mode and store horse.
@@ -402,5 +576,48 @@ inline void tapAt(RaceScene& scene, float v) {
     scene.slider->setValue(v);
     scene.raceButton->press();
 }
+
+// From a freshly built scene to the release: the first frame, the countdown, and the tap at v.
+inline void releaseWithTap(testing_support::TestWorld& w, RaceScene& scene, float v = 0.7f) {
+    w.frames(1);
+    runCountdown(w, scene);
+    tapAt(scene, v);
+}
+
+// Steps frames until done() holds, for at most maxSeconds of game time; returns whether it held.
+template <class Done>
+bool stepUntil(testing_support::TestWorld& w, Done done, double maxSeconds = 60.0) {
+    const double end = w->time() + maxSeconds;
+    while (!done()) {
+        if (w->time() >= end) return false;
+        w.frames(1);
+    }
+    return true;
+}
+
+// How many racers have crossed the finish.
+inline size_t finishedCount(const RaceScene& scene) {
+    return scene.levelManager->playerPoswithnames.size();
+}
+
+// A short course (60 units, about 5 s for the player's horse) with the rivals' paces set: speeds in
+// units per second, in the order Antonio, Hugo, Brayden, Diego.
+inline RaceSceneOptions shortCourse(RaceSceneOptions options = {}) {
+    options.courseLength = 60.0f;
+    return options;
+}
+inline void setRivalPaces(const RaceScene& scene, float antonio, float hugo, float brayden, float diego) {
+    setPace(*scene.rival("Antonio").locomotion(), antonio);
+    setPace(*scene.rival("Hugo").locomotion(), hugo);
+    setPace(*scene.rival("Brayden").locomotion(), brayden);
+    setPace(*scene.rival("Diego").locomotion(), diego);
+}
+
+// A test whose device gate starts and ends closed.
+struct RaceTest : ::testing::Test {
+    testing_support::TestWorld w;
+    void SetUp() override { closeAdGate(); }
+    void TearDown() override { closeAdGate(); }
+};
 
 }  // namespace race_testing

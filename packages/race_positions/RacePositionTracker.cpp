@@ -1,0 +1,40 @@
+#include "packages/race_positions/RacePositionTracker.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/object.hpp"
+#include "engine/world.hpp"
+
+namespace packages {
+
+void RacePositionTracker::awake() {
+    if (horse) return;
+    for (engine::Object* o = &object(); o && !horse; o = o->parent())
+        horse = o->getComponent<HorseLocomotion>();
+}
+
+float RacePositionTracker::progress() const {
+    // A horse measures its own progress once it has left its start mark; before that it stands where
+    // it was put.
+    if (HorseLocomotion* h = horse.get(); h && (h->running() || h->distance() > 0.0f)) return h->distance();
+    CoursePath* course = path ? path.get() : world().findObjectOfType<CoursePath>();
+    return course ? course->project(transform().position()).distance : 0.0f;
+}
+
+void RacePositionTracker::fixedUpdate() {
+    // The whole field at once: ranking one racer against values read at other moments could give two
+    // racers the same place while they change order.
+    struct Entry {
+        RacePositionTracker* tracker;
+        float progress;
+    };
+    std::vector<Entry> field;
+    for (RacePositionTracker* t : world().findObjectsOfType<RacePositionTracker>())
+        if (t->isActiveAndEnabled()) field.push_back({t, t->progress()});
+    std::stable_sort(field.begin(), field.end(),
+                     [](const Entry& a, const Entry& b) { return a.progress > b.progress; });
+    for (size_t k = 0; k < field.size(); ++k) field[k].tracker->position_ = static_cast<int>(k);
+}
+
+}  // namespace packages

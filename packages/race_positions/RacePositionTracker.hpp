@@ -1,0 +1,32 @@
+#pragma once
+// The live race position of one racer. Each physics step a tracker ranks the whole field (every active
+// tracker) by progress along the course path, furthest first, and writes every racer's position, so the
+// positions always form a ranking with no shared place. Racers level on progress keep their scene order.
+//
+// Progress is the distance the racer's horse has covered along the path (HorseLocomotion::distance(), the
+// locomotion on the tracker's object or its nearest ancestor) once it has started; a horse still on its
+// start mark, and a racer without a locomotion, is projected onto the course path.
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
+#include "packages/animal_controller/HorseLocomotion.hpp"
+#include "packages/course/CoursePath.hpp"
+
+namespace packages {
+
+class RacePositionTracker : public engine::Component {
+public:
+    engine::Ref<HorseLocomotion> horse;  // empty: found on this object or above it at creation
+    engine::Ref<CoursePath> path;        // for a racer without a locomotion; empty: the active course path
+    bool isPlayer = false;               // the racer whose position the display shows
+
+    int currentPosition() const { return position_; }  // 0-based: 0 leads
+    float progress() const;                            // along the course path, in world units
+
+    void awake() override;
+    void fixedUpdate() override;
+
+private:
+    int position_ = 0;
+};
+
+}  // namespace packages

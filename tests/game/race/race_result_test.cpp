@@ -1,0 +1,255 @@
+// The finish view and the win and loss screens: captions and canvases, the camera, the clock and the
+// score-card times; the keys and coins a win or a loss writes; the analytics event and the ads asked for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/log.hpp"
+#include "sdk/analytics.hpp"
+#include "tests/game/race/race_scene_fixture.hpp"
+
+using namespace race_testing;
+
+namespace {
+
+using Requests = std::vector<std::string>;
+
+// A race scene whose race is over: the clock stopped at 75.4 s, the start perfect unless `late`.
+struct Result : RaceTest {
+    RaceScene scene;
+    void make(int mode, int level, int horse, RaceSceneOptions options = {}) {
+        chooseRace(*w, mode, level, horse);
+        scene = makeRaceScene(*w, options);
+        w.frames(1);
+        scene.startRace->timer = 75.4f;
+        scene.startRace->startTimer = true;
+    }
+    game::GameManager& game() { return *scene.gameManager; }
+    engine::SettingsStore& store() { return w->settings(); }
+    std::vector<std::string> times() const {
+        std::vector<std::string> t;
+        for (const auto& row : scene.times) t.push_back(row->text);
+        return t;
+    }
+};
+
+const std::vector<std::string> kTimesAt75{"01:13", "01:14", "01:15", "01:16", "01:17"};
+
+TEST_F(Result, AWinningFinishShowsTheCaptionStopsClockAndSoundAndCirclesTheHorse) {
+    make(0, 2, 1);
+    scene.timeText->text = "--";
+    game().beforeWin();
+    EXPECT_TRUE(scene.winParticles->activeSelf());
+    EXPECT_TRUE(scene.winText->activeSelf());
+    EXPECT_FALSE(scene.looseText->activeSelf());
+    EXPECT_TRUE(scene.extraCanvas->enabled());
+    EXPECT_TRUE(scene.scoreCard->enabled());
+    EXPECT_FALSE(scene.gamePlayUi->enabled());
+    EXPECT_TRUE(w->audio().paused());
+    EXPECT_FALSE(scene.startRace->startTimer);
+    EXPECT_EQ(times(), kTimesAt75);
+    EXPECT_EQ(scene.timeText->text, "01:15");
+
+    // The camera leaves the brain and circles the player's horse; the clock stands still.
+    EXPECT_FALSE(scene.brain->enabled());
+    EXPECT_TRUE(scene.orbit->enabled());
+    const glm::vec3 before = scene.orbit->transform().position();
+    w.seconds(1.0);
+    EXPECT_NE(scene.orbit->transform().position(), before);
+    EXPECT_FLOAT_EQ(scene.startRace->timer, 75.4f);
+
+    // Again, as the last rival's crossing asks: the same view and times.
+    game().beforeWin();
+    EXPECT_EQ(times(), kTimesAt75);
+    EXPECT_EQ(scene.timeText->text, "01:15");
+}
+
+TEST_F(Result, ALosingFinishShowsTheLossCaptionAndLeavesTheCameraAndTheFinishTime) {
+    make(0, 2, 1);
+    scene.timeText->text = "--";
+    game().beforeloose();
+    EXPECT_TRUE(scene.looseText->activeSelf());
+    EXPECT_FALSE(scene.winText->activeSelf());
+    EXPECT_FALSE(scene.winParticles->activeSelf());
+    EXPECT_TRUE(scene.extraCanvas->enabled());
+    EXPECT_TRUE(scene.scoreCard->enabled());
+    EXPECT_FALSE(scene.gamePlayUi->enabled());
+    EXPECT_TRUE(w->audio().paused());
+    EXPECT_FALSE(scene.startRace->startTimer);
+    EXPECT_EQ(times(), kTimesAt75);
+    EXPECT_EQ(scene.timeText->text, "--");
+    EXPECT_TRUE(scene.brain->enabled());
+    EXPECT_FALSE(scene.orbit->enabled());
+}
+
+struct WinCase {
+    const char* name;
+    bool late;
+    int perfectBefore;
+    int perfectAfter;
+    const char* bonus;
+    const char* earning;
+    int cashAfter;  // from 1000
+    const char* perfectLine;
+};
+
+class WinRewards : public Result, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(WinRewards, TheWinScreenWritesTheStarsCoinsAndCompletion) {
+    const WinCase c = GetParam();
+    store().setInt("Perfect3", c.perfectBefore);
+    store().setInt("Total_Cash", 1000);
+    store().setInt("No", 3);
+    make(0, 3, 0);
+    scene.startRace->late = c.late;
+    game().beforeWin();
+    engine::LogCapture log;
+    game().Win_Dialogue();
+
+    EXPECT_EQ(store().getInt("Perfect3"), c.perfectAfter);
+    EXPECT_EQ(store().getInt("WinCondition3"), 1);
+    EXPECT_EQ(scene.perfectStartCoins->text, c.bonus);
+    EXPECT_EQ(scene.totalEarningCoins->text, c.earning);
+    EXPECT_EQ(store().getInt("Total_Cash"), c.cashAfter);
+    EXPECT_EQ(store().getInt("Complete3"), 3);
+    EXPECT_TRUE(log.contains(c.perfectLine));
+    EXPECT_TRUE(log.contains("Win"));
+
+    // The win screen replaces the finish view; the horses and the orbit go.
+    EXPECT_TRUE(RaceScene::shown(scene.winScreen));
+    EXPECT_FALSE(scene.winText->activeSelf());
+    EXPECT_FALSE(scene.winParticles->activeSelf());
+    EXPECT_FALSE(scene.extraCanvas->enabled());
+    EXPECT_FALSE(scene.scoreCard->enabled());
+    EXPECT_FALSE(scene.orbit->enabled());
+    EXPECT_FALSE(scene.brain->enabled());
+    for (const auto& horse : scene.levelManager->Horse) EXPECT_FALSE(horse->activeSelf()) << horse->name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, WinRewards,
+                         ::testing::Values(WinCase{"late_clears_an_earlier_perfect", true, 1, 0, "0", "500",
+                                                   1500, "Perfect of level is  1"},
+                                           WinCase{"perfect_pays_the_bonus", false, 0, 1, "300", "800", 1800,
+                                                   "Perfect of level is  1"}),
+                         [](const auto& start) { return std::string(start.param.name); });
+
+struct UnlockCase {
+    int mode;
+    int level;
+    int unlockedBefore;
+    int unlockedAfter;
+};
+
+class WinUnlock : public Result, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(WinUnlock, OnlyAWinOnTheHighestOpenLevelOpensTheNext) {
+    const UnlockCase c = GetParam();
+    const std::string key = "UnlockLevel" + std::to_string(c.mode);
+    store().setInt(key, c.unlockedBefore);
+    make(c.mode, c.level, 0);
+    engine::LogCapture log;
+    game().Win_Dialogue();
+    EXPECT_EQ(store().getInt(key), c.unlockedAfter);
+    EXPECT_TRUE(log.contains("Unlock" + std::to_string(c.unlockedAfter)));
+    // The star keys carry the level only, whatever the mode.
+    EXPECT_EQ(store().getInt("WinCondition" + std::to_string(c.level)), 1);
+    EXPECT_TRUE(store().hasKey("Perfect" + std::to_string(c.level)));
+    EXPECT_FALSE(store().hasKey("UnlockLevel" + std::to_string(1 - c.mode)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WinUnlock,
+                         ::testing::Values(UnlockCase{1, 4, 4, 5},     // the highest open level
+                                           UnlockCase{1, 4, 5, 5},     // won again once opened
+                                           UnlockCase{1, 3, 4, 4},     // below the highest
+                                           UnlockCase{0, 9, 9, 10}));  // the last level
+
+TEST_F(Result, ALossClearsTheWinStarAndKeepsThePerfectStarAndTheCoins) {
+    store().setInt("WinCondition3", 1);
+    store().setInt("Perfect3", 1);
+    store().setInt("Total_Cash", 1000);
+    store().setInt("UnlockLevel0", 3);
+    make(0, 3, 0);
+    game().beforeloose();
+    game().Loose_Dialogue();
+    EXPECT_EQ(store().getInt("WinCondition3"), 0);
+    EXPECT_EQ(store().getInt("Perfect3"), 1);
+    EXPECT_EQ(store().getInt("Total_Cash"), 1000);
+    EXPECT_EQ(store().getInt("UnlockLevel0"), 3);
+    EXPECT_FALSE(store().hasKey("Complete0"));
+    EXPECT_TRUE(RaceScene::shown(scene.looseScreen));
+    EXPECT_FALSE(scene.looseText->activeSelf());
+    EXPECT_FALSE(scene.extraCanvas->enabled());
+    EXPECT_FALSE(scene.scoreCard->enabled());
+    for (const auto& horse : scene.levelManager->Horse) EXPECT_FALSE(horse->activeSelf()) << horse->name();
+}
+
+struct EventCase {
+    int level;  // -1: neither the level nor the horse was ever written
+    int horse;
+    const char* win;
+    const char* fail;
+};
+
+class RaceEvents : public Result, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(RaceEvents, WinAndLossLogTheLevelAndHorseOneBased) {
+    const EventCase c = GetParam();
+    sdk::Analytics analytics;
+    RaceSceneOptions options;
+    options.analytics = &analytics;
+    if (c.level < 0) {
+        scene = makeRaceScene(*w, options);
+        w.frames(1);
+    } else {
+        make(0, c.level, c.horse, options);
+    }
+    game().Win_Dialogue();
+    game().Loose_Dialogue();
+    ASSERT_EQ(analytics.events().size(), 2u);
+    EXPECT_EQ(analytics.events()[0].name, c.win);
+    EXPECT_EQ(analytics.events()[1].name, c.fail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RaceEvents,
+                         ::testing::Values(EventCase{-1, 0, "win_1horse_1", "fail_1horse_1"},
+                                           EventCase{2, 0, "win_3horse_1", "fail_3horse_1"},
+                                           EventCase{9, 3, "win_10horse_4", "fail_10horse_4"}));
+
+TEST_F(Result, WithoutAnAnalyticsServiceTheEventIsLoggedInOneLine) {
+    make(0, 2, 0);
+    engine::LogCapture log;
+    game().Win_Dialogue();
+    EXPECT_TRUE(log.contains("analytics event win_3horse_1"));
+}
+
+struct AdsCase {
+    const char* name;
+    int deviceMB;
+    Requests win;  // after the start's own request
+    Requests loss;
+};
+
+class ResultAds : public Result, public ::testing::WithParamInterface<AdsCase> {};
+
+TEST_P(ResultAds, TheWinAndLossScreensAskForTheirAdsBehindTheGate) {
+    const AdsCase c = GetParam();
+    game::AdsManager& ads = openAdGate(*w, c.deviceMB);
+    make(0, 2, 0);
+    const size_t atStart = ads.requests().size();
+    game().Win_Dialogue();
+    EXPECT_EQ(Requests(ads.requests().begin() + static_cast<long>(atStart), ads.requests().end()), c.win);
+    const size_t afterWin = ads.requests().size();
+    game().Loose_Dialogue();
+    EXPECT_EQ(Requests(ads.requests().begin() + static_cast<long>(afterWin), ads.requests().end()), c.loss);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ResultAds,
+                         ::testing::Values(AdsCase{"ads",
+                                                   4096,
+                                                   {"ShowSequence(0)", "ShowLargeBanner"},
+                                                   {"ShowLargeBanner", "ShowSequence(0)"}},
+                                           AdsCase{"no_ads", 1600, {}, {}}),
+                         [](const auto& device) { return std::string(device.param.name); });
+
+}  // namespace

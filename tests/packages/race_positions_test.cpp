@@ -1,0 +1,126 @@
+// Race positions: trackers rank the field by progress along the course path each physics step, and the
+// display shows the player's place with its English ordinal ending.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui.hpp"
+#include "packages/animal_controller/HorseLocomotion.hpp"
+#include "packages/course/CoursePath.hpp"
+#include "packages/race_positions/RacePositionDisplay.hpp"
+#include "packages/race_positions/RacePositionTracker.hpp"
+#include "tests/support/test_world.hpp"
+
+using namespace packages;
+using testing_support::TestWorld;
+
+namespace {
+
+constexpr float kStep = 0.02f;  // one physics step a frame
+
+TEST(Ordinal, EndingsFollowEnglish) {
+    const std::pair<int, const char*> cases[] = {{1, "1st"},     {2, "2nd"},    {3, "3rd"},   {4, "4th"},
+                                                 {5, "5th"},     {11, "11th"},  {12, "12th"}, {13, "13th"},
+                                                 {21, "21st"},   {22, "22nd"},  {23, "23rd"}, {101, "101st"},
+                                                 {111, "111th"}, {112, "112th"}};
+    for (const auto& [n, text] : cases) EXPECT_EQ(ordinal(n), text) << n;
+}
+
+// Three horses on a straight course north; the slowest starts furthest up the course, so the others
+// overtake it.
+struct Field : ::testing::Test {
+    TestWorld w;
+    std::vector<HorseLocomotion*> horses;
+    std::vector<RacePositionTracker*> trackers;
+    engine::Text* shown = nullptr;
+
+    void SetUp() override {
+        w->build([&](engine::World& world) {
+            world.createObject("course").addComponent<CoursePath>().waypoints = {{0, 0, 0}, {0, 0, 500}};
+            const float starts[] = {0.0f, 0.0f, 20.0f};
+            const float speeds[] = {10.0f, 15.0f, 5.0f};
+            for (int k = 0; k < 3; ++k) {
+                auto& horse = world.createObject("horse " + std::to_string(k));
+                horse.transform().setPosition({static_cast<float>(k), 0, starts[k]});
+                auto& locomotion = horse.addComponent<HorseLocomotion>();
+                locomotion.speed = speeds[k];
+                horses.push_back(&locomotion);
+                // The tracker sits on the racer object below the horse, as on the player's model.
+                auto& racer = world.createObject("racer " + std::to_string(k), &horse);
+                trackers.push_back(&racer.addComponent<RacePositionTracker>());
+            }
+            trackers[0]->isPlayer = true;
+            auto& display = world.createObject("position");
+            shown = &display.addComponent<engine::Text>();
+            display.addComponent<RacePositionDisplay>();
+        });
+        w.frames(1, kStep);
+    }
+    std::vector<int> positions() const {
+        std::vector<int> p;
+        for (auto* t : trackers) p.push_back(t->currentPosition());
+        return p;
+    }
+};
+
+TEST_F(Field, RanksByProgressEveryStepWithNoSharedPlace) {
+    // On the start marks: the horse up the course leads; level ones keep their scene order.
+    EXPECT_EQ(positions(), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(shown->text, "2nd");
+    for (auto* h : horses) h->startRunning();
+    w.frames(1, kStep);
+    EXPECT_EQ(positions(), (std::vector<int>{2, 1, 0}));  // the fastest is off first
+    EXPECT_EQ(shown->text, "3rd");
+    // Every step the positions are a ranking of the field, whoever is overtaking.
+    for (int step = 0; step < 300; ++step) {
+        w.frames(1, kStep);
+        std::vector<int> p = positions();
+        std::sort(p.begin(), p.end());
+        ASSERT_EQ(p, (std::vector<int>{0, 1, 2})) << "step " << step;
+    }
+    // After 6 s: 90, 60 and 50 units along.
+    EXPECT_EQ(positions(), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(shown->text, "2nd");
+    horses[1]->stopRunning();
+    w.seconds(10, kStep);  // 160 and 100 units along, the stopped one at 90
+    EXPECT_EQ(positions(), (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ(shown->text, "1st");
+}
+
+TEST_F(Field, AnInactiveRacerLeavesTheRanking) {
+    for (auto* h : horses) h->startRunning();
+    w.seconds(1, kStep);
+    EXPECT_EQ(trackers[2]->currentPosition(), 0);
+    trackers[2]->object().parent()->setActive(false);
+    w.frames(1, kStep);
+    EXPECT_EQ(trackers[1]->currentPosition(), 0);
+    EXPECT_EQ(trackers[0]->currentPosition(), 1);
+    EXPECT_EQ(shown->text, "2nd");
+}
+
+TEST(RacePositionTracker, ARacerWithoutALocomotionIsMeasuredOnTheCoursePath) {
+    TestWorld w;
+    RacePositionTracker* walker = nullptr;
+    RacePositionTracker* runner = nullptr;
+    w->build([&](engine::World& world) {
+        world.createObject("course").addComponent<CoursePath>().waypoints = {{0, 0, 0}, {0, 0, 100}};
+        auto& a = world.createObject("walker");
+        a.transform().setPosition({3, 0, 40});
+        walker = &a.addComponent<RacePositionTracker>();
+        auto& b = world.createObject("runner");
+        b.transform().setPosition({0, 0, 10});
+        b.addComponent<HorseLocomotion>().speed = 50.0f;
+        runner = &b.addComponent<RacePositionTracker>();
+    });
+    w.frames(1, kStep);
+    EXPECT_FLOAT_EQ(walker->progress(), 40.0f);
+    EXPECT_EQ(walker->currentPosition(), 0);
+    runner->object().getComponent<HorseLocomotion>()->startRunning();
+    w.seconds(1, kStep);
+    EXPECT_EQ(runner->currentPosition(), 0);
+    EXPECT_EQ(walker->currentPosition(), 1);
+}
+
+}  // namespace
