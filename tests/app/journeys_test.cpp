@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "tests/app/run_game.hpp"
 
@@ -22,7 +23,8 @@ TEST_P(Journey, PlaysThroughWithEveryExpectationMet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Journey,
-                         ::testing::Values("first_win.txt", "pause_home_and_back.txt", "buy_a_horse.txt"));
+                         ::testing::Values("first_win.txt", "pause_home_and_back.txt", "buy_a_horse.txt",
+                                           "skip_with_video.txt", "skip_when_network_b_fails.txt"));
 
 TEST(Runner, TheSameSeedAndScriptGiveTheSameOutputByteForByte) {
     testing_support::TempDir a, b;
@@ -84,6 +86,51 @@ TEST(Runner, AFailedExpectationExitsWithOneAndSaysWhatItFound) {
     const auto run = runGame("--script " + quoted(file.string()), data.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.printed("line 2: expected scene 2, found scene 0 (consent)"));
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the full-screen ads the runner said were shown, and the banners network A loaded.
+struct AdsSeen {
+    int fullScreen = 0;
+    int videos = 0;
+    bool bannerLoaded = false;
+};
+AdsSeen adsOf(const app_testing::Run& run) {
+    AdsSeen seen;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("ad on screen: ", 0) == 0) {
+            ++seen.fullScreen;
+            if (line.find("video") != std::string::npos) ++seen.videos;
+        }
+        if (line == "HandleAdLoaded event received") seen.bannerLoaded = true;
+    }
+    return seen;
+}
+
+TEST(DeviceGate, SmallPhonesShowFewerAdsOverTheSameTwoRaces) {
+    struct Case {
+        int memoryMB;
+        bool anyAds;
+        bool videos;
+    };
+    for (const Case c : {Case{1600, false, false}, Case{2000, true, false}, Case{4096, true, true}}) {
+        testing_support::TempDir data;
+        const auto run =
+            runGame("--autoplay --races 2 --ads ad.seconds=1 --device-memory " + std::to_string(c.memoryMB),
+                    data.path());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const AdsSeen seen = adsOf(run);
+        EXPECT_EQ(seen.fullScreen > 0, c.anyAds) << c.memoryMB << " MB";
+        EXPECT_EQ(seen.bannerLoaded, c.anyAds) << c.memoryMB << " MB";
+        EXPECT_EQ(seen.videos > 0, c.videos) << c.memoryMB << " MB";
+        if (!c.anyAds) {
+            EXPECT_TRUE(run.printed("due to memory zelta sdk will not run"));
+        }
+    }
 }
 
 }  // namespace
