@@ -24,9 +24,11 @@ bool raceWon(int level, uint32_t seed, Rider rider) {
     w->settings().setInt("UnlockLevel0", level);
     w->loadSceneNow(content::kRaceScene);
     app::AutoPlayer player(1);
+    const engine::Object* win = app::findAny(*w, "GameWin_Canvas");
+    const engine::Object* loss = app::findAny(*w, "GameLoose_Canvas");
     for (int frame = 0; frame < 60 * 120; ++frame) {
-        if (app::isShown(*w, "GameWin_Canvas")) return true;
-        if (app::isShown(*w, "GameLoose_Canvas")) return false;
+        if (app::isShown(*win)) return true;
+        if (app::isShown(*loss)) return false;
         if (rider == Rider::Good) player.beforeFrame(*w);
         w.frames(1);
     }
