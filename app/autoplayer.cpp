@@ -6,6 +6,7 @@
 #include "app/ui_actions.hpp"
 #include "engine/log.hpp"
 #include "engine/settings_store.hpp"
+#include "engine/ui.hpp"
 #include "game/race/StartRace.hpp"
 #include "game/state/saved_keys.hpp"
 #include "packages/animal_controller/SprintButton.hpp"
@@ -18,11 +19,24 @@ constexpr double kThinkingTime = 0.4;  // real seconds between two presses, as a
 constexpr float kPerfectFrom = 0.66f;  // taps inside the perfect window, with room for a frame's fill
 constexpr float kPerfectTo = 0.76f;
 
-bool shown(engine::World& w, const std::string& name) {
-    return isShown(w, name);
+}  // namespace
+
+engine::Object* AutoPlayer::find(engine::World& world, const std::string& name) {
+    if (world.activeSceneIndex() != scene_) {
+        found_.clear();
+        scene_ = world.activeSceneIndex();
+    }
+    auto it = found_.find(name);
+    if (it != found_.end() && it->second) return it->second.get();
+    engine::Object* o = const_cast<engine::Object*>(findAny(world, name));
+    found_[name] = o;
+    return o;
 }
 
-}  // namespace
+bool AutoPlayer::shown(engine::World& world, const std::string& name) {
+    engine::Object* o = find(world, name);
+    return o && isShown(*o);
+}
 
 bool AutoPlayer::act(engine::World& world, const std::string& button) {
     if (!pressButton(world, button)) return false;
@@ -101,12 +115,14 @@ void AutoPlayer::race(engine::World& world) {
     game::StartRace* start = game::StartRace::instance.get();
     if (start && start->slider && start->Race_Button && start->Race_Button->activeInHierarchy()) {
         const float v = start->slider->value();
-        if (v >= kPerfectFrom && v <= kPerfectTo) pressButton(world, "Race_Button");
+        if (v >= kPerfectFrom && v <= kPerfectTo)
+            if (auto* tap = start->Race_Button->getComponent<engine::Button>()) tap->press();
     }
 
     // Steering: back towards the middle of the course whenever the horse drifts off it.
-    auto* stick = world.findObjectOfType<packages::Joystick>();
-    engine::Object* rotator = world.findWithTag("Rotator");
+    packages::Joystick* stick = active(world, joystick_);
+    if (!rotator_ || !rotator_->activeInHierarchy()) rotator_ = world.findWithTag("Rotator");
+    engine::Object* rotator = rotator_.get();
     if (stick && rotator) {
         const float x = rotator->transform().localPosition().x;
         stick->setInput(std::fabs(x) > 0.4f ? (x > 0 ? -1.0f : 1.0f) : 0.0f, 0.0f);
@@ -115,8 +131,8 @@ void AutoPlayer::race(engine::World& world) {
     // Sprint from the final-stretch banner to the line.
     if (shown(world, "Final_Sprint_Text")) sprinting_ = true;
     if (sprinting_)
-        for (auto* button : world.findObjectsOfType<packages::SprintButton>())
-            if (button->isActiveAndEnabled() && !button->held()) button->hold(true);
+        if (packages::SprintButton* button = active(world, sprintButton_); button && !button->held())
+            button->hold(true);
 }
 
 }  // namespace app

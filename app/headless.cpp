@@ -144,6 +144,7 @@ int runHeadless(const Options& options) {
         std::unique_ptr<AutoPlayer> player;
         if (options.autoplay) player = std::make_unique<AutoPlayer>(options.races);
 
+        bool adShown = false;
         for (;;) {
             if (driver) {
                 const ScriptDriver::Status status = driver->beforeFrame();
@@ -156,6 +157,10 @@ int runHeadless(const Options& options) {
             }
             if (player && !player->beforeFrame(world)) break;
             sdk::stepUnlessCovered(world, services.screen(), options.step);
+            // Say when a full-screen ad comes up: the game's frames stand still until it ends.
+            const sdk::ScreenAd* ad = services.screen().covering() ? services.screen().current() : nullptr;
+            if (ad && !adShown) engine::Log::info("ad on screen: " + adLabel(*ad));
+            adShown = ad != nullptr;
             if (driver) driver->afterFrame(options.step);
             if (frames) frames->afterFrame(world);
             if (world.app().quitRequested()) break;

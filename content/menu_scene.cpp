@@ -141,7 +141,7 @@ void modesAndLevels(engine::World& world, Ui& ui, MenuManager& menu) {
     }
     modes.Level_Complete = "levelComplete";
     for (size_t i = 0; i < modes.levelDescriptions.size(); ++i)
-        modes.levelDescriptions[i] = &ui.text("Description " + std::to_string(i + 1), l,
+        modes.levelDescriptions[i] = &ui.text("Description" + std::to_string(i + 1), l,
                                               {1160, 220 + 80.0f * static_cast<float>(i), 700, 70}, "", 36);
     const char* starPrefixes[] = {"WinCondition", "Perfect", "FirstPosition"};
     for (int j = 0; j < 3; ++j) {

@@ -10,6 +10,9 @@ namespace engine {
 
 BoxCollider::Box BoxCollider::worldBox() const {
     const Transform& t = transform();
+    // Most volumes of a course never move: their box is worked out once.
+    const uint64_t version = t.worldVersion();
+    if (version == boxVersion_ && version != 0 && center == boxCenter_ && size == boxSize_) return box_;
     const glm::mat4 m = t.localToWorld();
     const glm::vec3 c = glm::vec3(m * glm::vec4(center, 1.0f));
     const glm::mat3 axes(m);
@@ -18,7 +21,11 @@ BoxCollider::Box BoxCollider::worldBox() const {
     glm::vec3 extent(0.0f);
     for (int col = 0; col < 3; ++col)
         for (int row = 0; row < 3; ++row) extent[row] += std::abs(axes[col][row]) * half[col];
-    return {c - extent, c + extent};
+    box_ = {c - extent, c + extent};
+    boxVersion_ = version;
+    boxCenter_ = center;
+    boxSize_ = size;
+    return box_;
 }
 
 Body* BoxCollider::body() const {

@@ -28,7 +28,10 @@ public:
 private:
     friend class Physics;
     uint32_t id_ = 0;
-    mutable Body* body_ = nullptr;      // cached lookup ...
+    mutable Box box_{};                                  // the world box ...
+    mutable uint64_t boxVersion_ = 0;                    // ... while the transforms above it are unchanged
+    mutable glm::vec3 boxCenter_{0.0f}, boxSize_{0.0f};  // ... and so are center and size
+    mutable Body* body_ = nullptr;                       // cached lookup ...
     mutable uint64_t bodyVersion_ = 0;  // ... valid while the world's structure version matches
 };
 

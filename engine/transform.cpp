@@ -23,6 +23,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    changed();
     if (keepWorld) {
         setPosition(worldPos);
         setRotation(worldRot);
@@ -49,6 +50,7 @@ void Transform::setLocalEulerAngles(glm::vec3 degrees) {
     const glm::vec3 r = glm::radians(degrees);
     localRotation_ = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
                      glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    changed();
 }
 
 glm::mat4 Transform::localToWorld() const {
@@ -70,6 +72,7 @@ glm::vec3 Transform::position() const {
 void Transform::setPosition(glm::vec3 world) {
     localPosition_ =
         parent_ ? glm::vec3(glm::inverse(parent_->localToWorld()) * glm::vec4(world, 1.0f)) : world;
+    changed();
 }
 
 glm::quat Transform::rotation() const {
@@ -78,6 +81,13 @@ glm::quat Transform::rotation() const {
 
 void Transform::setRotation(glm::quat world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    changed();
+}
+
+uint64_t Transform::worldVersion() const {
+    uint64_t newest = version_;
+    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->version_);
+    return newest;
 }
 
 glm::vec3 Transform::lossyScale() const {

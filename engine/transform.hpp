@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent, with ordered children.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -28,11 +29,20 @@ public:
 
     // Local values, relative to the parent.
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    void setLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        changed();
+    }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(glm::quat r) { localRotation_ = glm::normalize(r); }
+    void setLocalRotation(glm::quat r) {
+        localRotation_ = glm::normalize(r);
+        changed();
+    }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(glm::vec3 s) { localScale_ = s; }
+    void setLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        changed();
+    }
     glm::vec3 localEulerAngles() const;           // in degrees
     void setLocalEulerAngles(glm::vec3 degrees);  // in degrees, applied z, x, then y
 
@@ -55,8 +65,15 @@ public:
     void rotate(glm::vec3 axis, float degrees);  // about a world axis through this transform
     void lookAt(glm::vec3 worldTarget, glm::vec3 worldUp = {0, 1, 0});
 
+    // Grows whenever this transform or one above it changes, so that what is worked out from the world
+    // placement (a collider's box) can be kept until then.
+    uint64_t worldVersion() const;
+
 private:
     friend class World;
+    void changed() { version_ = ++changes_; }
+    static inline uint64_t changes_ = 0;  // one clock for every transform: versions never repeat
+    uint64_t version_ = 0;
     Object& object_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

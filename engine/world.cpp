@@ -100,6 +100,7 @@ void World::physicsSteps() {
     // A small tolerance so that 0.02 s of frames take exactly one step despite rounding.
     while (physicsBacklog_ + 1e-9 >= stepLength && steps < options_.maxPhysicsStepsPerFrame) {
         inPhysicsStep_ = true;
+        ++physicsSteps_;
         runHook(0);
         physics_->step();
         inPhysicsStep_ = false;

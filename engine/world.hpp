@@ -95,6 +95,7 @@ public:
     double time() const { return time_; }  // game time since start
     double unscaledTime() const { return realTime_; }
     bool inPhysicsStep() const { return inPhysicsStep_; }
+    uint64_t physicsStepCount() const { return physicsSteps_; }  // physics steps taken so far
 
     // --- scenes ----------------------------------------------------------------------------------
     void setBuildList(std::vector<SceneEntry> scenes);
@@ -170,6 +171,7 @@ private:
     double realTime_ = 0.0;
     double physicsBacklog_ = 0.0;
     bool inPhysicsStep_ = false;
+    uint64_t physicsSteps_ = 0;
     bool inFrame_ = false;
 
     Scheduler scheduler_;

@@ -17,22 +17,26 @@ glm::vec3 horizontalRight(glm::vec3 direction) {
 }
 }  // namespace
 
-std::vector<glm::vec3> CoursePath::worldPoints() const {
-    std::vector<glm::vec3> points;
-    points.reserve(waypoints.size());
-    for (const glm::vec3& p : waypoints) points.push_back(transform().transformPoint(p));
-    return points;
+const std::vector<glm::vec3>& CoursePath::worldPoints() const {
+    const glm::mat4 matrix = transform().localToWorld();
+    if (matrix != matrixFor_ || waypoints != pointsFor_) {
+        worldPoints_.clear();
+        for (const glm::vec3& p : waypoints) worldPoints_.push_back(glm::vec3(matrix * glm::vec4(p, 1.0f)));
+        matrixFor_ = matrix;
+        pointsFor_ = waypoints;
+    }
+    return worldPoints_;
 }
 
 float CoursePath::length() const {
-    const auto points = worldPoints();
+    const auto& points = worldPoints();
     float total = 0.0f;
     for (size_t k = 1; k < points.size(); ++k) total += glm::distance(points[k - 1], points[k]);
     return total;
 }
 
 glm::vec3 CoursePath::pointAt(float distance) const {
-    const auto points = worldPoints();
+    const auto& points = worldPoints();
     if (points.empty()) return transform().position();
     float left = std::max(distance, 0.0f);
     for (size_t k = 1; k < points.size(); ++k) {
@@ -45,7 +49,7 @@ glm::vec3 CoursePath::pointAt(float distance) const {
 }
 
 glm::vec3 CoursePath::directionAt(float distance) const {
-    const auto points = worldPoints();
+    const auto& points = worldPoints();
     glm::vec3 direction = transform().forward();
     float left = std::max(distance, 0.0f);
     for (size_t k = 1; k < points.size(); ++k) {
@@ -63,7 +67,7 @@ glm::vec3 CoursePath::sideAt(float distance) const {
 }
 
 CoursePath::Projection CoursePath::project(glm::vec3 worldPoint) const {
-    const auto points = worldPoints();
+    const auto& points = worldPoints();
     if (points.size() < 2) {
         const glm::vec3 origin = points.empty() ? transform().position() : points.front();
         const glm::vec3 offset = worldPoint - origin;

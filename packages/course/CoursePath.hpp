@@ -29,7 +29,12 @@ public:
     Projection project(glm::vec3 worldPoint) const;  // onto the nearest point of the path
 
 private:
-    std::vector<glm::vec3> worldPoints() const;
+    // The waypoints in world space, worked out again only when the layout moved or the waypoints
+    // changed: every horse asks for them several times a physics step.
+    const std::vector<glm::vec3>& worldPoints() const;
+    mutable std::vector<glm::vec3> worldPoints_;
+    mutable std::vector<glm::vec3> pointsFor_;  // the waypoints the cache was made from
+    mutable glm::mat4 matrixFor_{0.0f};         // and the transform
 };
 
 }  // namespace packages

@@ -18,8 +18,17 @@ float RacePositionTracker::progress() const {
     // A horse measures its own progress once it has left its start mark; before that it stands where
     // it was put.
     if (HorseLocomotion* h = horse.get(); h && (h->running() || h->distance() > 0.0f)) return h->distance();
-    CoursePath* course = path ? path.get() : world().findObjectOfType<CoursePath>();
+    if (!path && !foundPath_) foundPath_ = world().findObjectOfType<CoursePath>();
+    CoursePath* course = path ? path.get() : foundPath_.get();
     return course ? course->project(transform().position()).distance : 0.0f;
+}
+
+void RacePositionTracker::onEnable() {
+    racing_.push_back(this);
+}
+
+void RacePositionTracker::onDisable() {
+    racing_.erase(std::remove(racing_.begin(), racing_.end(), this), racing_.end());
 }
 
 void RacePositionTracker::fixedUpdate() {
@@ -29,9 +38,15 @@ void RacePositionTracker::fixedUpdate() {
         RacePositionTracker* tracker;
         float progress;
     };
+    // The last tracker of this world to run in a step ranks the field for all, once every racer has
+    // moved in this step.
+    const uint64_t step = world().physicsStepCount();
+    steppedAt_ = step;
+    for (const RacePositionTracker* t : racing_)
+        if (&t->world() == &world() && t->steppedAt_ != step) return;
     std::vector<Entry> field;
-    for (RacePositionTracker* t : world().findObjectsOfType<RacePositionTracker>())
-        if (t->isActiveAndEnabled()) field.push_back({t, t->progress()});
+    for (RacePositionTracker* t : racing_)
+        if (&t->world() == &world()) field.push_back({t, t->progress()});
     std::stable_sort(field.begin(), field.end(),
                      [](const Entry& a, const Entry& b) { return a.progress > b.progress; });
     for (size_t k = 0; k < field.size(); ++k) field[k].tracker->position_ = static_cast<int>(k);

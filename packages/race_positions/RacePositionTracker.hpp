@@ -6,6 +6,8 @@
 // Progress is the distance the racer's horse has covered along the path (HorseLocomotion::distance(), the
 // locomotion on the tracker's object or its nearest ancestor) once it has started; a horse still on its
 // start mark, and a racer without a locomotion, is projected onto the course path.
+#include <vector>
+
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
@@ -25,8 +27,15 @@ public:
     void awake() override;
     void fixedUpdate() override;
 
+    void onEnable() override;
+    void onDisable() override;
+
 private:
+    // The trackers racing now, in every world; each ranks the ones of its own world.
+    static inline std::vector<RacePositionTracker*> racing_;
+    mutable engine::Ref<CoursePath> foundPath_;  // the scene's course path, looked up once
     int position_ = 0;
+    uint64_t steppedAt_ = 0;  // the physics step this tracker last ran in
 };
 
 }  // namespace packages

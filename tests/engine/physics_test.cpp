@@ -96,3 +96,25 @@ TEST_F(Triggers, NoStepsNoContactsAtTimeScaleZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Triggers, AVolumeMovedThroughItsParentIsSeenWhereItIsNow) {
+    horse.getComponent<Mover>()->perStep = 0.0f;  // the horse stands at the origin
+    Object& holder = w->createObject("holder");
+    zone.transform().setParent(&holder.transform());
+    w.frames(2, 0.02f);
+    EXPECT_TRUE(zoneLog->events.empty());
+    holder.transform().setPosition({-3, 0, 0});  // brings the zone (x 2..4) over the horse
+    w.frames(1, 0.02f);
+    EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter horse"}));
+    zone.getComponent<BoxCollider>()->size = {0.5f, 4,
+                                              4};  // now x -0.25..0.25 around the origin... still over
+    w.frames(1, 0.02f);
+    EXPECT_EQ(zoneLog->events.back(), "stay horse");
+    zone.getComponent<BoxCollider>()->center = {5, 0, 0};  // moved off within its object
+    w.frames(1, 0.02f);
+    EXPECT_EQ(zoneLog->events.back(), "exit horse");
+}
+
+}  // namespace

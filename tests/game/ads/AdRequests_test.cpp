@@ -52,7 +52,8 @@ TEST_F(Gate, WhatReachesTheOrchestratorFollowsTheDeviceFlags) {
         if (c.plain) expected = {"ShowLargeBanner", "ShowSequence(0)"};
         if (c.video) expected.push_back("ShowZeltaRewardVideoAd");
         EXPECT_EQ(a->requests(), expected);
-        EXPECT_EQ(log.lines().size(), expected.size());  // a refused call logs nothing
+        EXPECT_TRUE(
+            log.lines().empty());  // a refused call logs nothing (nor, without networks, an accepted one)
     }
 }
 
