@@ -227,12 +227,14 @@ TEST_F(Journey, FromTheConsentScreenThroughTheStoreToARaceItsResultAndBack) {
     key(SDLK_a, false);
     frame();
 
-    // Escape pauses the race and Escape again resumes it.
+    // Escape pauses the race (the pause screen asks for an ad, closed as it comes up) and Escape again
+    // resumes it.
     press(SDLK_ESCAPE);
     EXPECT_TRUE(shown("GamePause_Canvas"));
     EXPECT_EQ(world().timeScale(), 0.0f);
     const float clock = start.timer;
     frames(0.5);
+    ASSERT_TRUE(until([&] { return !game->services().screen().covering(); }, 10));
     EXPECT_EQ(start.timer, clock);
     press(SDLK_ESCAPE);
     EXPECT_FALSE(shown("GamePause_Canvas"));
@@ -269,8 +271,17 @@ TEST_F(Journey, FromTheConsentScreenThroughTheStoreToARaceItsResultAndBack) {
     checkpoint("result");
     EXPECT_TRUE(shown("GameWin_Canvas")) << "a perfect start and a sprint win the first level";
 
-    // Home again.
-    click(shown("GameWin_Canvas") ? "Win Home" : "Loss Home");
+    // On to the next level (the large banner of the result screens lies over their Home button), and
+    // from its pause screen home.
+    click("Next Level");
+    ASSERT_TRUE(until([&] {
+        const engine::Object* level = world().find("LevelNo_Text");
+        return level && level->getComponent<engine::Text>()->text == "Level 2";
+    }));
+    press(SDLK_ESCAPE);
+    ASSERT_TRUE(
+        until([&] { return shown("GamePause_Canvas") && !game->services().screen().covering(); }, 10));
+    click("Pause Home");
     ASSERT_TRUE(
         until([&] { return world().activeSceneIndex() == content::kMenuScene && shown("MenuCanvas"); }));
 }
