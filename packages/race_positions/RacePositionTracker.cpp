@@ -31,6 +31,10 @@ void RacePositionTracker::onDisable() {
     racing_.erase(std::remove(racing_.begin(), racing_.end(), this), racing_.end());
 }
 
+RacePositionTracker::~RacePositionTracker() {
+    racing_.erase(std::remove(racing_.begin(), racing_.end(), this), racing_.end());
+}
+
 void RacePositionTracker::fixedUpdate() {
     // The whole field at once: ranking one racer against values read at other moments could give two
     // racers the same place while they change order.

@@ -29,6 +29,8 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    // A world that ends destroys its components without disabling them; a tracker leaves the field then.
+    ~RacePositionTracker() override;
 
 private:
     // The trackers racing now, in every world; each ranks the ones of its own world.

@@ -123,4 +123,31 @@ TEST(RacePositionTracker, ARacerWithoutALocomotionIsMeasuredOnTheCoursePath) {
     EXPECT_EQ(walker->currentPosition(), 1);
 }
 
+// A world that ends mid-race destroys its trackers still enabled; none of them is left in the field
+// that the next world ranks (one left behind is read after it was freed, which AddressSanitizer reports).
+TEST(RacePositionTracker, AWorldEndingMidRaceLeavesNoTrackerBehind) {
+    auto race = [](TestWorld& w, float leaderStart) {
+        std::vector<RacePositionTracker*> trackers;
+        w->build([&](engine::World& world) {
+            world.createObject("course").addComponent<CoursePath>().waypoints = {{0, 0, 0}, {0, 0, 500}};
+            for (float start : {0.0f, leaderStart}) {
+                auto& horse = world.createObject("horse");
+                horse.transform().setPosition({0, 0, start});
+                horse.addComponent<HorseLocomotion>();
+                trackers.push_back(&horse.addComponent<RacePositionTracker>());
+            }
+        });
+        w.frames(2, kStep);
+        return trackers;
+    };
+    {
+        TestWorld first;
+        race(first, 30.0f);
+    }
+    TestWorld second;
+    const auto trackers = race(second, 50.0f);
+    EXPECT_EQ(trackers[1]->currentPosition(), 0);
+    EXPECT_EQ(trackers[0]->currentPosition(), 1);
+}
+
 }  // namespace
