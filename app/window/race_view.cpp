@@ -148,7 +148,7 @@ const RaceView::Course* RaceView::course(const engine::World& world) {
 
 void RaceView::gather(const packages::CoursePath& path) {
     course_ = {};
-    course_.path = const_cast<packages::CoursePath*>(&path);
+    course_.path = &path;
     const engine::Transform& t = path.transform();
     for (const glm::vec3& p : path.waypoints) course_.points.push_back(t.transformPoint(p));
 

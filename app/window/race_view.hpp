@@ -75,7 +75,7 @@ private:
     };
     // The layout's fixed geometry, gathered once per layout: it does not move during a race.
     struct Course {
-        engine::Ref<packages::CoursePath> path;
+        engine::Ref<const packages::CoursePath> path;
         std::vector<glm::vec3> points;              // the course path in world space
         std::vector<glm::vec3> left, right;         // the band's edges at each point
         std::vector<std::vector<glm::vec3>> rails;  // each side's posts, in order

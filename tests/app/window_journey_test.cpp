@@ -286,20 +286,24 @@ TEST_F(Journey, FromTheConsentScreenThroughTheStoreToARaceItsResultAndBack) {
         until([&] { return world().activeSceneIndex() == content::kMenuScene && shown("MenuCanvas"); }));
 }
 
-// Two games from scratch draw the very same pixels, frame for frame.
-TEST(WindowGame, TheSameStartGivesTheSamePixels) {
+// Two races from scratch, stepped alike, draw the very same pixels: the course, the horses and their
+// names, the minimap and the race's interface.
+TEST(WindowGame, TwoRunsOfARaceDrawTheSamePixels) {
     std::vector<std::vector<uint8_t>> runs;
     for (int run = 0; run < 2; ++run) {
         testing_support::TempDir data;
         engine::LogCapture quiet;
-        auto window = testing_support::openDummyWindow(480, 270);
+        engine::WorldOptions options;
+        options.settingsPath = data.path() / "settings.db";
+        engine::World world(options);
+        world.setBuildList(content::buildList(nullptr));
+        world.loadSceneNow(content::kRaceScene);
+        for (int f = 0; f < 24 * 30; ++f) world.step(kStep);  // into the first bend
+        auto window = app::Window::open({.width = 480, .height = 270, .offscreen = true});
         ASSERT_TRUE(window);
-        app::Options options;
-        options.dataDir = data.path().string();
-        auto game = app::WindowGame::create(options, *window, {.sound = false}, nullptr);
-        ASSERT_TRUE(game);
-        for (int f = 0; f < 30; ++f) ASSERT_TRUE(game->frame(kStep));
-        game->redraw();
+        app::GameView view(window->renderer());
+        window->clear();
+        view.draw(world, window->pixelBox());
         runs.push_back(window->readPixels());
     }
     EXPECT_EQ(runs[0], runs[1]);
