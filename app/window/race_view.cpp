@@ -117,7 +117,6 @@ RaceCamera RaceView::camera(const engine::World& world) const {
     for (const packages::OrbitCamera* orbit : world.findObjectsOfType<packages::OrbitCamera>()) {
         const engine::Transform* centre = orbit->rotationCentre.get();
         if (!orbit->isActiveAndEnabled() || !centre) continue;
-        cam.orbiting = true;
         cam.focus = flat(centre->position());
         cam.anchor = kOrbitAnchor;
         cam.scale = kOrbitScale;

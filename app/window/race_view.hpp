@@ -43,7 +43,6 @@ struct RaceCamera {
     glm::vec2 up{0.0f, 1.0f};  // world x, z direction drawn pointing up the screen (unit)
     glm::vec2 anchor{0.0f};    // reference pixels
     float scale = 1.0f;        // reference pixels per world unit
-    bool orbiting = false;     // circling the orbit camera's centre
 
     // A world point in reference pixels.
     glm::vec2 toScreen(glm::vec3 world) const;
