@@ -21,8 +21,9 @@ void buildAdsManager(engine::World& world, sdk::Services* services) {
         s.skipFirst = skipFirst;
         return s;
     };
-    ads.adSequences = {sequence({AdNetwork::ADMOBINTERSTITIAL, AdNetwork::ZELTAADS}, AdNetwork::ADMOBINTERSTITIAL, true),
-                       sequence({AdNetwork::ADMOBINTERSTITIAL}, AdNetwork::EMPTY, false)};
+    ads.adSequences = {
+        sequence({AdNetwork::ADMOBINTERSTITIAL, AdNetwork::ZELTAADS}, AdNetwork::ADMOBINTERSTITIAL, true),
+        sequence({AdNetwork::ADMOBINTERSTITIAL}, AdNetwork::EMPTY, false)};
     ads.gpAdmobBannerID = "a-banner-home";
     ads.gpAdmoLargeBannerID = "a-rectangle-pause";
     ads.gpAdmobInterstitialID = "a-interstitial";

@@ -73,7 +73,7 @@ void popUp(Ui& ui, MenuManager& menu) {
 void soundSettings(engine::World& world, Ui& ui, MenuManager& menu) {
     engine::Object& o = screen(ui, menu.SettingCanvas, "SettingCanvas", "Settings", 2);
     auto& sound = world.createObject("Sound_Manager").addComponent<game::Sound_Manager>();
-    soundControls(ui, o, sound, 240);
+    soundControls(ui, o, sound, 480, 240);
     engine::Object& audio = world.createObject("Audio");
     auto& music = world.createObject("Music", &audio).addComponent<engine::AudioSource>();
     music.clip = {"menu music", 32.0f};

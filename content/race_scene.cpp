@@ -353,22 +353,24 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
         *times[row] = &ui.text("Time" + n, card.object(), {1120, y, 220, 90}, "", 56);
     }
 
+    // The result and pause screens keep their controls on the right: the large banner that they ask
+    // for stands at the bottom left.
     Object& win = ui.canvas("GameWin_Canvas", 6, false).object();
     ui.backdrop(win);
     ui.text("Win Title", win, {0, 80, engine::kReferenceWidth, 140}, "Level Complete!", 96,
             Palette::accent());
-    ui.text("Time Label", win, {560, 300, 400, 80}, "Time", 48);
-    gm.Time_Text = &ui.text("Time_Text", win, {960, 300, 400, 80}, "", 48);
-    ui.text("Perfect Label", win, {560, 400, 400, 80}, "Perfect start", 48);
-    gm.PerfectStartCoins_Text = &ui.text("PerfectStartCoins_Text", win, {960, 400, 400, 80}, "", 48);
-    ui.text("Earning Label", win, {560, 500, 400, 80}, "Coins earned", 48);
+    ui.text("Time Label", win, {980, 220, 420, 80}, "Time", 48);
+    gm.Time_Text = &ui.text("Time_Text", win, {1420, 220, 400, 80}, "", 48);
+    ui.text("Perfect Label", win, {980, 310, 420, 80}, "Perfect start", 48);
+    gm.PerfectStartCoins_Text = &ui.text("PerfectStartCoins_Text", win, {1420, 310, 400, 80}, "", 48);
+    ui.text("Earning Label", win, {980, 400, 420, 80}, "Coins earned", 48);
     gm.TotalEarningCoins_Text =
-        &ui.text("TotalEarningCoins_Text", win, {960, 500, 400, 80}, "", 48, Palette::accent());
-    ui.button("Next Level", win, {1260, 760, 400, 120}, "Next Level",
+        &ui.text("TotalEarningCoins_Text", win, {1420, 400, 400, 80}, "", 48, Palette::accent());
+    ui.button("Next Level", win, {1200, 540, 520, 120}, "Next Level",
               call(gm, &GameManager::dialogue_Functionality, std::string("nextlevel")));
-    ui.button("Win Restart", win, {760, 760, 400, 120}, "Restart",
+    ui.button("Win Restart", win, {1200, 700, 520, 120}, "Restart",
               call(gm, &GameManager::dialogue_Functionality, std::string("restart")));
-    ui.button("Win Home", win, {260, 760, 400, 120}, "Home",
+    ui.button("Win Home", win, {1200, 860, 520, 120}, "Home",
               call(gm, &GameManager::dialogue_Functionality, std::string("home")));
     gm.GameWin_Canvas = &win;
 
@@ -376,24 +378,24 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
     ui.backdrop(loss);
     ui.text("Loss Title", loss, {0, 80, engine::kReferenceWidth, 140}, "Race Lost", 96,
             {0.9f, 0.3f, 0.3f, 1});
-    ui.button("Skip Level", loss, {1260, 760, 400, 120}, "Skip Level (Video)",
+    ui.button("Skip Level", loss, {1200, 540, 520, 120}, "Skip Level (Video)",
               call(gm, &GameManager::skipvideo));
-    ui.button("Loss Restart", loss, {760, 760, 400, 120}, "Try Again",
+    ui.button("Loss Restart", loss, {1200, 700, 520, 120}, "Try Again",
               call(gm, &GameManager::dialogue_Functionality, std::string("restart")));
-    ui.button("Loss Home", loss, {260, 760, 400, 120}, "Home",
+    ui.button("Loss Home", loss, {1200, 860, 520, 120}, "Home",
               call(gm, &GameManager::dialogue_Functionality, std::string("home")));
     gm.GameLoose_Canvas = &loss;
 
     Object& pause = ui.canvas("GamePause_Canvas", 7, false).object();
     ui.backdrop(pause);
     ui.text("Pause Title", pause, {0, 80, engine::kReferenceWidth, 140}, "Paused", 96);
-    ui.button("Resume", pause, {260, 300, 400, 120}, "Resume",
+    ui.button("Resume", pause, {1040, 200, 400, 110}, "Resume",
               call(gm, &GameManager::dialogue_Functionality, std::string("resume")));
-    ui.button("Pause Restart", pause, {760, 300, 400, 120}, "Restart",
+    ui.button("Pause Restart", pause, {1480, 200, 400, 110}, "Restart",
               call(gm, &GameManager::dialogue_Functionality, std::string("restart")));
-    ui.button("Pause Home", pause, {1260, 300, 400, 120}, "Home",
+    ui.button("Pause Home", pause, {1260, 360, 400, 110}, "Home",
               call(gm, &GameManager::dialogue_Functionality, std::string("home")));
-    soundControls(ui, pause, sound, 620);
+    soundControls(ui, pause, sound, 960, 560);
     gm.GamePause_Canvas = &pause;
 
     Object& loading = ui.canvas("loadind_Canvas", 9, false).object();

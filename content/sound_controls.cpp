@@ -2,7 +2,7 @@
 
 namespace content {
 
-void soundControls(Ui& ui, engine::Object& parent, game::Sound_Manager& sound, float top) {
+void soundControls(Ui& ui, engine::Object& parent, game::Sound_Manager& sound, float left, float top) {
     using game::Sound_Manager;
     struct Row {
         const char* label;
@@ -20,15 +20,15 @@ void soundControls(Ui& ui, engine::Object& parent, game::Sound_Manager& sound, f
     for (int i = 0; i < 3; ++i) {
         const Row& row = rows[i];
         const float y = top + 140.0f * static_cast<float>(i);
-        ui.text(std::string(row.label) + " Label", parent, {380, y, 420, 80}, row.label, 48);
-        engine::Slider& slider = ui.slider(row.sliderName, parent, {820, y + 20, 560, 50}, 1.0f);
+        ui.text(std::string(row.label) + " Label", parent, {left, y, 300, 80}, row.label, 44);
+        engine::Slider& slider = ui.slider(row.sliderName, parent, {left + 320, y + 20, 380, 50}, 1.0f);
         slider.onValueChanged = [ref, onChange = row.onChange](float) {
             if (Sound_Manager* s = ref.get()) (s->*onChange)();
         };
         sound.*row.slider = &slider;
     }
     // The switches: the "on" button shows while the sound is off, and the other way round.
-    const engine::Rect music{1420, top, 300, 90}, effects{1420, top + 140, 300, 90};
+    const engine::Rect music{left + 720, top, 240, 90}, effects{left + 720, top + 140, 240, 90};
     sound.BtnMute_Music = &ui.button("BtnMute_Music", parent, music, "Music: Off",
                                      call(sound, &Sound_Manager::OnClick_MuteMusicButton))
                                .object();

@@ -7,7 +7,7 @@
 
 namespace content {
 
-// Lays the controls out from `top` (reference pixels) down, on `parent`.
-void soundControls(Ui& ui, engine::Object& parent, game::Sound_Manager& sound, float top);
+// Lays the controls out in a 960-pixel-wide block from (left, top) (reference pixels), on `parent`.
+void soundControls(Ui& ui, engine::Object& parent, game::Sound_Manager& sound, float left, float top);
 
 }  // namespace content
