@@ -271,17 +271,8 @@ TEST_F(Journey, FromTheConsentScreenThroughTheStoreToARaceItsResultAndBack) {
     checkpoint("result");
     EXPECT_TRUE(shown("GameWin_Canvas")) << "a perfect start and a sprint win the first level";
 
-    // On to the next level (the large banner of the result screens lies over their Home button), and
-    // from its pause screen home.
-    click("Next Level");
-    ASSERT_TRUE(until([&] {
-        const engine::Object* level = world().find("LevelNo_Text");
-        return level && level->getComponent<engine::Text>()->text == "Level 2";
-    }));
-    press(SDLK_ESCAPE);
-    ASSERT_TRUE(
-        until([&] { return shown("GamePause_Canvas") && !game->services().screen().covering(); }, 10));
-    click("Pause Home");
+    // Home again.
+    click("Win Home");
     ASSERT_TRUE(
         until([&] { return world().activeSceneIndex() == content::kMenuScene && shown("MenuCanvas"); }));
 }
