@@ -133,6 +133,8 @@ PlayerModel playerModel(engine::World& world, Ui& ui, int horse, bool upper, con
     Object& starter = starterFor(world, model);
     engine::Button& sprint =
         ui.button("Sprint " + name, *hud.root, {1620, 760, 240, 240}, "SPRINT", nullptr, Palette::accent());
+    // The word fits the round button at a smaller size than a label's usual one.
+    if (auto* label = sprint.object().getComponentInChildren<engine::Text>()) label->fontSize = 60;
     auto& hold = sprint.object().addComponent<packages::SprintButton>();
     hold.horse = &locomotion;
     sprint.addListener(call(hold, &packages::SprintButton::tap));
