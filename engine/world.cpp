@@ -124,12 +124,7 @@ void World::runSequences() {
         s->running = false;
         if (s->handle.done()) s->stopped = true;
     }
-    auto finished = [](const std::unique_ptr<RunningSequence>& s) {
-        if (!s->stopped || s->running) return false;
-        s->handle.destroy();
-        return true;
-    };
-    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), finished), sequences_.end());
+    sweepSequences();
 }
 
 void World::runSequence(Component& owner, Sequence sequence) {
@@ -148,12 +143,7 @@ void World::runSequence(Component& owner, Sequence sequence) {
     if (raw->handle.done()) raw->stopped = true;
     if (!inFrame_) {
         // Outside a frame nothing else sweeps finished sequences.
-        auto finished = [](const std::unique_ptr<RunningSequence>& q) {
-            if (!q->stopped || q->running) return false;
-            q->handle.destroy();
-            return true;
-        };
-        sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), finished), sequences_.end());
+        sweepSequences();
     }
 }
 
@@ -161,6 +151,16 @@ void World::stopSequences(Component& owner) {
     // Frames are freed at the next sweep, never while a sequence is inside its own body.
     for (auto& s : sequences_)
         if (s->owner == &owner) s->stopped = true;
+}
+
+void World::sweepSequences() {
+    // A stopped sequence's frame is freed here, never while it is inside its own body.
+    auto finished = [](const std::unique_ptr<RunningSequence>& s) {
+        if (!s->stopped || s->running) return false;
+        s->handle.destroy();
+        return true;
+    };
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), finished), sequences_.end());
 }
 
 size_t World::runningSequences() const {
@@ -339,12 +339,7 @@ void World::removeRound() {
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
                         pendingStart_.end());
     // Sequences of dying components are stopped; free their frames before the components go.
-    auto finished = [](const std::unique_ptr<RunningSequence>& s) {
-        if (!s->stopped || s->running) return false;
-        s->handle.destroy();
-        return true;
-    };
-    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), finished), sequences_.end());
+    sweepSequences();
     for (Component* c : dying) {
         if (c->object_->doomed_) continue;  // goes with its object below
         auto& list = c->object_->components_;
@@ -379,6 +374,13 @@ void World::setBuildList(std::vector<SceneEntry> scenes) {
     buildList_ = std::move(scenes);
 }
 
+bool World::inBuildList(int index) const {
+    if (index >= 0 && index < sceneCount()) return true;
+    Log::error(fmt::format("scene index {} is not in the build list ({} scenes); load ignored", index,
+                           sceneCount()));
+    return false;
+}
+
 int World::sceneIndex(std::string_view name) const {
     for (size_t i = 0; i < buildList_.size(); ++i)
         if (buildList_[i].name == name) return static_cast<int>(i);
@@ -391,11 +393,7 @@ std::string World::activeSceneName() const {
 }
 
 void World::loadScene(int index) {
-    if (index < 0 || index >= sceneCount()) {
-        Log::error(fmt::format("scene index {} is not in the build list ({} scenes); load ignored", index,
-                               sceneCount()));
-        return;
-    }
+    if (!inBuildList(index)) return;
     pendingLoad_ = index;
 }
 
@@ -410,11 +408,7 @@ void World::loadScene(std::string_view name) {
 
 std::shared_ptr<const LoadOperation> World::loadSceneAsync(int index) {
     auto operation = std::make_shared<LoadOperation>();
-    if (index < 0 || index >= sceneCount()) {
-        Log::error(fmt::format("scene index {} is not in the build list ({} scenes); load ignored", index,
-                               sceneCount()));
-        return operation;
-    }
+    if (!inBuildList(index)) return operation;
     pendingAsync_ = std::make_unique<PendingAsync>();
     pendingAsync_->index = index;
     pendingAsync_->operation = operation;
@@ -470,11 +464,7 @@ void World::switchScene(int index, Batch* built) {
 }
 
 void World::loadSceneNow(int index) {
-    if (index < 0 || index >= sceneCount()) {
-        Log::error(fmt::format("scene index {} is not in the build list ({} scenes); load ignored", index,
-                               sceneCount()));
-        return;
-    }
+    if (!inBuildList(index)) return;
     pendingLoad_ = -1;
     pendingAsync_.reset();
     switchScene(index, nullptr);

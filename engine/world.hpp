@@ -141,6 +141,8 @@ private:
     void runHook(int list);
     void physicsSteps();
     void runSequences();
+    void sweepSequences();
+    bool inBuildList(int index) const;  // logs one line when it is not
     void endOfFrame();
     void removeMarked();
     void removeRound();
