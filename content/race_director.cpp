@@ -28,6 +28,10 @@ void RaceDirector::update() {
             if (auto* tween = part->getComponent<packages::Tween>(); tween && tween->isPlaying())
                 playing = true;
     if (!playing) race->Gates_Open();
+    // The start is over: the circles and the start button leave the screen to the race.
+    for (const auto& circle : race->Circle)
+        if (circle) circle->setActive(false);
+    if (race->Race_Button) race->Race_Button->setActive(false);
 }
 
 void RivalPace::start() {

@@ -10,8 +10,9 @@
 
 namespace content {
 
-// Lights the start circles as the scene opens, starts the countdown once they are lit, and swings
-// the gates open at the release when the player's tap (which does not open them itself) released it.
+// Lights the start circles as the scene opens, starts the countdown once they are lit, and at the
+// release swings the gates open when the player's tap (which does not open them itself) released it,
+// and clears the circles and the start button away.
 class RaceDirector : public engine::Component {
 public:
     float countdownAfter = 4.0f;  // seconds: the circles take 3 s, then a beat
