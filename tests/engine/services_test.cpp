@@ -78,7 +78,7 @@ TEST(OpenUrl, TheBrowserGetsTheAddressAsOneArgumentWithoutAShell) {
     const std::string url = "https://example.com/a;touch${IFS}pwned&b=$(id)";
     ASSERT_TRUE(app.openURL(url));
     std::string count, arg;
-    for (int i = 0; i < 200 && arg.empty(); ++i) {
+    for (int i = 0; i < 1000 && arg.empty(); ++i) {  // up to 10 s for a slow machine
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(out);
         std::getline(in, count);

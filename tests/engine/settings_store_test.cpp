@@ -220,7 +220,8 @@ std::vector<int32_t> readReports(int pipeIn) {
     for (ssize_t n; (n = ::read(pipeIn, buffer, sizeof buffer)) > 0;)
         bytes.append(buffer, static_cast<size_t>(n));
     std::vector<int32_t> reported(bytes.size() / sizeof(int32_t));
-    std::memcpy(reported.data(), bytes.data(), reported.size() * sizeof(int32_t));
+    // A child killed before its first write reported nothing: no copy (memcpy must not see null).
+    if (!reported.empty()) std::memcpy(reported.data(), bytes.data(), reported.size() * sizeof(int32_t));
     return reported;
 }
 
