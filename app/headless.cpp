@@ -6,14 +6,13 @@
 #include <sstream>
 
 #include "app/autoplayer.hpp"
-#include "app/data_dir.hpp"
 #include "app/game_bindings.hpp"
+#include "app/game_run.hpp"
 #include "app/game_view.hpp"
 #include "app/script.hpp"
 #include "app/script_driver.hpp"
 #include "app/window/ad_overlay.hpp"
 #include "app/window/window.hpp"
-#include "content/game_content.hpp"
 #include "engine/log.hpp"
 #include "engine/settings_store.hpp"
 #include "engine/world.hpp"
@@ -93,11 +92,10 @@ private:
 }  // namespace
 
 int runHeadless(const Options& options) {
-    const std::filesystem::path dataDir = resolveDataDir(options.dataDir);
-    sdk::Services services(options.seed, dataDir / "analytics.log");
-    if (!options.ads.empty())
-        if (std::string why = services.profile().parse(options.ads); !why.empty())
-            return badInput("--ads: " + why);
+    std::string servicesError;
+    std::unique_ptr<sdk::Services> servicesOwner = makeServices(options, servicesError);
+    if (!servicesOwner) return badInput(servicesError);
+    sdk::Services& services = *servicesOwner;
 
     // The script is read and checked whole before any frame runs.
     OperationTable operations = gameOperations();
@@ -128,15 +126,9 @@ int runHeadless(const Options& options) {
 
     int exitCode = 0;
     {
-        engine::WorldOptions worldOptions;
-        worldOptions.seed = options.seed;
-        worldOptions.settingsPath = dataDir / "settings.db";
-        engine::World world(worldOptions);
-        world.app().setDeviceMemoryMB(options.deviceMemoryMB);
-        world.app().setDeviceModel(options.deviceModel);
-        world.app().setLaunchesBrowser(false);  // a headless run only logs the address
-        world.setBuildList(content::buildList(&services));
-        world.loadSceneNow(content::kConsentScene);
+        // A headless run only logs the addresses of links.
+        const std::unique_ptr<engine::World> worldOwner = startWorld(options, services, false);
+        engine::World& world = *worldOwner;
 
         std::unique_ptr<ScriptDriver> driver;
         if (script)

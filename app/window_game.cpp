@@ -1,9 +1,8 @@
 #include "app/window_game.hpp"
 
 #include "app/back_action.hpp"
-#include "app/data_dir.hpp"
 #include "app/game_bindings.hpp"
-#include "content/game_content.hpp"
+#include "app/game_run.hpp"
 #include "engine/settings_store.hpp"
 #include "sdk/frame_gate.hpp"
 
@@ -12,23 +11,14 @@ namespace app {
 std::unique_ptr<WindowGame> WindowGame::create(const Options& options, Window& window, const Setup& setup,
                                                std::string* error) {
     std::unique_ptr<WindowGame> game(new WindowGame(window));
-    const std::filesystem::path dataDir = resolveDataDir(options.dataDir);
-    game->services_ = std::make_unique<sdk::Services>(options.seed, dataDir / "analytics.log");
-    if (!options.ads.empty())
-        if (std::string why = game->services_->profile().parse(options.ads); !why.empty()) {
-            if (error) *error = "--ads: " + why;
-            return nullptr;
-        }
-    engine::WorldOptions worldOptions;
-    worldOptions.seed = options.seed;
-    worldOptions.settingsPath = dataDir / "settings.db";
-    game->world_ = std::make_unique<engine::World>(worldOptions);
+    std::string why;
+    game->services_ = makeServices(options, why);
+    if (!game->services_) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    game->world_ = startWorld(options, *game->services_, true);
     engine::World& world = *game->world_;
-    world.app().setDeviceMemoryMB(options.deviceMemoryMB);
-    world.app().setDeviceModel(options.deviceModel);
-    world.app().setLaunchesBrowser(true);
-    world.setBuildList(content::buildList(game->services_.get()));
-    world.loadSceneNow(content::kConsentScene);
 
     game->view_ = std::make_unique<GameView>(window.renderer(), setup.font);
     game->overlay_ = std::make_unique<AdOverlay>(game->services_->screen(), game->services_->networkA());
