@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/headless.hpp"
-#include "app/options.hpp"
+#include "app/headless/headless.hpp"
+#include "app/common/options.hpp"
 #include "app/window/display.hpp"
-#include "app/window_runner.hpp"
+#include "app/window/window_runner.hpp"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/game_view.hpp"
+#include "app/window/view/game_view.hpp"
 #include "app/window/window.hpp"
 #include "content/game_content.hpp"
 #include "engine/log.hpp"

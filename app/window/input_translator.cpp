@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/window/control_geometry.hpp"
+#include "app/window/view/control_geometry.hpp"
 #include "app/window/window.hpp"
 
 namespace app {

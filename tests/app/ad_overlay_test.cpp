@@ -1,6 +1,6 @@
 // The ads over the game: banners at their anchors, the full-screen ad's overlay with its label, close or
 // skip button and progress, and the presses that they take from the game.
-#include "app/window/ad_overlay.hpp"
+#include "app/window/view/ad_overlay.hpp"
 
 #include <gtest/gtest.h>
 

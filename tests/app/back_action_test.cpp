@@ -1,5 +1,5 @@
 // Escape's way back: the topmost screen's own back button, by name or label, first choice first.
-#include "app/back_action.hpp"
+#include "app/window/back_action.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/headless.hpp"
+#include "app/headless/headless.hpp"
 #include "tests/app/png_reader.hpp"
 #include "tests/support/temp_dir.hpp"
 

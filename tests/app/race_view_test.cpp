@@ -1,7 +1,7 @@
 // The race seen from above, drawn offscreen from a small course built with World::build: the view
 // follows the camera's target with the running direction up, turns with the course, circles the orbit
 // camera's centre, draws the rails, the gates as they swing and the minimap, and nothing without a course.
-#include "app/window/race_view.hpp"
+#include "app/window/view/race_view.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The headless runner's script language and command line: good input parses, bad input names its line
 // and reason.
-#include "app/script.hpp"
+#include "app/headless/script.hpp"
 
 #include <gtest/gtest.h>
 
-#include "app/options.hpp"
+#include "app/common/options.hpp"
 
 using namespace app;
 

@@ -1,6 +1,6 @@
 // The race's pointer controls through the input translator, as the window wires them: the joystick
 // dragged from its pad, and the sprint button held down (a quick press still clicks for its burst).
-#include "app/touch_controls.hpp"
+#include "app/window/touch_controls.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/window/ui_painter.hpp"
+#include "app/window/view/ui_painter.hpp"
 #include "app/window/window.hpp"
 #include "engine/ui.hpp"
 #include "engine/world.hpp"

@@ -16,12 +16,12 @@
 #include <functional>
 #include <iterator>
 
-#include "app/options.hpp"
-#include "app/touch_controls.hpp"
-#include "app/ui_actions.hpp"
-#include "app/window/ad_overlay.hpp"
+#include "app/common/options.hpp"
+#include "app/window/touch_controls.hpp"
+#include "app/common/ui_actions.hpp"
+#include "app/window/view/ad_overlay.hpp"
 #include "app/window/png_writer.hpp"
-#include "app/window_game.hpp"
+#include "app/window/window_game.hpp"
 #include "content/game_content.hpp"
 #include "engine/log.hpp"
 #include "game/race/StartRace.hpp"

@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "app/window/input_translator.hpp"
-#include "app/window/ui_painter.hpp"
+#include "app/window/view/ui_painter.hpp"
 #include "engine/log.hpp"
 #include "tests/app/png_reader.hpp"
 #include "tests/app/ui_scene.hpp"

@@ -1,0 +1,177 @@
+#include "app/headless/headless.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/headless/autoplayer.hpp"
+#include "app/common/game_bindings.hpp"
+#include "app/common/game_run.hpp"
+#include "app/window/view/game_view.hpp"
+#include "app/headless/script.hpp"
+#include "app/headless/script_driver.hpp"
+#include "app/window/view/ad_overlay.hpp"
+#include "app/window/window.hpp"
+#include "engine/log.hpp"
+#include "engine/settings_store.hpp"
+#include "engine/world.hpp"
+#include "sdk/frame_gate.hpp"
+#include "sdk/services.hpp"
+
+namespace app {
+namespace {
+
+int badInput(const std::string& message) {
+    std::fprintf(stderr, "horserace: %s\n", message.c_str());
+    return 2;
+}
+
+// The frames a headless run leaves behind: drawn offscreen, as the window would show them, every so
+// many seconds of game time (--screenshot-every, --screenshot-dir), and the last one (--screenshot).
+// Nothing of SDL's video is started: the frames are drawn into memory.
+class FrameSaver {
+public:
+    // nullptr when no frames are asked for, or with one line in error when they cannot be saved.
+    static std::unique_ptr<FrameSaver> open(const Options& options, sdk::Services& services,
+                                            std::string& error) {
+        if (options.screenshotEvery <= 0 && options.screenshot.empty()) return nullptr;
+        std::error_code ec;
+        if (!options.screenshotDir.empty()) std::filesystem::create_directories(options.screenshotDir, ec);
+        if (ec) {
+            error = "--screenshot-dir: cannot make " + options.screenshotDir + ": " + ec.message();
+            return nullptr;
+        }
+        std::unique_ptr<Window> window = Window::open({.offscreen = true});
+        if (!window) {
+            error = "screenshots: cannot draw offscreen";
+            return nullptr;
+        }
+        return std::unique_ptr<FrameSaver>(new FrameSaver(options, services, std::move(window)));
+    }
+
+    // After each frame: saves one when its time has come.
+    void afterFrame(const engine::World& world) {
+        if (options_.screenshotEvery <= 0 || world.time() < next_) return;
+        next_ += options_.screenshotEvery;
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%04d.png", saved_);
+        if (save(world, std::filesystem::path(options_.screenshotDir) / name)) ++saved_;
+    }
+
+    void atEnd(const engine::World& world) {
+        if (!options_.screenshot.empty()) save(world, options_.screenshot);
+        if (options_.screenshotEvery > 0)
+            engine::Log::info("screenshots: " + std::to_string(saved_) + " frames in " +
+                              options_.screenshotDir);
+    }
+
+private:
+    FrameSaver(const Options& options, sdk::Services& services, std::unique_ptr<Window> window)
+        : options_(options),
+          window_(std::move(window)),
+          view_(window_->renderer()),
+          overlay_(services.screen(), services.networkA()) {}
+
+    bool save(const engine::World& world, const std::filesystem::path& file) {
+        window_->clear();
+        view_.draw(world, window_->pixelBox(), nullptr, &overlay_);
+        const std::string why = window_->saveScreenshot(file);
+        if (!why.empty()) engine::Log::error(why);
+        return why.empty();
+    }
+
+    const Options& options_;
+    std::unique_ptr<Window> window_;
+    GameView view_;
+    AdOverlay overlay_;
+    double next_ = 0.0;
+    int saved_ = 0;
+};
+
+}  // namespace
+
+int runHeadless(const Options& options) {
+    std::string servicesError;
+    std::unique_ptr<sdk::Services> servicesOwner = makeServices(options, servicesError);
+    if (!servicesOwner) return badInput(servicesError);
+    sdk::Services& services = *servicesOwner;
+
+    // The script is read and checked whole before any frame runs.
+    OperationTable operations = gameOperations();
+    GameControls controls = gameControls(&services);
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        std::ifstream in(options.script);
+        if (!in) return badInput("cannot read the script " + options.script);
+        std::stringstream text;
+        text << in.rdbuf();
+        ParsedScript parsed = parseScript(text.str());
+        if (!parsed.script) return badInput(options.script + ": " + parsed.error.message());
+        if (ScriptError e = validateScript(*parsed.script, operations, controls); e.line > 0)
+            return badInput(options.script + ": " + e.message());
+        script = std::move(parsed.script);
+    }
+
+    std::string framesError;
+    std::unique_ptr<FrameSaver> frames = FrameSaver::open(options, services, framesError);
+    if (!framesError.empty()) return badInput(framesError);
+
+    LogLines log;
+    engine::Log::setSink([&log](engine::LogLevel, std::string_view line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        log.add(std::string(line));
+    });
+
+    int exitCode = 0;
+    {
+        // A headless run only logs the addresses of links.
+        const std::unique_ptr<engine::World> worldOwner = startWorld(options, services, false);
+        engine::World& world = *worldOwner;
+
+        std::unique_ptr<ScriptDriver> driver;
+        if (script)
+            driver = std::make_unique<ScriptDriver>(world, std::move(*script), operations, controls, log);
+        std::unique_ptr<AutoPlayer> player;
+        if (options.autoplay) player = std::make_unique<AutoPlayer>(options.races);
+
+        bool adShown = false;
+        for (;;) {
+            if (driver) {
+                const ScriptDriver::Status status = driver->beforeFrame();
+                if (status == ScriptDriver::Status::Done) break;
+                if (status == ScriptDriver::Status::Failed) {
+                    engine::Log::error("script " + options.script + ": " + driver->failure());
+                    exitCode = 1;
+                    break;
+                }
+            }
+            if (player && !player->beforeFrame(world)) break;
+            sdk::stepUnlessCovered(world, services.screen(), options.step);
+            // Say when a full-screen ad comes up: the game's frames stand still until it ends.
+            const sdk::ScreenAd* ad = services.screen().covering() ? services.screen().current() : nullptr;
+            if (ad && !adShown) engine::Log::info("ad on screen: " + adLabel(*ad));
+            adShown = ad != nullptr;
+            if (driver) driver->afterFrame(options.step);
+            if (frames) frames->afterFrame(world);
+            if (world.app().quitRequested()) break;
+            if (options.maxSeconds > 0 && world.time() >= options.maxSeconds) {
+                engine::Log::info("stopped after " + std::to_string(static_cast<int>(options.maxSeconds)) +
+                                  " s of game time");
+                break;
+            }
+            if (!driver && !player && options.maxSeconds <= 0) {
+                // Nothing drives the game and nothing stops it: play the demo instead of idling forever.
+                player = std::make_unique<AutoPlayer>(3);
+            }
+        }
+        if (frames) frames->atEnd(world);
+        world.settings().flush();
+    }
+    engine::Log::setSink({});
+    std::fflush(stdout);
+    return exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// One frame of the game as the window shows it: the race view under everything, then the UI with the
+// front-end's decorations (the start slider's perfect window, the joystick's knob), then the ads. The
+// window and the headless runner's screenshots draw with it alike.
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "app/window/view/ad_overlay.hpp"
+#include "app/window/view/race_view.hpp"
+#include "app/window/view/ui_painter.hpp"
+#include "engine/world.hpp"
+
+namespace app {
+
+class GameView {
+public:
+    // fontFile empty: findFont().
+    explicit GameView(SDL_Renderer* renderer, std::filesystem::path fontFile = {});
+
+    // Draws into box (renderer pixels); pressed: the control held down; ads: drawn on top, if any.
+    void draw(const engine::World& world, const Letterbox& box, const engine::Control* pressed = nullptr,
+              const AdOverlay* ads = nullptr);
+
+    UiPainter& painter() { return painter_; }
+    RaceView& raceView() { return raceView_; }
+
+private:
+    UiPainter painter_;
+    RaceView raceView_;
+};
+
+}  // namespace app

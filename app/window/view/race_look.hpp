@@ -1,0 +1,11 @@
+#pragma once
+// The race view's knowledge of this game: the band's width and the gates' place from the content
+// tables, the horses' colours and names (the rivals' own, the player's store horse), sprint zones, the
+// start gate, and when the minimap shows (with the in-race interface).
+#include "app/window/view/race_view.hpp"
+
+namespace app {
+
+RaceLook raceLook();
+
+}  // namespace app

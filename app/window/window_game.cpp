@@ -1,0 +1,74 @@
+#include "app/window/window_game.hpp"
+
+#include "app/window/back_action.hpp"
+#include "app/common/game_bindings.hpp"
+#include "app/common/game_run.hpp"
+#include "engine/settings_store.hpp"
+#include "sdk/frame_gate.hpp"
+
+namespace app {
+
+std::unique_ptr<WindowGame> WindowGame::create(const Options& options, Window& window, const Setup& setup,
+                                               std::string* error) {
+    std::unique_ptr<WindowGame> game(new WindowGame(window));
+    std::string why;
+    game->services_ = makeServices(options, why);
+    if (!game->services_) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    game->world_ = startWorld(options, *game->services_, true);
+    engine::World& world = *game->world_;
+
+    game->view_ = std::make_unique<GameView>(window.renderer(), setup.font);
+    game->overlay_ = std::make_unique<AdOverlay>(game->services_->screen(), game->services_->networkA());
+    if (setup.sound) game->audio_ = std::make_unique<AudioOut>();
+    game->touch_ = std::make_unique<TouchControls>(world);
+
+    const GameControls controls = gameControls(game->services_.get());
+    AdOverlay& overlay = *game->overlay_;
+    TouchControls& touch = *game->touch_;
+    InputActions actions;
+    // The keyboard's game actions report why they did nothing (no start button yet...); a key pressed
+    // at such a moment simply does nothing.
+    actions.tap = [&world, controls] { (void)controls.tap(world); };
+    actions.steer = [&world, controls](float x) { (void)controls.steer(world, x); };
+    actions.sprint = [&world, controls](bool held) { (void)controls.sprint(world, held); };
+    actions.back = [&world, &overlay] {
+        if (!overlay.back()) goBack(world);
+    };
+    actions.overlayPress = [&overlay](glm::vec2 p) { return overlay.press(p); };
+    actions.pointerDown = [&touch](glm::vec2 p) { return touch.pointerDown(p); };
+    actions.pointerMove = [&touch](glm::vec2 p) { touch.pointerMove(p); };
+    actions.pointerUp = [&touch](glm::vec2 p) { touch.pointerUp(p); };
+    actions.holdDown = [&touch](engine::Control& c) { return touch.holdDown(c); };
+    actions.holdUp = [&touch](engine::Control& c, bool over) { touch.holdUp(c, over); };
+    game->input_ = std::make_unique<InputTranslator>(world, std::move(actions));
+    return game;
+}
+
+WindowGame::~WindowGame() {
+    if (world_) world_->settings().flush();
+}
+
+bool WindowGame::frame(float seconds) {
+    if (!window_.pollEvents([&](const SDL_Event& e) { input_->handle(e, window_); })) return false;
+    if (world_->app().quitRequested()) return false;
+    sdk::stepUnlessCovered(*world_, services_->screen(), seconds);
+    if (audio_) audio_->update(*world_);
+    redraw();
+    window_.present();
+    return !world_->app().quitRequested();
+}
+
+void WindowGame::redraw() {
+    window_.clear();
+    view_->draw(*world_, window_.pixelBox(), input_->pressed(), overlay_.get());
+}
+
+std::string WindowGame::saveScreenshot(const std::filesystem::path& file) {
+    redraw();
+    return window_.saveScreenshot(file);
+}
+
+}  // namespace app
