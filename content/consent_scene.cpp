@@ -5,6 +5,7 @@
 #include "game/ads/QulityManager.hpp"
 #include "game/ads/ramcheck.hpp"
 #include "game/menus/privacyPolicy.hpp"
+#include "game/scene_names.hpp"
 
 namespace content {
 
@@ -18,7 +19,7 @@ void buildConsentScene(engine::World& world, sdk::Services* services) {
     auto& policy = world.createObject("privacyPolicy").addComponent<game::privacyPolicy>();
     policy.sceneToLoad = "menu";
 
-    engine::Object& loading = ui.group("loadingPanel", canvas.object(), false);
+    engine::Object& loading = ui.group(game::names::kLoadingPanel, canvas.object(), false);
     ui.text("Loading Title", loading, {0, 300, engine::kReferenceWidth, 140}, "HORSE RACE", 96,
             Palette::accent());
     ui.image("Progress Track", loading, {560, 640, 800, 40}, "bar", Palette::dim());
@@ -29,13 +30,13 @@ void buildConsentScene(engine::World& world, sdk::Services* services) {
         &ui.text("percentLoaded", loading, {0, 700, engine::kReferenceWidth, 80}, "0%", 48);
     policy.loadingPanel = &loading;
 
-    engine::Object& question = ui.group("PrivacyPanel", canvas.object(), false);
+    engine::Object& question = ui.group(game::names::kPrivacyPanel, canvas.object(), false);
     ui.image("Privacy Box", question, {360, 200, 1200, 680}, "panel", Palette::panel());
     ui.text("Privacy Question", question, {420, 260, 1080, 360},
             "We store your progress on this device and show ads. Do you agree to our privacy policy?", 44);
-    ui.button("Agree", question, {520, 700, 380, 110}, "Agree",
+    ui.button(game::names::kAgree, question, {520, 700, 380, 110}, "Agree",
               call(policy, &game::privacyPolicy::OnAgreeButton));
-    ui.button("Close", question, {1020, 700, 380, 110}, "Close",
+    ui.button(game::names::kClose, question, {1020, 700, 380, 110}, "Close",
               call(policy, &game::privacyPolicy::OnCloseButton));
     policy.PrivacyPanel = &question;
 

@@ -5,6 +5,7 @@
 
 #include "engine/physics.hpp"
 #include "game/race/Sprint.hpp"
+#include "game/scene_names.hpp"
 #include "packages/course/CoursePath.hpp"
 
 namespace content {
@@ -93,7 +94,7 @@ engine::Object& buildCourseLayout(engine::World& world, int index, glm::vec3 ori
     for (float d = 0.0f; d <= end; d += 8.0f)
         for (float side : {-1.0f, 1.0f}) {
             engine::Object& post = world.createObject(side < 0 ? "Wall L" : "Wall R", &walls);
-            post.setTag("Wall");
+            post.setTag(game::tag::kWall);
             post.transform().setPosition(path.pointAt(d) + path.sideAt(d) * (side * kWallOffset));
         }
 
@@ -103,16 +104,17 @@ engine::Object& buildCourseLayout(engine::World& world, int index, glm::vec3 ori
     const float band = 2.0f * kCourseHalfWidth + 4.0f;
     for (const Bend& b : bends(level))
         for (float d = b.from; d < b.to; d += 10.0f)
-            zone(world, zones, path, "Turn", "TurnCollider", d, std::min(10.0f, b.to - d), 0.0f, band);
+            zone(world, zones, path, "Turn", game::tag::kTurnCollider, d, std::min(10.0f, b.to - d), 0.0f,
+                 band);
     for (const Bend& b : bends(level))
         if (b.turn < 0.0f)
-            zone(world, zones, path, "RightWall", "RightCollider", b.from, b.to - b.from,
+            zone(world, zones, path, "RightWall", game::tag::kRightCollider, b.from, b.to - b.from,
                  kCourseHalfWidth - 1.0f, 3.0f);
     for (float from : level.sprintZones)
         zone(world, zones, path, "SprintZone", "Untagged", from, kSprintZoneLength, 0.0f, band)
             .addComponent<game::Sprint>();
-    zone(world, zones, path, "FinalStretch", "FinalSprint", level.finalStretch, 4.0f, 0.0f, band);
-    zone(world, zones, path, "Finish", "FinishCollider", finishDistance(level), 2.0f, 0.0f, band);
+    zone(world, zones, path, "FinalStretch", game::tag::kFinalSprint, level.finalStretch, 4.0f, 0.0f, band);
+    zone(world, zones, path, "Finish", game::tag::kFinishCollider, finishDistance(level), 2.0f, 0.0f, band);
     return layout;
 }
 

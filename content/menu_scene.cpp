@@ -14,6 +14,7 @@
 #include "game/menus/animation.hpp"
 #include "game/menus/modeselection.hpp"
 #include "game/menus/typingtext.hpp"
+#include "game/scene_names.hpp"
 
 namespace content {
 namespace {
@@ -44,11 +45,11 @@ engine::Object& screen(Ui& ui, engine::Ref<engine::Canvas>& field, const std::st
 }
 
 void mainMenu(Ui& ui, MenuManager& menu) {
-    engine::Canvas& c = ui.canvas("MenuCanvas", 0, false);
+    engine::Canvas& c = ui.canvas(game::names::kMenuCanvas, 0, false);
     menu.MenuCanvas = &c;
     engine::Object& o = c.object();
     ui.text("Title", o, {0, 60, engine::kReferenceWidth, 140}, "HORSE RACE", 96, Palette::accent());
-    ui.button("Play", o, centred(300), "Play", call(menu, &MenuManager::Enable_ModePanel));
+    ui.button(game::names::kPlay, o, centred(300), "Play", call(menu, &MenuManager::Enable_ModePanel));
     ui.button("Horses", o, centred(430), "Horses", call(menu, &MenuManager::Enable_HorseSelectionCanvas));
     ui.button("Settings", o, centred(560), "Settings", call(menu, &MenuManager::Enable_SettingCanvas));
     ui.button("RateUs", o, {60, 820, 300, 90}, "Rate Us", call(menu, &MenuManager::Enable_RateUSCanvas));
@@ -59,7 +60,7 @@ void mainMenu(Ui& ui, MenuManager& menu) {
 }
 
 void popUp(Ui& ui, MenuManager& menu) {
-    engine::Canvas& c = ui.canvas("PopUpCanvas", 5, false);
+    engine::Canvas& c = ui.canvas(game::names::kPopUpCanvas, 5, false);
     menu.PopUpCanvas = &c;
     engine::Object& o = c.object();
     ui.image("PopUp Panel", o, {460, 240, 1000, 600}, "panel", Palette::panel());
@@ -67,11 +68,12 @@ void popUp(Ui& ui, MenuManager& menu) {
     engine::Text& story = ui.text("PopUp Text", o, {500, 300, 920, 300},
                                   "Welcome, rider! Win races to earn coins, stars and new levels.", 44);
     story.object().addComponent<game::typingtext>();
-    ui.button("PopUp OK", o, centred(700, 400, 100), "OK", call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.button(game::names::kPopUpOk, o, centred(700, 400, 100), "OK",
+              call(menu, &MenuManager::Enable_MenuCanvas));
 }
 
 void soundSettings(engine::World& world, Ui& ui, MenuManager& menu) {
-    engine::Object& o = screen(ui, menu.SettingCanvas, "SettingCanvas", "Settings", 2);
+    engine::Object& o = screen(ui, menu.SettingCanvas, game::names::kSettingCanvas, "Settings", 2);
     auto& sound = world.createObject("Sound_Manager").addComponent<game::Sound_Manager>();
     soundControls(ui, o, sound, 480, 240);
     engine::Object& audio = world.createObject("Audio");
@@ -88,10 +90,10 @@ void soundSettings(engine::World& world, Ui& ui, MenuManager& menu) {
 
 void modesAndLevels(engine::World& world, Ui& ui, MenuManager& menu) {
     auto& modes = world.createObject("modeselection").addComponent<game::modeselection>();
-    engine::Object& m = screen(ui, menu.ModeCanvas, "ModeCanvas", "Choose a Mode");
+    engine::Object& m = screen(ui, menu.ModeCanvas, game::names::kModeCanvas, "Choose a Mode");
     for (int i = 0; i < kModes; ++i) {
         const Rect r{180.0f + static_cast<float>(i) * 410.0f, 300, 360, 360};
-        engine::Button& b = ui.button("Mode " + std::to_string(i + 1), m, r, "",
+        engine::Button& b = ui.button(game::names::modeButton(i + 1), m, r, "",
                                       call(modes, &game::modeselection::Select_Mode, i + 1));
         ui.text("Mode " + std::to_string(i + 1) + " Label", b.object(), {r.x, r.y + 130, r.width, 100},
                 content::modes()[static_cast<size_t>(i)].name, 48);
@@ -101,7 +103,8 @@ void modesAndLevels(engine::World& world, Ui& ui, MenuManager& menu) {
             .setActive(false);
         modes.Mode.emplace_back(&b);
     }
-    engine::Button& chooseMode = ui.button("SelectMode_Button", m, centred(760), "Choose Levels", nullptr);
+    engine::Button& chooseMode =
+        ui.button(game::names::kSelectModeButton, m, centred(760), "Choose Levels", nullptr);
     chooseMode.addListener(call(menu, &MenuManager::Enable_LevelSelectionCanvas));
     chooseMode.addListener(call(modes, &game::modeselection::Check_Level));  // the list of this mode
     chooseMode.object().setActive(false);
@@ -111,15 +114,16 @@ void modesAndLevels(engine::World& world, Ui& ui, MenuManager& menu) {
                                      .object();
     ui.button("Mode Back", m, back(), "Back", call(menu, &MenuManager::Enable_MenuCanvas));
 
-    engine::Object& l = screen(ui, menu.LevelSelectionCanvas, "LevelSelectionCanvas", "Choose a Level");
+    engine::Object& l =
+        screen(ui, menu.LevelSelectionCanvas, game::names::kLevelSelectionCanvas, "Choose a Level");
     modes.Level_Move = &world.createObject("Level_Move", &l).addComponent<engine::ScrollBar>();
     modes.Level_Move->rect = {100, 640, 1000, 20};
     for (int i = 0; i < kLevels; ++i) {
         const Rect r{100.0f + static_cast<float>(i % 5) * 200.0f, 200.0f + static_cast<float>(i / 5) * 210.0f,
                      170, 170};
         const std::string n = std::to_string(i + 1);
-        engine::Button& b =
-            ui.button("Level " + n, l, r, "", call(modes, &game::modeselection::Select_Level, i + 1));
+        engine::Button& b = ui.button(game::names::levelButton(i + 1), l, r, "",
+                                      call(modes, &game::modeselection::Select_Level, i + 1));
         b.object().getComponent<engine::Image>()->picture = "level";
         // Child 0: shown while open; child 1: the highest open level's marker; then the number.
         ui.image("Level " + n + " Open", b.object(), {r.x + 10, r.y + 10, 40, 40}, "open", Palette::accent())
@@ -152,7 +156,7 @@ void modesAndLevels(engine::World& world, Ui& ui, MenuManager& menu) {
     }
     modes.emptyStar = "emptyStar";
     modes.fillStar = "fillStar";
-    engine::Button& play = ui.button("Select_Button", l, {1360, 860, 400, 110}, "Race!",
+    engine::Button& play = ui.button(game::names::kSelectButton, l, {1360, 860, 400, 110}, "Race!",
                                      call(menu, &MenuManager::Enable_LoadingCanvas));
     play.object().setActive(false);
     modes.Select_Button = &play.object();
@@ -161,7 +165,7 @@ void modesAndLevels(engine::World& world, Ui& ui, MenuManager& menu) {
 
 game::Store_Manager& store(engine::World& world, Ui& ui, MenuManager& menu) {
     auto& shop = world.createObject("Store_Manager").addComponent<game::Store_Manager>();
-    engine::Object& s = screen(ui, menu.StoreCanvas, "StoreCanvas", "Store");
+    engine::Object& s = screen(ui, menu.StoreCanvas, game::names::kStoreCanvas, "Store");
     for (int i = 0; i < kStoreHorses; ++i) {
         engine::Image& horse = ui.image("Store horse " + std::to_string(i), s, {660, 220, 600, 420}, "horse",
                                         storeHorses()[static_cast<size_t>(i)].coat);
@@ -196,7 +200,7 @@ game::Store_Manager& store(engine::World& world, Ui& ui, MenuManager& menu) {
         ui.button("Store Back", s, back(), "Back", call(shop, &game::Store_Manager::disableHorseSelection));
     leave.addListener(call(menu, &MenuManager::Enable_MenuCanvas));
 
-    engine::Canvas& error = ui.canvas("Error", 8, false);
+    engine::Canvas& error = ui.canvas(game::names::kErrorCanvas, 8, false);
     ui.image("Error Panel", error.object(), {560, 380, 800, 320}, "panel", Palette::panel());
     ui.text("Error Text", error.object(), {560, 420, 800, 100}, "Not enough coins!", 56);
     ui.button("Error OK", error.object(), centred(560, 300, 100), "OK",
@@ -206,7 +210,8 @@ game::Store_Manager& store(engine::World& world, Ui& ui, MenuManager& menu) {
 }
 
 void otherScreens(engine::World& world, Ui& ui, MenuManager& menu, game::Store_Manager& shop) {
-    engine::Object& horses = screen(ui, menu.HorseSelectionCanvas, "HorseSelectionCanvas", "Your Horse");
+    engine::Object& horses =
+        screen(ui, menu.HorseSelectionCanvas, game::names::kHorseSelectionCanvas, "Your Horse");
     // Opening the store draws the selected horse in place and brings the balance up to date.
     engine::Button& openStore = ui.button("Open Store", horses, centred(820), "Store", nullptr);
     openStore.addListener(call(menu, &MenuManager::Enable_StoreCanvas));
@@ -214,11 +219,11 @@ void otherScreens(engine::World& world, Ui& ui, MenuManager& menu, game::Store_M
     openStore.addListener(call(shop, &game::Store_Manager::updatecash));
     ui.button("Horses Back", horses, back(), "Back", call(menu, &MenuManager::Enable_MenuCanvas));
 
-    engine::Object& exit = screen(ui, menu.ExitCanvas, "ExitCanvas", "Leave the game?", 3);
+    engine::Object& exit = screen(ui, menu.ExitCanvas, game::names::kExitCanvas, "Leave the game?", 3);
     ui.button("Exit Yes", exit, centred(420, 400), "Yes", call(menu, &MenuManager::ExitGame));
     ui.button("Exit No", exit, centred(560, 400), "No", call(menu, &MenuManager::Enable_MenuCanvas));
 
-    engine::Object& privacy = screen(ui, menu.PrivacyCanvas, "PrivacyCanvas", "Privacy", 3);
+    engine::Object& privacy = screen(ui, menu.PrivacyCanvas, game::names::kPrivacyCanvas, "Privacy", 3);
     ui.text("Privacy Text", privacy, {260, 240, 1400, 300},
             "We keep your progress on this device. Ads and anonymous race statistics help us make the game.",
             40);
@@ -226,18 +231,18 @@ void otherScreens(engine::World& world, Ui& ui, MenuManager& menu, game::Store_M
               call(menu, &MenuManager::Link_Function, std::string(kPrivacyUrl)));
     ui.button("Privacy Back", privacy, back(), "Back", call(menu, &MenuManager::Enable_MenuCanvas));
 
-    engine::Object& rate = screen(ui, menu.RateusCanvas, "RateusCanvas", "Enjoying the race?", 3);
+    engine::Object& rate = screen(ui, menu.RateusCanvas, game::names::kRateusCanvas, "Enjoying the race?", 3);
     ui.button("Rate Now", rate, centred(420), "Rate Us",
               call(menu, &MenuManager::Link_Function, std::string(kRateUrl)));
     ui.button("Rate Later", rate, centred(560), "Later", call(menu, &MenuManager::Enable_MenuCanvas));
 
-    engine::Canvas& coins = ui.canvas("CoinsViewCanvas", 4, false);
+    engine::Canvas& coins = ui.canvas(game::names::kCoinsViewCanvas, 4, false);
     menu.CoinsViewCanvas = &coins;
     ui.image("Coin", coins.object(), {1500, 50, 80, 80}, "coin", Palette::accent());
     auto& wallet = world.createObject("ShopManager").addComponent<game::ShopManager>();
     wallet.TotalCash = &ui.text("Coins", coins.object(), {1600, 50, 280, 80}, "0", 52, Palette::accent());
 
-    engine::Object& loading = screen(ui, menu.LoadingCanvas, "LoadingCanvas", "", 9);
+    engine::Object& loading = screen(ui, menu.LoadingCanvas, game::names::kLoadingCanvas, "", 9);
     ui.text("Loading Text", loading, {0, 460, engine::kReferenceWidth, 120}, "Loading...", 72);
     engine::Image& spinner = ui.image("Loading Spinner", loading, {900, 620, 120, 120}, "spinner0");
     auto& flipbook = spinner.object().addComponent<game::animation>();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/course.hpp"
-#include "content/race_director.hpp"
 #include "content/sound_controls.hpp"
 #include "content/tables.hpp"
 #include "content/ui_kit.hpp"
@@ -16,9 +15,12 @@
 #include "game/race/JoystickPlayerExample.hpp"
 #include "game/race/JoystickPlayerMove.hpp"
 #include "game/race/LevelManager.hpp"
+#include "game/race/RaceDirector.hpp"
 #include "game/race/RightCollider.hpp"
+#include "game/race/RivalPace.hpp"
 #include "game/race/StartRace.hpp"
 #include "game/race/TurnCollider.hpp"
+#include "game/scene_names.hpp"
 #include "packages/animal_controller/CameraInputMapper.hpp"
 #include "packages/animal_controller/DelayedEventRaiser.hpp"
 #include "packages/animal_controller/EnableDisableEvents.hpp"
@@ -103,15 +105,15 @@ PlayerModel playerModel(engine::World& world, Ui& ui, int horse, bool upper, con
     locomotion.speed = kPlayerSpeed;
     locomotion.sprintSpeed = kPlayerSpeed * kSprintFactor;
 
-    Object& rotator = world.createObject("Rotator", &model);
-    rotator.setTag("Rotator");
+    Object& rotator = world.createObject(game::tag::kRotator, &model);
+    rotator.setTag(game::tag::kRotator);
     auto& steer = rotator.addComponent<game::JoystickPlayerMove>();
     steer.joystick = hud.joystick->getComponent<packages::Joystick>();
     steer.speed = kSteerSpeed;
     steer.leftImg = &left;
     steer.rightImg = &right;
 
-    Object& racer = world.createObject("Player", &rotator);
+    Object& racer = world.createObject(game::names::kPlayer, &rotator);
     // First child of the racer's first child: the rider's marker, hidden when the player finishes.
     Object& rider = world.createObject("Rider", &racer);
     world.createObject("Marker", &rider);
@@ -126,8 +128,8 @@ PlayerModel playerModel(engine::World& world, Ui& ui, int horse, bool upper, con
     walls.speed = 1.0f;
     walls.Horse_Rotator = &rotator;
     watcherFor(world, racer, *hud.banner, true);
-    Object& target = world.createObject("CameraTarget", &rotator);
-    target.setTag("CameraTarget");
+    Object& target = world.createObject(game::tag::kCameraTarget, &rotator);
+    target.setTag(game::tag::kCameraTarget);
     target.transform().setLocalPosition({0.0f, 1.5f, 0.0f});
 
     Object& starter = starterFor(world, model);
@@ -152,7 +154,7 @@ Rival rival(engine::World& world, Ui& ui, const RivalDescription& d, int lane, c
     horse.addComponent<engine::Body>();
     horse.addComponent<engine::BoxCollider>().size = {1.0f, 2.0f, 2.5f};
     horse.addComponent<packages::HorseLocomotion>();  // speeds come from the level table at the start
-    horse.addComponent<game::MultiTags>().tags = {"Ai"};
+    horse.addComponent<game::MultiTags>().tags = {game::tag::kAi};
     auto& sprint = horse.addComponent<packages::EnableDisableEvents>();
     sprint.setEnabled(false);
     auto& locomotion = *horse.getComponent<packages::HorseLocomotion>();
@@ -179,10 +181,11 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
             &buildCourseLayout(world, k, {static_cast<float>(k) * kLayoutSpacing, 0, 0}));
 
     // The in-race interface.
-    engine::Canvas& gameplayUi = ui.canvas("GamePlayUi", 1);
+    engine::Canvas& gameplayUi = ui.canvas(game::names::kGamePlayUi, 1);
     Object& hudRoot = gameplayUi.object();
-    engine::Text& banner = ui.text("Final_Sprint_Text", hudRoot, {0, 200, engine::kReferenceWidth, 140},
-                                   "FINAL SPRINT!", 96, Palette::accent());
+    engine::Text& banner =
+        ui.text(game::names::kFinalSprintText, hudRoot, {0, 200, engine::kReferenceWidth, 140},
+                "FINAL SPRINT!", 96, Palette::accent());
     banner.object().setActive(false);
     engine::Object& joystick = ui.group("Joystick", hudRoot, false);
     joystick.addComponent<packages::Joystick>();
@@ -196,7 +199,10 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
     // Rivals, then the player's candidates (lower tier first in the Horse order of the setup).
     setup.Horse.emplace_back(nullptr);  // entry 0: the chosen player model
     std::vector<Rival> field;
-    auto& pace = world.createObject("RivalPace").addComponent<RivalPace>();
+    auto& pace = world.createObject("RivalPace").addComponent<game::RivalPace>();
+    for (const LevelDescription& level : levels())
+        pace.speedsByLevel.emplace_back(level.rivalSpeeds.begin(), level.rivalSpeeds.end());
+    pace.sprintFactor = kSprintFactor;
     for (int r = 0; r < 4; ++r) {
         field.push_back(rival(world, ui, rivals()[static_cast<size_t>(r)], r, hud));
         setup.Horse.emplace_back(field.back().horse);
@@ -324,7 +330,7 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
     ui.button("Pause", hudRoot, {1760, 150, 120, 100}, "II",
               call(gm, &GameManager::dialogue_Functionality, std::string("pause")));
 
-    engine::Canvas& extra = ui.canvas("Extra_Canvas", 2, false);
+    engine::Canvas& extra = ui.canvas(game::names::kExtraCanvas, 2, false);
     gm.Extra_Canvas = &extra;
     gm.WinText = &ui.text("WinText", extra.object(), {0, 80, engine::kReferenceWidth, 140}, "YOU WIN!", 110,
                           Palette::accent())
@@ -339,7 +345,7 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
     gm.LooseText->setActive(false);
     gm.Win_Particles->setActive(false);
 
-    engine::Canvas& card = ui.canvas("ScoreCard_Canvas", 3, false);
+    engine::Canvas& card = ui.canvas(game::names::kScoreCardCanvas, 3, false);
     gm.ScoreCard_Canvas = &card;
     ui.image("ScoreCard Panel", card.object(), {560, 260, 800, 640}, "panel", Palette::panel());
     engine::Ref<engine::Text>* times[] = {&gm.Time1, &gm.Time2, &gm.Time3, &gm.Time4, &gm.Time5};
@@ -357,7 +363,7 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
 
     // The result and pause screens keep their controls on the right: the large banner that they ask
     // for stands at the bottom left.
-    Object& win = ui.canvas("GameWin_Canvas", 6, false).object();
+    Object& win = ui.canvas(game::names::kGameWinCanvas, 6, false).object();
     ui.backdrop(win);
     ui.text("Win Title", win, {0, 80, engine::kReferenceWidth, 140}, "Level Complete!", 96,
             Palette::accent());
@@ -368,7 +374,7 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
     ui.text("Earning Label", win, {980, 400, 420, 80}, "Coins earned", 48);
     gm.TotalEarningCoins_Text =
         &ui.text("TotalEarningCoins_Text", win, {1420, 400, 400, 80}, "", 48, Palette::accent());
-    ui.button("Next Level", win, {1200, 540, 520, 120}, "Next Level",
+    ui.button(game::names::kNextLevel, win, {1200, 540, 520, 120}, "Next Level",
               call(gm, &GameManager::dialogue_Functionality, std::string("nextlevel")));
     ui.button("Win Restart", win, {1200, 700, 520, 120}, "Restart",
               call(gm, &GameManager::dialogue_Functionality, std::string("restart")));
@@ -376,19 +382,19 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
               call(gm, &GameManager::dialogue_Functionality, std::string("home")));
     gm.GameWin_Canvas = &win;
 
-    Object& loss = ui.canvas("GameLoose_Canvas", 6, false).object();
+    Object& loss = ui.canvas(game::names::kGameLooseCanvas, 6, false).object();
     ui.backdrop(loss);
     ui.text("Loss Title", loss, {0, 80, engine::kReferenceWidth, 140}, "Race Lost", 96,
             {0.9f, 0.3f, 0.3f, 1});
     ui.button("Skip Level", loss, {1200, 540, 520, 120}, "Skip Level (Video)",
               call(gm, &GameManager::skipvideo));
-    ui.button("Loss Restart", loss, {1200, 700, 520, 120}, "Try Again",
+    ui.button(game::names::kLossRestart, loss, {1200, 700, 520, 120}, "Try Again",
               call(gm, &GameManager::dialogue_Functionality, std::string("restart")));
     ui.button("Loss Home", loss, {1200, 860, 520, 120}, "Home",
               call(gm, &GameManager::dialogue_Functionality, std::string("home")));
     gm.GameLoose_Canvas = &loss;
 
-    Object& pause = ui.canvas("GamePause_Canvas", 7, false).object();
+    Object& pause = ui.canvas(game::names::kGamePauseCanvas, 7, false).object();
     ui.backdrop(pause);
     ui.text("Pause Title", pause, {0, 80, engine::kReferenceWidth, 140}, "Paused", 96);
     ui.button("Resume", pause, {1040, 200, 400, 110}, "Resume",
@@ -400,12 +406,12 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
     soundControls(ui, pause, sound, 960, 560);
     gm.GamePause_Canvas = &pause;
 
-    Object& loading = ui.canvas("loadind_Canvas", 9, false).object();
+    Object& loading = ui.canvas(game::names::kRaceLoadingCanvas, 9, false).object();
     ui.backdrop(loading);
     ui.text("Loading Text", loading, {0, 460, engine::kReferenceWidth, 120}, "Loading...", 72);
     gm.loadind_Canvas = &loading;
 
-    world.createObject("RaceDirector").addComponent<RaceDirector>();
+    world.createObject("RaceDirector").addComponent<game::RaceDirector>();
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/tables.hpp"
 
+#include "game/scene_names.hpp"
+
 namespace content {
 
 const std::array<ModeDescription, kModes>& modes() {
@@ -22,10 +24,10 @@ const std::array<HorseDescription, kStoreHorses>& storeHorses() {
 
 const std::array<RivalDescription, 4>& rivals() {
     static const std::array<RivalDescription, 4> table{{
-        {"Antonio", {0.85f, 0.20f, 0.20f, 1}},
-        {"Hugo", {0.20f, 0.45f, 0.90f, 1}},
-        {"Brayden", {0.25f, 0.70f, 0.30f, 1}},
-        {"Diego", {0.90f, 0.60f, 0.10f, 1}},
+        {game::names::kAntonio, {0.85f, 0.20f, 0.20f, 1}},
+        {game::names::kHugo, {0.20f, 0.45f, 0.90f, 1}},
+        {game::names::kBrayden, {0.25f, 0.70f, 0.30f, 1}},
+        {game::names::kDiego, {0.90f, 0.60f, 0.10f, 1}},
     }};
     return table;
 }

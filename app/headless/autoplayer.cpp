@@ -8,6 +8,7 @@
 #include "engine/settings_store.hpp"
 #include "engine/ui.hpp"
 #include "game/race/StartRace.hpp"
+#include "game/scene_names.hpp"
 #include "game/state/saved_keys.hpp"
 #include "packages/animal_controller/SprintButton.hpp"
 #include "packages/joystick/Joystick.hpp"
@@ -18,6 +19,8 @@ namespace {
 constexpr double kThinkingTime = 0.4;  // real seconds between two presses, as a person would take
 constexpr float kPerfectFrom = 0.66f;  // taps inside the perfect window, with room for a frame's fill
 constexpr float kPerfectTo = 0.76f;
+
+namespace names = game::names;
 
 }  // namespace
 
@@ -57,45 +60,46 @@ bool AutoPlayer::beforeFrame(engine::World& world) {
 }
 
 void AutoPlayer::menus(engine::World& world) {
-    if (shown(world, "PrivacyPanel")) {
-        act(world, "Agree");
+    if (shown(world, names::kPrivacyPanel)) {
+        act(world, names::kAgree);
         return;
     }
-    if (shown(world, "LoadingCanvas")) return;
-    if (shown(world, "PopUpCanvas")) {
-        act(world, "PopUp OK");
+    if (shown(world, names::kLoadingCanvas)) return;
+    if (shown(world, names::kPopUpCanvas)) {
+        act(world, names::kPopUpOk);
         return;
     }
-    if (shown(world, "MenuCanvas")) {
-        act(world, "Play");
+    if (shown(world, names::kMenuCanvas)) {
+        act(world, names::kPlay);
         return;
     }
     engine::SettingsStore& store = world.settings();
     const int mode = game::currentMode(store);
-    if (shown(world, "ModeCanvas")) {
-        if (!shown(world, "SelectMode_Button")) {
-            act(world, "Mode " + std::to_string(mode + 1));
+    if (shown(world, names::kModeCanvas)) {
+        if (!shown(world, names::kSelectModeButton)) {
+            act(world, names::modeButton(mode + 1));
         } else {
-            act(world, "SelectMode_Button");
+            act(world, names::kSelectModeButton);
         }
         return;
     }
-    if (shown(world, "LevelSelectionCanvas")) {
+    if (shown(world, names::kLevelSelectionCanvas)) {
         const int highest =
             std::clamp(store.getInt(game::composedKey(game::keys::UnlockLevel, mode), 0), 0, 9);
-        const bool chosen = shown(world, "Select_Button") && store.getInt(game::keys::No.name, 0) == highest;
+        const bool chosen =
+            shown(world, names::kSelectButton) && store.getInt(game::keys::No.name, 0) == highest;
         if (!chosen) {
-            act(world, "Level " + std::to_string(highest + 1));
+            act(world, names::levelButton(highest + 1));
         } else {
-            act(world, "Select_Button");
+            act(world, names::kSelectButton);
         }
     }
 }
 
 void AutoPlayer::race(engine::World& world) {
     // Results first: they end a race.
-    const bool won = shown(world, "GameWin_Canvas");
-    const bool lost = shown(world, "GameLoose_Canvas");
+    const bool won = shown(world, names::kGameWinCanvas);
+    const bool lost = shown(world, names::kGameLooseCanvas);
     if (won || lost) {
         if (!resultSeen_) {
             resultSeen_ = true;
@@ -106,7 +110,7 @@ void AutoPlayer::race(engine::World& world) {
             return;
         }
         if (world.unscaledTime() >= nextAction_ && !(racesWanted_ >= 0 && racesFinished_ >= racesWanted_))
-            act(world, won ? "Next Level" : "Try Again");
+            act(world, won ? names::kNextLevel : names::kLossRestart);
         return;
     }
     resultSeen_ = false;
@@ -121,7 +125,7 @@ void AutoPlayer::race(engine::World& world) {
 
     // Steering: back towards the middle of the course whenever the horse drifts off it.
     packages::Joystick* stick = active(world, joystick_);
-    if (!rotator_ || !rotator_->activeInHierarchy()) rotator_ = world.findWithTag("Rotator");
+    if (!rotator_ || !rotator_->activeInHierarchy()) rotator_ = world.findWithTag(game::tag::kRotator);
     engine::Object* rotator = rotator_.get();
     if (stick && rotator) {
         const float x = rotator->transform().localPosition().x;
@@ -129,7 +133,7 @@ void AutoPlayer::race(engine::World& world) {
     }
 
     // Sprint from the final-stretch banner to the line.
-    if (shown(world, "Final_Sprint_Text")) sprinting_ = true;
+    if (shown(world, names::kFinalSprintText)) sprinting_ = true;
     if (sprinting_)
         if (packages::SprintButton* button = active(world, sprintButton_); button && !button->held())
             button->hold(true);

@@ -6,6 +6,7 @@
 #include "engine/physics.hpp"
 #include "game/race/GameManager.hpp"
 #include "game/race/LevelManager.hpp"
+#include "game/scene_names.hpp"
 
 namespace game {
 
@@ -27,12 +28,12 @@ GameManager* screens() {
 }  // namespace
 
 void FinalSprint::onTriggerEnter(engine::BoxCollider& other) {
-    const std::string& tag = other.object().tag();
-    if (tag == "FinalSprint" && Final_Sprint_Text) {
+    const std::string& entered = other.object().tag();
+    if (entered == tag::kFinalSprint && Final_Sprint_Text) {
         Final_Sprint_Text->setActive(true);
         invoke(&FinalSprint::DeactiveFinalSprint, kBannerSeconds);
     }
-    if (tag == "FinishCollider") finish();
+    if (entered == tag::kFinishCollider) finish();
 }
 
 void FinalSprint::finish() {
@@ -44,7 +45,7 @@ void FinalSprint::finish() {
         return;
     }
     if (!levels->AddPlayerIntoList(*racer)) return;  // this racer has already finished
-    const bool isPlayer = racer->name() == "Player";
+    const bool isPlayer = racer->name() == names::kPlayer;
     levels->getplayerListwithPositions();
     if (isPlayer) {
         if (GameManager* game = screens()) {

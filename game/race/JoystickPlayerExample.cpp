@@ -6,6 +6,7 @@
 
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "game/scene_names.hpp"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void JoystickPlayerExample::fixedUpdate() {
 void JoystickPlayerExample::test() {
     const glm::vec3 here = transform().position();
     float best = std::numeric_limits<float>::infinity();
-    for (engine::Object* wall : world().findAllWithTag("Wall")) {
+    for (engine::Object* wall : world().findAllWithTag(tag::kWall)) {
         const float d = glm::distance(wall->transform().position(), here);
         if (d < best) {  // the first of equally near walls wins
             best = d;

@@ -7,6 +7,7 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "game/race/StartRace.hpp"
+#include "game/scene_names.hpp"
 #include "game/scene_refs.hpp"
 #include "game/state/saved_keys.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
@@ -185,18 +186,20 @@ void LevelManager::fillRow(int i, int position, const std::string& name) {
 
 void LevelManager::getplayerListwithPositions() {
     // Each rival's marker, hidden when that rival finishes.
-    const std::pair<const char*, engine::Ref<engine::Object>*> rivals[] = {
-        {"Antonio", &Antonio}, {"Hugo", &Hugo}, {"Brayden", &Brayden}, {"Diego", &Diego}};
+    const std::pair<const char*, engine::Ref<engine::Object>*> rivals[] = {{names::kAntonio, &Antonio},
+                                                                           {names::kHugo, &Hugo},
+                                                                           {names::kBrayden, &Brayden},
+                                                                           {names::kDiego, &Diego}};
     for (int i = 0; i < static_cast<int>(playerPoswithnames.size()); ++i) {
         engine::Object* racer = entry(playerPoswithnames, i);
         if (!racer) continue;
         const int p = i + 1;
         const std::string& n = racer->name();
-        if (n == "Player") {
+        if (n == names::kPlayer) {
             playerTempPosition = p;
             engine::Log::info(fmt::format("player name  {}   comes at Position   {}\n", n, p));
             fillRow(i, p, n);
-            if (engine::Object* player = world().find("Player"))
+            if (engine::Object* player = world().find(names::kPlayer))
                 if (engine::Object* inner = player->child(0))
                     if (engine::Object* innermost = inner->child(0)) innermost->setActive(false);
             if (StartRace* start = StartRace::instance.get()) setActive(start->Gameplay, false);

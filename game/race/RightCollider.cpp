@@ -4,12 +4,13 @@
 #include "engine/object.hpp"
 #include "engine/physics.hpp"
 #include "game/race/camera_input.hpp"
+#include "game/scene_names.hpp"
 #include "packages/camera_rig/CameraRig.hpp"
 
 namespace game {
 
 void RightCollider::onTriggerEnter(engine::BoxCollider& other) {
-    if (!other.object().compareTag("RightCollider")) return;
+    if (!other.object().compareTag(tag::kRightCollider)) return;
     if (!camera_input::setHorizontal(kWallInput, noMapperReported_, "RightCollider")) return;
     engine::Log::info("Right Wall collided");
     camera_input::logValue();
@@ -17,7 +18,7 @@ void RightCollider::onTriggerEnter(engine::BoxCollider& other) {
 }
 
 void RightCollider::onTriggerExit(engine::BoxCollider& other) {
-    if (!other.object().compareTag("RightCollider")) return;
+    if (!other.object().compareTag(tag::kRightCollider)) return;
     camera_input::setHorizontal(0.0f, noMapperReported_, "RightCollider");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/object.hpp"
 #include "engine/physics.hpp"
 #include "game/menus/MultiTags.hpp"
+#include "game/scene_names.hpp"
 #include "packages/animal_controller/EnableDisableEvents.hpp"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace {
 packages::EnableDisableEvents* rivalSprint(engine::BoxCollider& other) {
     engine::Object& o = other.object();
     const MultiTags* tags = o.getComponent<MultiTags>();
-    if (!tags || !tags->HasTag("Ai")) return nullptr;
+    if (!tags || !tags->HasTag(tag::kAi)) return nullptr;
     return o.getComponent<packages::EnableDisableEvents>();
 }
 }  // namespace

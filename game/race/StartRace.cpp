@@ -6,6 +6,7 @@
 #include "engine/world.hpp"
 #include "game/menus/Sound_Manager.hpp"
 #include "game/race/LevelManager.hpp"
+#include "game/scene_names.hpp"
 #include "game/scene_refs.hpp"
 #include "packages/animal_controller/DelayedEventRaiser.hpp"
 #include "packages/animator/Animator.hpp"
@@ -72,12 +73,12 @@ void StartRace::start() {
         if (AiHorse.empty()) AiHorse.resize(1);
         AiHorse[0] = entry(upper ? PlayersAi : PlayersAi_2, s);
         if (!AiHorse[0]) engine::Log::error(fmt::format("StartRace: no starter for store horse {}", s));
-        engine::Object* cameraTarget = world().findWithTag("CameraTarget");
+        engine::Object* cameraTarget = world().findWithTag(tag::kCameraTarget);
         if (packages::FreeLookCamera* cam = CMTarget.get(); cam && cameraTarget) {
             cam->follow = &cameraTarget->transform();
             cam->lookAt = &cameraTarget->transform();
         }
-        engine::Object* rotator = world().findWithTag("Rotator");
+        engine::Object* rotator = world().findWithTag(tag::kRotator);
         if (packages::Minimap* map = UGUIMap.get(); map && rotator) map->target = &rotator->transform();
         if (!cameraTarget || !rotator)
             engine::Log::error("StartRace: the chosen horse has no active CameraTarget or Rotator");

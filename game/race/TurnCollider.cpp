@@ -3,6 +3,7 @@
 #include "engine/log.hpp"
 #include "engine/physics.hpp"
 #include "game/race/camera_input.hpp"
+#include "game/scene_names.hpp"
 #include "packages/camera_rig/CameraRig.hpp"
 
 namespace game {
@@ -14,7 +15,7 @@ void TurnCollider::update() {
 }
 
 void TurnCollider::onTriggerStay(engine::BoxCollider& other) {
-    if (!other.object().compareTag("TurnCollider")) return;
+    if (!other.object().compareTag(tag::kTurnCollider)) return;
     if (!camera_input::setHorizontal(kTurnInput, noMapperReported_, "TurnCollider")) return;
     engine::Log::info("Turn Collider Enter");
     camera_input::logValue();
@@ -22,7 +23,7 @@ void TurnCollider::onTriggerStay(engine::BoxCollider& other) {
 }
 
 void TurnCollider::onTriggerExit(engine::BoxCollider& other) {
-    if (!other.object().compareTag("TurnCollider")) return;
+    if (!other.object().compareTag(tag::kTurnCollider)) return;
     if (!camera_input::setHorizontal(0.0f, noMapperReported_, "TurnCollider")) return;
     engine::Log::info("Turn Collider Exit");
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/physics.hpp"
+#include "game/scene_names.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/FreeLookCamera.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
@@ -179,7 +180,7 @@ void RaceView::gather(const packages::CoursePath& path) {
         const engine::Object* o = stack.back();
         stack.pop_back();
         for (int c = o->childCount() - 1; c >= 0; --c) stack.push_back(o->child(c));
-        if (o->compareTag("Wall")) {
+        if (o->compareTag(game::tag::kWall)) {
             const std::pair<const engine::Object*, std::string> key{o->parent(), o->name()};
             auto it = std::find(railKeys.begin(), railKeys.end(), key);
             if (it == railKeys.end()) {
@@ -195,13 +196,13 @@ void RaceView::gather(const packages::CoursePath& path) {
         Zone zone{};
         if (look_.isSprintZone && look_.isSprintZone(*o))
             zone.kind = Zone::Sprint;
-        else if (o->compareTag("TurnCollider"))
+        else if (o->compareTag(game::tag::kTurnCollider))
             zone.kind = Zone::Turn;
-        else if (o->compareTag("RightCollider"))
+        else if (o->compareTag(game::tag::kRightCollider))
             zone.kind = Zone::RightWall;
-        else if (o->compareTag("FinalSprint"))
+        else if (o->compareTag(game::tag::kFinalSprint))
             zone.kind = Zone::FinalSprint;
-        else if (o->compareTag("FinishCollider"))
+        else if (o->compareTag(game::tag::kFinishCollider))
             zone.kind = Zone::Finish;
         else
             continue;
