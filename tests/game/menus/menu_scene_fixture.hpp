@@ -1,9 +1,10 @@
 #pragma once
-// Small menu and consent scenes for the menu tests, built with the engine's scene API and wired the way
-// the game's menu scene is: canvases, display objects, mode and level buttons, the store and the wallet.
+// The menu scene for the menu tests, as the game builds it, with a view of the elements the tests look at;
+// and a small consent scene.
 #include <string>
 #include <vector>
 
+#include "content/menu_scene.hpp"
 #include "engine/object.hpp"
 #include "engine/settings_store.hpp"
 #include "engine/ui.hpp"
@@ -71,9 +72,8 @@ inline engine::Object& inactive(engine::World& world, const std::string& name, e
 }
 
 struct MenuSceneOptions {
-    int modes = 4;
-    int levels = 10;
-    bool withAds = true;  // an ad orchestrator in the scene
+    int extraLevels = 0;  // level buttons beyond the game's, for the selection's own range rules
+    bool withAds = true;  // an ad orchestrator in the scene, as the consent scene leaves one
 };
 
 // Every element of the menu scene that a test looks at. Valid while the scene is loaded.
@@ -130,135 +130,90 @@ struct MenuScene {
     }
 };
 
-inline constexpr const char* kStarPrefixes[] = {"WinCondition", "Perfect", "FirstPosition"};
+namespace detail {
+template <class T>
+std::vector<T*> pointers(const std::vector<engine::Ref<T>>& refs) {
+    std::vector<T*> all;
+    for (const auto& r : refs) all.push_back(r.get());
+    return all;
+}
+}  // namespace detail
 
-// Builds the menu scene at once (World::build); its components start at the next frame.
+// Builds the game's menu scene at once (World::build), as content/ makes it; its components start at
+// the next frame. The stars read "unset" and the level scroll stands at 0.25 until a rule moves them,
+// so that a test sees which rules ran.
 inline MenuScene buildMenuScene(engine::World& world, MenuSceneOptions options = {}) {
     MenuScene s;
     world.build([&](engine::World& w) {
-        auto& manager = w.createObject("MenuManager").addComponent<game::MenuManager>();
-        s.menu = &manager;
-        const std::pair<const char*, engine::Ref<engine::Canvas> game::MenuManager::*> canvases[] = {
-            {"MenuCanvas", &game::MenuManager::MenuCanvas},
-            {"HorseSelectionCanvas", &game::MenuManager::HorseSelectionCanvas},
-            {"LevelSelectionCanvas", &game::MenuManager::LevelSelectionCanvas},
-            {"StoreCanvas", &game::MenuManager::StoreCanvas},
-            {"ModeCanvas", &game::MenuManager::ModeCanvas},
-            {"ExitCanvas", &game::MenuManager::ExitCanvas},
-            {"PrivacyCanvas", &game::MenuManager::PrivacyCanvas},
-            {"SettingCanvas", &game::MenuManager::SettingCanvas},
-            {"PopUpCanvas", &game::MenuManager::PopUpCanvas},
-            {"CoinsViewCanvas", &game::MenuManager::CoinsViewCanvas},
-            {"LoadingCanvas", &game::MenuManager::LoadingCanvas},
-            {"RateusCanvas", &game::MenuManager::RateusCanvas},
-        };
-        for (const auto& [name, field] : canvases) {
-            engine::Canvas& c = canvas(w, name, false);
-            manager.*field = &c;
-            s.elements.push_back({name, &c, nullptr});
-        }
-        engine::Object& live = w.createObject("LiveMenu");
-        manager.LiveMenu = &live;
-        s.elements.push_back({"LiveMenu", nullptr, &live});
-        for (size_t i = 0; i < game::kStoreHorses.size(); ++i) {
-            engine::Object& horse = inactive(w, "Menu horse " + std::to_string(i), nullptr);
-            manager.horseCharacter.emplace_back(&horse);
-            s.menuHorses.push_back(&horse);
-        }
-        engine::Object* modeCanvas = &manager.ModeCanvas->object();
-        engine::Object* levelCanvas = &manager.LevelSelectionCanvas->object();
-        engine::Object* storeCanvas = &manager.StoreCanvas->object();
-
-        // Mode and level selection.
-        auto& modes = w.createObject("modeselection").addComponent<game::modeselection>();
-        s.modes = &modes;
-        for (int m = 0; m < options.modes; ++m) {
-            engine::Button& b = button(w, "Mode " + std::to_string(m + 1), modeCanvas);
-            w.createObject("label", &b.object());
-            inactive(w, "marker", &b.object());
-            modes.Mode.emplace_back(&b);
-            s.modeButtons.push_back(&b);
-        }
-        s.selectMode = &inactive(w, "SelectMode_Button", modeCanvas);
-        modes.SelectMode_Button = s.selectMode;
-        s.unlockAllModes = &w.createObject("Unlock_All_ModesBtn", modeCanvas);
-        modes.Unlock_All_ModesBtn = s.unlockAllModes;
-        s.levelScroll = &w.createObject("Level_Move", levelCanvas).addComponent<engine::ScrollBar>();
-        s.levelScroll->value = 0.25f;  // a position no rule produces, to see which rules ran
-        modes.Level_Move = s.levelScroll;
-        for (int i = 0; i < options.levels; ++i) {
-            engine::Button& b = button(w, "Level " + std::to_string(i + 1), levelCanvas);
-            b.object().addComponent<engine::Image>().picture = "level";
-            inactive(w, "open", &b.object());
-            inactive(w, "marker", &b.object());
-            modes.Level.emplace_back(&b);
-            s.levelButtons.push_back(&b);
-            engine::Object& shine = w.createObject("Shine " + std::to_string(i + 1), levelCanvas);
-            modes.Shines.emplace_back(&shine);
-            s.shines.push_back(&shine);
-            engine::Object& line = inactive(w, "Line " + std::to_string(i + 1), levelCanvas);
-            modes.Lines.emplace_back(&line);
-            s.lines.push_back(&line);
-        }
-        s.selectLevel = &inactive(w, "Select_Button", levelCanvas);
-        modes.Select_Button = s.selectLevel;
-        modes.Level_Complete = "levelComplete";
-        for (size_t i = 0; i < modes.levelDescriptions.size(); ++i) {
-            engine::Text& t = text(w, "Description " + std::to_string(i + 1), levelCanvas);
-            modes.levelDescriptions[i] = &t;
-            s.descriptions.push_back(&t);
-        }
-        for (const char* prefix : kStarPrefixes) {
-            auto& star =
-                w.createObject(std::string("Star ") + prefix, levelCanvas).addComponent<engine::Image>();
-            star.picture = "unset";
-            modes.Star.emplace_back(&star);
-            modes.PlayerPref_of_Star.emplace_back(prefix);
-            s.stars.push_back(&star);
-        }
-        modes.emptyStar = "emptyStar";
-        modes.fillStar = "fillStar";
-
-        // The store and the wallet.
-        auto& store = w.createObject("Store_Manager").addComponent<game::Store_Manager>();
-        s.store = &store;
-        for (size_t i = 0; i < game::kStoreHorses.size(); ++i) {
-            engine::Object& horse = inactive(w, "Store horse " + std::to_string(i), storeCanvas);
-            store.Store_Objects.emplace_back(&horse);
-            s.storeHorses.push_back(&horse);
-        }
-        s.startButton = &w.createObject("Start_Button", storeCanvas);
-        store.Start_Button = s.startButton;
-        s.purchaseButton = &w.createObject("Purchase_Button", storeCanvas);
-        store.Purchase_Button = s.purchaseButton;
-        s.lockImage = &w.createObject("Lock_Image", storeCanvas);
-        store.Lock_Image = s.lockImage;
-        s.left = &button(w, "Left", storeCanvas);
-        store.Left = s.left;
-        s.right = &button(w, "Right", storeCanvas);
-        store.Right = s.right;
-        s.error = &canvas(w, "Error", false);
-        store.Error = s.error;
-        s.storeCash = &text(w, "TotalCash_Text", storeCanvas);
-        store.TotalCash_Text = s.storeCash;
-        s.price = &text(w, "Price", storeCanvas);
-        store.Price = s.price;
-        s.horseName = &text(w, "Horse_Name", storeCanvas);
-        store.Horse_Name = s.horseName;
-        s.speed = &w.createObject("Horse_Speed", storeCanvas).addComponent<engine::Image>();
-        s.stamina = &w.createObject("Horse_Stamina", storeCanvas).addComponent<engine::Image>();
-        s.jump = &w.createObject("Horse_Jump", storeCanvas).addComponent<engine::Image>();
-        store.Horse_Speed = s.speed;
-        store.Horse_Stamina = s.stamina;
-        store.Horse_Jump = s.jump;
-
-        auto& shop = w.createObject("ShopManager").addComponent<game::ShopManager>();
-        s.shop = &shop;
-        s.walletCash = &text(w, "Coins", &manager.CoinsViewCanvas->object());
-        shop.TotalCash = s.walletCash;
-
+        for (const auto& part : content::menuSceneParts()) part(w);
         if (options.withAds) s.ads = &w.createObject("AdsManager").addComponent<game::AdsManager>();
     });
+    s.menu = world.findObjectOfType<game::MenuManager>();
+    s.modes = world.findObjectOfType<game::modeselection>();
+    s.store = world.findObjectOfType<game::Store_Manager>();
+    s.shop = world.findObjectOfType<game::ShopManager>();
+    game::MenuManager& manager = *s.menu;
+    const std::pair<const char*, engine::Ref<engine::Canvas> game::MenuManager::*> canvases[] = {
+        {"MenuCanvas", &game::MenuManager::MenuCanvas},
+        {"HorseSelectionCanvas", &game::MenuManager::HorseSelectionCanvas},
+        {"LevelSelectionCanvas", &game::MenuManager::LevelSelectionCanvas},
+        {"StoreCanvas", &game::MenuManager::StoreCanvas},
+        {"ModeCanvas", &game::MenuManager::ModeCanvas},
+        {"ExitCanvas", &game::MenuManager::ExitCanvas},
+        {"PrivacyCanvas", &game::MenuManager::PrivacyCanvas},
+        {"SettingCanvas", &game::MenuManager::SettingCanvas},
+        {"PopUpCanvas", &game::MenuManager::PopUpCanvas},
+        {"CoinsViewCanvas", &game::MenuManager::CoinsViewCanvas},
+        {"LoadingCanvas", &game::MenuManager::LoadingCanvas},
+        {"RateusCanvas", &game::MenuManager::RateusCanvas},
+    };
+    for (const auto& [name, field] : canvases) s.elements.push_back({name, (manager.*field).get(), nullptr});
+    s.elements.push_back({"LiveMenu", nullptr, manager.LiveMenu.get()});
+    s.menuHorses = detail::pointers(manager.horseCharacter);
+
+    game::modeselection& modes = *s.modes;
+    if (options.extraLevels > 0)
+        world.build([&](engine::World& w) {
+            engine::Object* levelCanvas = &manager.LevelSelectionCanvas->object();
+            for (int k = 0; k < options.extraLevels; ++k) {
+                const std::string n = std::to_string(modes.Level.size() + 1);
+                engine::Button& b = button(w, "Level " + n, levelCanvas);
+                b.object().addComponent<engine::Image>().picture = "level";
+                inactive(w, "open", &b.object());
+                inactive(w, "marker", &b.object());
+                modes.Level.emplace_back(&b);
+                modes.Shines.emplace_back(&w.createObject("Shine " + n, levelCanvas));
+                modes.Lines.emplace_back(&inactive(w, "Line " + n, levelCanvas));
+            }
+        });
+    s.modeButtons = detail::pointers(modes.Mode);
+    s.levelButtons = detail::pointers(modes.Level);
+    s.shines = detail::pointers(modes.Shines);
+    s.lines = detail::pointers(modes.Lines);
+    s.stars = detail::pointers(modes.Star);
+    for (auto* star : s.stars) star->picture = "unset";
+    for (const auto& text : modes.levelDescriptions) s.descriptions.push_back(text.get());
+    s.selectMode = modes.SelectMode_Button.get();
+    s.unlockAllModes = modes.Unlock_All_ModesBtn.get();
+    s.selectLevel = modes.Select_Button.get();
+    s.levelScroll = modes.Level_Move.get();
+    s.levelScroll->value = 0.25f;
+
+    game::Store_Manager& store = *s.store;
+    s.storeHorses = detail::pointers(store.Store_Objects);
+    s.startButton = store.Start_Button.get();
+    s.purchaseButton = store.Purchase_Button.get();
+    s.lockImage = store.Lock_Image.get();
+    s.left = store.Left.get();
+    s.right = store.Right.get();
+    s.error = store.Error.get();
+    s.storeCash = store.TotalCash_Text.get();
+    s.price = store.Price.get();
+    s.horseName = store.Horse_Name.get();
+    s.speed = store.Horse_Speed.get();
+    s.stamina = store.Horse_Stamina.get();
+    s.jump = store.Horse_Jump.get();
+    s.walletCash = s.shop->TotalCash.get();
     return s;
 }
 

@@ -222,7 +222,7 @@ TEST_F(Selection, TwoChoicesWithinTheRevealDelayRevealTheSecondOnce) {
 
 TEST_F(Selection, TheDetailsNameTheLevelsWinningPosition) {
     store().setInt("UnlockLevel0", 11);
-    enter({.levels = 12});
+    enter({.extraLevels = 2});
     const std::pair<int, const char*> cases[] = {{1, "Finish at least 4rd No"},
                                                  {5, "Finish at least 4rd No"},
                                                  {6, "Finish at least 3rd No"},
