@@ -91,10 +91,9 @@ TEST(RaceSetup, HidesTheStatementAndAllHorsesOnRequest) {
 
 TEST(RaceSetup, PlayLevelWritesTheModesLevelAndReloadsTheRaceOnIt) {
     TestWorld w;
-    w->setBuildList(
-        {{"consent", {}}, {"menu", {}}, {"race", {[](engine::World& world) { buildRaceScene(world); }}}});
     chooseRace(*w, 2, 0, 0);
-    w->loadSceneNow(2);
+    RaceScene scene;
+    useRaceBuildList(*w, scene);
     game::LevelManager* first = game::LevelManager::instacne.get();
     ASSERT_NE(first, nullptr);
     w.frames(1);
@@ -105,7 +104,7 @@ TEST(RaceSetup, PlayLevelWritesTheModesLevelAndReloadsTheRaceOnIt) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(w->activeSceneIndex(), 2);
     EXPECT_EQ(second->LevelNo_Text->text, "Level 7");
-    EXPECT_EQ(second->Horse[0]->name(), "Horse 0 upper");
+    EXPECT_EQ(second->Horse[0].get(), scene.upper[0].model.get());
 }
 
 // A damaged or hand-edited store: the race plays level 1 with the first store horse, and says so once.
@@ -129,7 +128,7 @@ TEST_P(DamagedStore, FallsBackToTheFirstEntryAndLogsOneLine) {
     tapAt(scene, 0.7f);
     w.seconds(1);
 
-    EXPECT_EQ(scene.playerHorse()->name(), "Horse 0 lower");
+    EXPECT_EQ(scene.playerHorse(), scene.lower[0].model.get());
     EXPECT_EQ(scene.levelNo->text, "Level 1");
     EXPECT_TRUE(scene.levels[0]->activeSelf());
     EXPECT_EQ(scene.startRace->sprintButton.get(), scene.lower[0].sprintButton.get());
@@ -144,8 +143,8 @@ TEST_P(DamagedStore, FallsBackToTheFirstEntryAndLogsOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     Indices, DamagedStore,
     ::testing::Values(
-        DamagedCase{0, 99, "LevelManager: stored StoreObject_Selected = 99 is outside 0..3; using 0"},
-        DamagedCase{0, -1, "LevelManager: stored StoreObject_Selected = -1 is outside 0..3; using 0"},
+        DamagedCase{0, 99, "LevelManager: stored StoreObject_Selected = 99 is outside 0..5; using 0"},
+        DamagedCase{0, -1, "LevelManager: stored StoreObject_Selected = -1 is outside 0..5; using 0"},
         DamagedCase{42, 0, "LevelManager: stored CurrentLevel0 = 42 is outside 0..9; using 0"}));
 
 TEST(RaceSetup, AWronglyWiredSceneIsNamedInOneLine) {

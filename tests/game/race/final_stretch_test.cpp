@@ -123,7 +123,7 @@ class Finish : public RaceTest, public ::testing::WithParamInterface<FinishCase>
 
 TEST_P(Finish, ThePlayersCrossingShowsTheFinishViewAndTheLastCrossingAsksForTheOutcome) {
     const FinishCase c = GetParam();
-    RaceSceneOptions options = shortCourse();
+    RaceSceneOptions options;
     options.winPosition = c.winPosition;
     RaceScene scene = makeRaceScene(*w, options);
     setRivalPaces(scene, c.antonio, c.hugo, c.brayden, c.diego);
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Places, Finish,
                          [](const auto& place) { return std::string(place.param.name); });
 
 TEST_F(RaceTest, ARacerCrossingTheFinishAgainIsNotEnteredAgain) {
-    RaceScene scene = makeRaceScene(*w, shortCourse());
+    RaceScene scene = makeRaceScene(*w);
     setRivalPaces(scene, 8.0f, 24.0f, 5.0f, 7.0f);
     releaseWithTap(w, scene);
     ASSERT_TRUE(stepUntil(w, [&] { return finishedCount(scene) == 1; }));
@@ -190,7 +190,7 @@ TEST_F(RaceTest, ARacerCrossingTheFinishAgainIsNotEnteredAgain) {
 
 TEST_F(RaceTest, AFieldCompleteWithoutThePlayerIsNoWin) {
     // The scene counts one rival too few: the field is complete on the fourth arrival.
-    RaceScene scene = makeRaceScene(*w, shortCourse());
+    RaceScene scene = makeRaceScene(*w);
     scene.levelManager->AiHorsesCount = 3;
     setRivalPaces(scene, 20.0f, 24.0f, 16.0f, 18.0f);
     engine::LogCapture log;

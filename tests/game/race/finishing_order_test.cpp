@@ -26,7 +26,7 @@ std::vector<std::string> rowNames(const RaceScene& scene) {
 TEST_F(FinishingOrder, HugoPlayerAntonioDiegoBraydenFillTheRowsInArrivalOrder) {
     chooseRace(*w, 3, 4, 0);
     w->settings().setInt("FirstPosition4", 1);  // an earlier first place on level index 4 of another mode
-    RaceScene scene = makeRaceScene(*w, shortCourse());
+    RaceScene scene = makeRaceScene(*w);
     setRivalPaces(scene, 8.0f, 24.0f, 5.0f, 7.0f);  // the player runs at 12
     releaseWithTap(w, scene, 0.7f);
     scene.gameplay->setActive(true);  // the race sound, as the automatic start shows it

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/tables.hpp"
 #include "game/race/finish_time.hpp"
 #include "sdk/analytics.hpp"
 #include "tests/game/race/race_scene_fixture.hpp"
@@ -22,7 +23,7 @@ struct RaceToResult : RaceTest {
     engine::SettingsStore& store() { return w->settings(); }
     void load() {
         ads = &openAdGate(*w);
-        RaceSceneOptions options = shortCourse();
+        RaceSceneOptions options;
         options.analytics = &analytics;
         useRaceBuildList(*w, scene, options);
     }
@@ -58,14 +59,15 @@ TEST_F(RaceToResult, APerfectStartAndFirstPlaceWinAndTheNextLevelLoads) {
         w, [&] { return RaceScene::shown(scene.winScreen); }, 4.1));
     EXPECT_FLOAT_EQ(scene.startRace->timer, raceTime);  // stopped at the player's finish
     EXPECT_EQ(scene.timeText->text, game::formatTime(game::FinishTime::of(raceTime)));
-    EXPECT_EQ(scene.perfectStartCoins->text, "300");
-    EXPECT_EQ(scene.totalEarningCoins->text, "800");
+    // The level's 500 coins and the scene's perfect-start bonus.
+    EXPECT_EQ(scene.perfectStartCoins->text, std::to_string(content::kPerfectStartCoins));
+    EXPECT_EQ(scene.totalEarningCoins->text, std::to_string(500 + content::kPerfectStartCoins));
 
     // Every key the win writes, and those it leaves.
     EXPECT_EQ(store().getInt("FirstPosition4"), 1);
     EXPECT_EQ(store().getInt("Perfect4"), 1);
     EXPECT_EQ(store().getInt("WinCondition4"), 1);
-    EXPECT_EQ(store().getInt("Total_Cash"), 1800);
+    EXPECT_EQ(store().getInt("Total_Cash"), 1000 + 500 + content::kPerfectStartCoins);
     EXPECT_EQ(store().getInt("UnlockLevel1"), 5);
     EXPECT_EQ(store().getInt("Complete4"), 4);
     EXPECT_EQ(store().getInt("CurrentLevel1"), 4);
@@ -84,7 +86,7 @@ TEST_F(RaceToResult, APerfectStartAndFirstPlaceWinAndTheNextLevelLoads) {
     EXPECT_EQ(w->activeSceneIndex(), 2);
     w.frames(1);
     EXPECT_EQ(scene.levelNo->text, "Level 6");
-    EXPECT_EQ(scene.playerHorse()->name(), "Horse 1 upper");
+    EXPECT_EQ(scene.playerHorse(), scene.upper[1].model.get());
     EXPECT_FALSE(w->audio().paused());
     EXPECT_EQ(ads->requests().back(), "HideLargeBanner");
 }

@@ -101,7 +101,7 @@ TEST_P(WinRewards, TheWinScreenWritesTheStarsCoinsAndCompletion) {
     store().setInt("Perfect3", c.perfectBefore);
     store().setInt("Total_Cash", 1000);
     store().setInt("No", 3);
-    make(0, 3, 0);
+    make(0, 3, 0, {.perfectCoins = 300});
     scene.startRace->late = c.late;
     game().beforeWin();
     engine::LogCapture log;
