@@ -3,12 +3,13 @@
 // sprints loses most races from the sixth level on.
 #include <gtest/gtest.h>
 
-#include "app/headless/autoplayer.hpp"
 #include "app/common/ui_actions.hpp"
+#include "app/headless/autoplayer.hpp"
 #include "content/game_content.hpp"
 #include "content/tables.hpp"
 #include "engine/log.hpp"
 #include "engine/settings_store.hpp"
+#include "game/scene_names.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -24,8 +25,8 @@ bool raceWon(int level, uint32_t seed, Rider rider) {
     w->settings().setInt("UnlockLevel0", level);
     w->loadSceneNow(content::kRaceScene);
     app::AutoPlayer player(1);
-    const engine::Object* win = app::findAny(*w, "GameWin_Canvas");
-    const engine::Object* loss = app::findAny(*w, "GameLoose_Canvas");
+    const engine::Object* win = app::findAny(*w, game::names::kGameWinCanvas);
+    const engine::Object* loss = app::findAny(*w, game::names::kGameLooseCanvas);
     for (int frame = 0; frame < 60 * 120; ++frame) {
         if (app::isShown(*win)) return true;
         if (app::isShown(*loss)) return false;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics.hpp"
+#include "game/scene_names.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/FreeLookCamera.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
@@ -51,11 +52,11 @@ struct RaceViewTest : ::testing::Test {
             for (float z = 0; z <= 96; z += 8)
                 for (float side : {-1.0f, 1.0f}) {
                     engine::Object& post = w.createObject(side < 0 ? "Wall L" : "Wall R", &walls);
-                    post.setTag("Wall");
+                    post.setTag(game::tag::kWall);
                     post.transform().setPosition({side * 9, 0, z});
                 }
             engine::Object& finish = w.createObject("Finish", layout);
-            finish.setTag("FinishCollider");
+            finish.setTag(game::tag::kFinishCollider);
             finish.transform().setPosition({0, 1, 60});
             auto& box = finish.addComponent<engine::BoxCollider>();
             box.isTrigger = true;

@@ -17,14 +17,15 @@
 #include <iterator>
 
 #include "app/common/options.hpp"
-#include "app/window/touch_controls.hpp"
 #include "app/common/ui_actions.hpp"
-#include "app/window/view/ad_overlay.hpp"
 #include "app/window/png_writer.hpp"
+#include "app/window/touch_controls.hpp"
+#include "app/window/view/ad_overlay.hpp"
 #include "app/window/window_game.hpp"
 #include "content/game_content.hpp"
 #include "engine/log.hpp"
 #include "game/race/StartRace.hpp"
+#include "game/scene_names.hpp"
 #include "packages/animal_controller/SprintButton.hpp"
 #include "packages/joystick/Joystick.hpp"
 #include "tests/app/png_reader.hpp"
@@ -158,16 +159,18 @@ struct Journey : ::testing::Test {
 
 TEST_F(Journey, FromTheConsentScreenThroughTheStoreToARaceItsResultAndBack) {
     // The consent scene asks first.
-    ASSERT_TRUE(until([&] { return shown("PrivacyPanel"); }));
+    ASSERT_TRUE(until([&] { return shown(game::names::kPrivacyPanel); }));
     checkpoint("consent");
     click("Agree");
 
     // The menu greets with its pop-up once a run.
-    ASSERT_TRUE(
-        until([&] { return shown("PopUpCanvas") && world().activeSceneIndex() == content::kMenuScene; }));
+    ASSERT_TRUE(until([&] {
+        return shown(game::names::kPopUpCanvas) && world().activeSceneIndex() == content::kMenuScene;
+    }));
     frames(3);  // the greeting types itself out
     click("PopUp OK");
-    ASSERT_TRUE(until([&] { return shown("MenuCanvas") && !game->services().screen().covering(); }));
+    ASSERT_TRUE(
+        until([&] { return shown(game::names::kMenuCanvas) && !game->services().screen().covering(); }));
     frames(1);
     checkpoint("menu");
 
@@ -183,16 +186,16 @@ TEST_F(Journey, FromTheConsentScreenThroughTheStoreToARaceItsResultAndBack) {
     click("Right");
     EXPECT_NE(name->text, first);
     press(SDLK_ESCAPE);
-    ASSERT_TRUE(until([&] { return shown("MenuCanvas"); }, 2));
+    ASSERT_TRUE(until([&] { return shown(game::names::kMenuCanvas); }, 2));
 
     // Escape on the level list goes back a step, to the modes.
     click("Play");
-    ASSERT_TRUE(shown("ModeCanvas"));
+    ASSERT_TRUE(shown(game::names::kModeCanvas));
     click("Mode 1");
     click("SelectMode_Button");
-    ASSERT_TRUE(shown("LevelSelectionCanvas"));
+    ASSERT_TRUE(shown(game::names::kLevelSelectionCanvas));
     press(SDLK_ESCAPE);
-    ASSERT_TRUE(shown("ModeCanvas"));
+    ASSERT_TRUE(shown(game::names::kModeCanvas));
     click("SelectMode_Button");
     click("Level 1");
     click("Select_Button");
@@ -244,7 +247,7 @@ TEST_F(Journey, FromTheConsentScreenThroughTheStoreToARaceItsResultAndBack) {
     checkpoint("race");
 
     // The final stretch: the sprint button held with the mouse, then Shift held to the line.
-    ASSERT_TRUE(until([&] { return shown("Final_Sprint_Text"); }));
+    ASSERT_TRUE(until([&] { return shown(game::names::kFinalSprintText); }));
     packages::SprintButton* sprint = nullptr;
     for (auto* b : world().findObjectsOfType<packages::SprintButton>())
         if (b->isActiveAndEnabled()) sprint = b;
@@ -265,16 +268,18 @@ TEST_F(Journey, FromTheConsentScreenThroughTheStoreToARaceItsResultAndBack) {
     key(SDLK_LSHIFT, false);
     frames(2);
     checkpoint("finish");
-    ASSERT_TRUE(until([&] { return shown("GameWin_Canvas") || shown("GameLoose_Canvas"); }));
+    ASSERT_TRUE(
+        until([&] { return shown(game::names::kGameWinCanvas) || shown(game::names::kGameLooseCanvas); }));
     ASSERT_TRUE(until([&] { return !game->services().screen().covering(); }));
     frames(1);
     checkpoint("result");
-    EXPECT_TRUE(shown("GameWin_Canvas")) << "a perfect start and a sprint win the first level";
+    EXPECT_TRUE(shown(game::names::kGameWinCanvas)) << "a perfect start and a sprint win the first level";
 
     // Home again.
     click("Win Home");
-    ASSERT_TRUE(
-        until([&] { return world().activeSceneIndex() == content::kMenuScene && shown("MenuCanvas"); }));
+    ASSERT_TRUE(until([&] {
+        return world().activeSceneIndex() == content::kMenuScene && shown(game::names::kMenuCanvas);
+    }));
 }
 
 // Two races from scratch, stepped alike, draw the very same pixels: the course, the horses and their

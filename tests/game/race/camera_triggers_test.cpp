@@ -5,6 +5,7 @@
 #include "engine/physics.hpp"
 #include "game/race/RightCollider.hpp"
 #include "game/race/TurnCollider.hpp"
+#include "game/scene_names.hpp"
 #include "packages/animal_controller/CameraInputMapper.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -38,9 +39,9 @@ struct CameraZones : ::testing::Test {
             turn->Horse = horse;
             wall = &racer.addComponent<game::RightCollider>();
             wall->cam = cam;
-            zone("turn zone", "TurnCollider", 10.0f);
-            zone("wall zone", "RightCollider", 12.0f);
-            zone("other zone", "Wall", 30.0f);
+            zone("turn zone", game::tag::kTurnCollider, 10.0f);
+            zone("wall zone", game::tag::kRightCollider, 12.0f);
+            zone("other zone", game::tag::kWall, 30.0f);
         });
         w.frames(1, kStep);
     }

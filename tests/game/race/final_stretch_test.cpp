@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "game/race/FinalSprint.hpp"
 #include "game/race/Sprint.hpp"
+#include "game/scene_names.hpp"
 #include "tests/game/race/race_scene_fixture.hpp"
 
 using namespace race_testing;
@@ -26,7 +27,7 @@ struct Zones : ::testing::Test {
 
     void SetUp() override {
         w->build([&](engine::World& world) {
-            rival = &horse(world, "Antonio", {"Ai"});
+            rival = &horse(world, game::names::kAntonio, {game::tag::kAi});
             auto& events = *rival->getComponent<packages::EnableDisableEvents>();
             events.onEnableEvent.addListener([this] { ++sprints; });
             events.onDisableEvent.addListener([this] { ++sprintEnds; });
@@ -41,7 +42,7 @@ struct Zones : ::testing::Test {
             watcher = &below.addComponent<game::FinalSprint>();
             watcher->Final_Sprint_Text = banner;
             zone(world, "sprint zone", "Untagged", 10.0f).addComponent<game::Sprint>();
-            zone(world, "final stretch", "FinalSprint", 30.0f);
+            zone(world, "final stretch", game::tag::kFinalSprint, 30.0f);
         });
         w.frames(1, kStep);
     }

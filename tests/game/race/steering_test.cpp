@@ -5,6 +5,7 @@
 #include "game/race/JoystickPlayerExample.hpp"
 #include "game/race/JoystickPlayerMove.hpp"
 #include "game/race/MoveLeft.hpp"
+#include "game/scene_names.hpp"
 #include "tests/support/test_world.hpp"
 
 using testing_support::TestWorld;
@@ -108,7 +109,7 @@ struct RotatorSteering : ::testing::Test {
         engine::Object* wall = nullptr;
         w->build([&](engine::World& world) {
             wall = &world.createObject("wall");
-            wall->setTag("Wall");
+            wall->setTag(game::tag::kWall);
             wall->transform().setPosition(p);
         });
         return *wall;
