@@ -34,7 +34,8 @@ struct Ui {
     engine::Slider& slider(const std::string& name, engine::Object& parent, engine::Rect rect,
                            float value = 0.0f);
 
-    // A full-screen panel background.
+    // A full-screen panel background: the canvas on `parent` becomes a screen that covers what is
+    // below it, so that no press reaches a lower canvas while it is shown.
     engine::Image& backdrop(engine::Object& parent, engine::Color color = Palette::panel());
 };
 
