@@ -61,4 +61,11 @@ engine::Image& Ui::backdrop(engine::Object& parent, engine::Color color) {
                  {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, "panel", color);
 }
 
+engine::Canvas& Ui::dialog(const std::string& name, int sortOrder, engine::Rect panel) {
+    engine::Canvas& c = canvas(name, sortOrder, false);
+    backdrop(c.object(), Palette::shade());
+    image(name + " Panel", c.object(), panel, "panel", Palette::solidPanel());
+    return c;
+}
+
 }  // namespace content
