@@ -369,11 +369,12 @@ void finishView(Ui& ui, GameManager& gm, game::LevelManager& setup) {
     const auto& l = at::kFinish;
     engine::Canvas& extra = ui.canvas("Extra_Canvas", 2, false);
     gm.Extra_Canvas = &extra;
+    // The confetti first, so that the headline is drawn over it.
+    gm.Win_Particles =
+        &ui.image("Win_Particles", extra.object(), l.particles, "confetti", Palette::accent()).object();
     gm.WinText = &ui.text("WinText", extra.object(), l.headline, "YOU WIN!", 110, Palette::accent()).object();
     gm.LooseText =
         &ui.text("LooseText", extra.object(), l.headline, "YOU LOSE", 110, Palette::lose()).object();
-    gm.Win_Particles =
-        &ui.image("Win_Particles", extra.object(), l.particles, "confetti", Palette::accent()).object();
     gm.WinText->setActive(false);
     gm.LooseText->setActive(false);
     gm.Win_Particles->setActive(false);
@@ -403,7 +404,8 @@ void resultScreens(engine::World& world, Ui& ui, GameManager& gm) {
     auto& summary = world.createObject("ResultSummary").addComponent<game::ResultSummary>();
     Object& win = ui.canvas("GameWin_Canvas", 6, false).object();
     ui.backdrop(win);
-    ui.text("Win Title", win, at::kColumnTitle, "Level Complete!", at::kHeadingSize, Palette::accent());
+    ui.text("Win Title", win, at::kColumnTitle, "Level Complete!", at::kTitleSize, Palette::accent());
+    ui.image("Win Trophy", win, l.trophy, "trophy");
     const char* starNames[] = {"Perfect start", "Win", "1st place"};
     for (size_t j = 0; j < 3; ++j) {
         const float dx = l.starStep * static_cast<float>(j);
@@ -438,7 +440,7 @@ void resultScreens(engine::World& world, Ui& ui, GameManager& gm) {
 
     Object& loss = ui.canvas("GameLoose_Canvas", 6, false).object();
     ui.backdrop(loss);
-    ui.text("Loss Title", loss, at::kColumnTitle, "Race Lost", at::kHeadingSize, Palette::lose());
+    ui.text("Loss Title", loss, at::kColumnTitle, "Race Lost", at::kTitleSize, Palette::lose());
     summary.needed = &ui.text("Needed_Text", loss, l.needed, "", at::kBodySize);
     ui.button("Skip Level", loss, l.skip, "Skip Level (Video)", call(gm, &GameManager::skipvideo));
     ui.button("Loss Restart", loss, l.tryAgain, "Try Again",
@@ -453,7 +455,7 @@ void pauseScreen(Ui& ui, GameManager& gm, game::Sound_Manager& sound) {
     const auto& l = at::kPause;
     Object& pause = ui.canvas("GamePause_Canvas", 7, false).object();
     ui.backdrop(pause);
-    ui.text("Pause Title", pause, at::kColumnTitle, "Paused", at::kHeadingSize);
+    ui.text("Pause Title", pause, at::kColumnTitle, "Paused", at::kTitleSize);
     ui.button("Resume", pause, l.resume, "Resume",
               call(gm, &GameManager::dialogue_Functionality, std::string("resume")));
     ui.button("Pause Restart", pause, l.restart, "Restart",

@@ -21,7 +21,7 @@ void soundControls(Ui& ui, engine::Object& parent, game::Sound_Manager& sound,
     for (int i = 0; i < 3; ++i) {
         const Row& row = rows[i];
         const float y = at.top + at.rowGap * static_cast<float>(i);
-        ui.text(std::string(row.label) + " Label", parent, {at.left, y, at.labelWidth, 80}, row.label, 44);
+        ui.text(std::string(row.label) + " Label", parent, {at.left, y, at.labelWidth, 80}, row.label, 40);
         engine::Slider& slider =
             ui.slider(row.sliderName, parent, {at.left + at.sliderLeft, y + 15, at.sliderWidth, 50}, 1.0f);
         slider.onValueChanged = [ref, onChange = row.onChange](float) {

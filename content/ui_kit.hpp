@@ -12,6 +12,7 @@ namespace content {
 // The colours the scenes give their elements; the window draws its own chrome around them.
 struct Palette {
     static engine::Color panel() { return {0.10f, 0.12f, 0.20f, 0.92f}; }
+    static engine::Color screen() { return {0.10f, 0.12f, 0.20f, 1}; }      // a screen's own backdrop
     static engine::Color solidPanel() { return {0.13f, 0.16f, 0.27f, 1}; }  // a dialog's own panel
     static engine::Color shade() { return {0.02f, 0.03f, 0.06f, 0.72f}; }   // what dims the game behind it
     static engine::Color lose() { return {0.9f, 0.3f, 0.3f, 1}; }
@@ -41,7 +42,7 @@ struct Ui {
 
     // A full-screen panel background: the canvas on `parent` becomes a screen that covers what is
     // below it, so that no press reaches a lower canvas while it is shown.
-    engine::Image& backdrop(engine::Object& parent, engine::Color color = Palette::panel());
+    engine::Image& backdrop(engine::Object& parent, engine::Color color = Palette::screen());
     // A hidden dialog: a covering canvas that dims the screen behind a solid panel at `panel`.
     engine::Canvas& dialog(const std::string& name, int sortOrder, engine::Rect panel);
 };

@@ -54,9 +54,9 @@ inline constexpr SoundControlsLayout kSettingsSound{
     .left = kBannerFreeLeft,
     .top = 320,
     .rowGap = 130,
-    .labelWidth = 260,
-    .sliderLeft = 270,
-    .sliderWidth = 360,
+    .labelWidth = 300,
+    .sliderLeft = 310,
+    .sliderWidth = 320,
     .switchLeft = 660,
     .switchWidth = 280,
 };
@@ -88,11 +88,11 @@ inline constexpr LevelsLayout kLevels{
     .columnStep = 200,
     .rowStep = 220,
     .scroll = {.x = 100, .y = 780, .width = 970, .height = 20},
-    .firstDescription = {.x = 1140, .y = 320, .width = 740, .height = 70},
-    .descriptionStep = 80,
-    .firstStar = {.x = 1260, .y = 600, .width = 140, .height = 140},
+    .firstDescription = {.x = 1110, .y = 300, .width = 790, .height = 60},
+    .descriptionStep = 66,
+    .firstStar = {.x = 1260, .y = 650, .width = 140, .height = 140},
     .starStep = 170,
-    .race = {.x = 1360, .y = 840, .width = 400, .height = 110},
+    .race = {.x = 1360, .y = 850, .width = 400, .height = 110},
 };
 
 struct StoreLayout {
@@ -108,7 +108,7 @@ inline constexpr StoreLayout kStore{
     .name = {.x = 660, .y = 290, .width = 600, .height = 70},
     .lock = {.x = 900, .y = 480, .width = 120, .height = 140},
     .price = {.x = 660, .y = 760, .width = 600, .height = 64},
-    .selected = {.x = 1080, .y = 380, .width = 170, .height = 56},
+    .selected = {.x = 1270, .y = 296, .width = 210, .height = 60},
     .left = {.x = 470, .y = 490, .width = 140, .height = 140},
     .right = {.x = 1310, .y = 490, .width = 140, .height = 140},
     .firstStatLabel = {.x = 1520, .y = 360, .width = 340, .height = 50},

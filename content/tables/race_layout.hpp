@@ -64,6 +64,7 @@ inline constexpr FinishLayout kFinish{
 
 // The result screens, with the large banner beside them.
 struct ResultLayout {
+    Rect trophy;     // beside the title
     Rect firstStar;  // perfect start, win, first place, side by side
     float starStep;
     Rect firstStarLabel;
@@ -75,6 +76,7 @@ struct ResultLayout {
     Rect skip, tryAgain, lossHome;
 };
 inline constexpr ResultLayout kResult{
+    .trophy = {.x = 950, .y = 175, .width = 100, .height = 100},
     .firstStar = {.x = 1030, .y = 290, .width = 140, .height = 140},
     .starStep = 290,
     .firstStarLabel = {.x = 980, .y = 435, .width = 240, .height = 40},
@@ -105,9 +107,9 @@ inline constexpr SoundControlsLayout kPauseSound{
     .left = kBannerFreeLeft,
     .top = 460,
     .rowGap = 130,
-    .labelWidth = 260,
-    .sliderLeft = 270,
-    .sliderWidth = 360,
+    .labelWidth = 300,
+    .sliderLeft = 310,
+    .sliderWidth = 320,
     .switchLeft = 660,
     .switchWidth = 280,
 };
