@@ -58,7 +58,7 @@ engine::Slider& Ui::slider(const std::string& name, engine::Object& parent, engi
 engine::Image& Ui::backdrop(engine::Object& parent, engine::Color color) {
     if (auto* c = parent.getComponent<engine::Canvas>()) c->coversBelow = true;
     return image(parent.name() + " Backdrop", parent,
-                 {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, "panel", color);
+                 {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, "backdrop", color);
 }
 
 engine::Canvas& Ui::dialog(const std::string& name, int sortOrder, engine::Rect panel) {

@@ -15,6 +15,7 @@ constexpr engine::Color kDimmed = {0.35f, 0.35f, 0.38f, 1};
 
 // Every picture the game's scenes name.
 const Look kLooks[] = {
+    {"backdrop", {Shape::Panel, kPlain}},
     {"panel", {Shape::Rounded, kPlain}},       {"button", {Shape::Rounded, kPlain}},
     {"level", {Shape::Rounded, kPlain}},       {"badge", {Shape::Rounded, kPlain}},
     {"shine", {Shape::Rounded, kPlain}},       {"sprintButton", {Shape::Dot, kPlain}},
