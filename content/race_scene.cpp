@@ -154,10 +154,10 @@ PlayerModel playerModel(engine::World& world, Ui& ui, int horse, bool upper, con
 Object& marker(Ui& ui, const Hud& hud, const std::string& name, const std::string& initial,
                engine::Color coat) {
     const auto& l = at::kHud;
-    const Rect at{l.progressTrack.x, l.progressTrack.y, l.markerWidth, l.progressTrack.height};
-    engine::Image& dot = ui.image(name, *hud.root, at, "marker dot", coat);
+    const Rect start{l.progressTrack.x, l.progressTrack.y, l.markerWidth, l.progressTrack.height};
+    engine::Image& dot = ui.image(name, *hud.root, start, "marker dot", coat);
     auto& letter = dot.object().addComponent<engine::Text>();
-    letter.rect = at;
+    letter.rect = start;
     letter.text = initial;
     letter.fontSize = 26;
     return dot.object();

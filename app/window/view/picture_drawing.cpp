@@ -168,8 +168,7 @@ bool isDrawing(Shape shape) {
 void drawPicture(UiPainter& p, const Picture& picture, const Rect& box, Color c) {
     switch (picture.shape) {
         case Shape::Rounded:
-            p.fillRoundedRect(
-                box, std::min(style::kCornerMax, std::min(box.width, box.height) * style::kCornerShare), c);
+            p.fillRoundedRect(box, style::cornerRadius(box), c);
             return;
         case Shape::Dot:
             circle(p, box, 0.5f, 0.5f, 0.5f, darker(c));

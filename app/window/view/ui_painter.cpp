@@ -33,7 +33,6 @@ Color dimmed(Color c, bool dim) {
             (c.b * 0.4f + grey * 0.6f) * 0.5f, c.a};
 }
 
-using style::kEdge;
 using style::kFill;
 using style::kKnob;
 using style::kPanel;
@@ -264,16 +263,12 @@ void UiPainter::paintScrollBar(const engine::ScrollBar& bar, bool dim) {
 
 // A button with a picture on its object looks like that picture; otherwise it is a panel.
 void UiPainter::paintButton(const engine::Button& button, bool hasPicture, bool dim) {
-    const SDL_Rect r = toPixels(button.rect);
-    if (!clipTo(nullptr)) return;
     const bool pressed = &button == pressed_;
-    const float radius =
-        std::min(style::kCornerMax, std::min(button.rect.width, button.rect.height) * style::kCornerShare);
+    const float radius = style::cornerRadius(button.rect);
     if (!hasPicture)
         fillRoundedRect(button.rect, radius, dimmed(pressed ? kPanelPressed : kPanel, dim));
     else if (pressed)
         fillRoundedRect(button.rect, radius, {1, 1, 1, 0.28f});
-    (void)r;
 }
 
 void UiPainter::paintShape(Shape shape, const SDL_Rect& r, SDL_Color color) {
