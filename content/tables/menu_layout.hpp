@@ -28,7 +28,7 @@ struct WalletLayout {
 };
 inline constexpr WalletLayout kWallet{
     .coin = {.x = 1530, .y = 180, .width = 70, .height = 70},
-    .coins = {.x = 1610, .y = 172, .width = 270, .height = 86},
+    .coins = {.x = 1600, .y = 172, .width = 230, .height = 86},
     .size = 52,
 };
 
@@ -118,7 +118,7 @@ inline constexpr StoreLayout kStore{
     .freeCoins = {.x = 1500, .y = 960, .width = 360, .height = 90},
     .message = {.x = 380, .y = 975, .width = 1080, .height = 60},
     .balanceCoin = {.x = 60, .y = 180, .width = 70, .height = 70},
-    .balance = {.x = 140, .y = 172, .width = 300, .height = 86},
+    .balance = {.x = 130, .y = 172, .width = 230, .height = 86},
 };
 
 struct YourHorseLayout {
