@@ -24,6 +24,8 @@ inline constexpr Rect kBack{.x = 60, .y = 960, .width = 260, .height = 90};
 inline constexpr float kBannerFreeLeft = 940;
 inline constexpr Rect kColumnTitle{
     .x = kBannerFreeLeft, .y = 165, .width = kWidth - kBannerFreeLeft - 40, .height = 120};
+static_assert(kBannerFreeLeft >= kLargeBannerBox.x + kLargeBannerBox.width);
+static_assert(kTitle.y >= kTopBannerStrip.height && kColumnTitle.y >= kTopBannerStrip.height);
 inline constexpr Rect kColumnBack{.x = 1600, .y = 960, .width = 280, .height = 90};
 
 inline constexpr float kTitleSize = 72;    // a screen's title

@@ -9,6 +9,7 @@
 
 #include "app/window/view/ad_overlay.hpp"
 #include "content/game_content.hpp"
+#include "content/tables/screen_layout.hpp"
 #include "engine/log.hpp"
 #include "game/ads/AdsManager.hpp"
 #include "game/ads/BannerSize.hpp"
@@ -80,6 +81,21 @@ TEST(AdClearance, NoElementOfAnyRealSceneLiesUnderAnAdThatMayShowWithIt) {
         w.frames(1);
         EXPECT_EQ(elementsUnderAds(*w, ads), std::vector<std::string>{}) << "scene " << scene;
     }
+}
+
+bool same(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+TEST(AdClearance, TheLayoutsKeepOutOfTheBannersRealPlaces) {
+    engine::LogCapture quiet;
+    testing_support::TestWorld w;
+    w->setBuildList(content::buildList(nullptr));
+    w->loadSceneNow(content::kConsentScene);
+    w.frames(1);
+    const AdAreas ads = adAreas(*w);
+    EXPECT_TRUE(same(ads.top, content::layout::kTopBannerStrip));
+    EXPECT_TRUE(same(ads.large, content::layout::kLargeBannerBox));
 }
 
 TEST(AdClearance, TheFullScreenAdsOwnButtonLiesBelowTheTopBanner) {
