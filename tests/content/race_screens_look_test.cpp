@@ -3,7 +3,7 @@
 // the place a loss needed.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <set>
 
 #include "game/race/GameManager.hpp"
 #include "packages/animal_controller/SprintButton.hpp"
@@ -21,8 +21,8 @@ TEST(RaceHud, ThePositionCountsTheFieldAndEveryMarkerRunsAlongTheStrip) {
     for (const char* m : markers)  // on their start marks, near the strip's start
         EXPECT_NEAR(race.component<engine::Image>(m)->rect.x, track->rect.x, 20) << m;
     race.w.seconds(20);  // the start releases the field by itself
-    EXPECT_TRUE(std::regex_match(race.text("currPositionText"), std::regex("[1-5](st|nd|rd|th) / 5")))
-        << race.text("currPositionText");
+    const std::set<std::string> places{"1st / 5", "2nd / 5", "3rd / 5", "4th / 5", "5th / 5"};
+    EXPECT_TRUE(places.count(race.text("currPositionText"))) << race.text("currPositionText");
     for (const char* m : markers) {
         const engine::Image* marker = race.component<engine::Image>(m);
         EXPECT_GT(marker->rect.x, track->rect.x + 40) << m << " has not moved along the strip";
