@@ -6,10 +6,18 @@
 
 namespace engine {
 
-Canvas* Element::canvas() const {
-    for (Object* o = &object(); o; o = o->parent())
+namespace {
+
+Canvas* nearestCanvas(const Object& object) {
+    for (const Object* o = &object; o; o = o->parent())
         if (Canvas* c = o->getComponent<Canvas>()) return c;
     return nullptr;
+}
+
+}  // namespace
+
+Canvas* Element::canvas() const {
+    return nearestCanvas(object());
 }
 
 bool Element::shown() const {
@@ -54,12 +62,6 @@ std::optional<int> coveringOrder(const World& world) {
 }
 
 namespace {
-
-const Canvas* nearestCanvas(const Object& object) {
-    for (const Object* o = &object; o; o = o->parent())
-        if (const Canvas* c = o->getComponent<Canvas>()) return c;
-    return nullptr;
-}
 
 bool coveredAt(const Object& object, std::optional<int> cover) {
     const Canvas* own = nearestCanvas(object);
