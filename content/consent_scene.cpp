@@ -4,6 +4,7 @@
 #include "content/ui_kit.hpp"
 #include "game/ads/QulityManager.hpp"
 #include "game/ads/ramcheck.hpp"
+#include "game/menus/animation.hpp"
 #include "game/menus/privacyPolicy.hpp"
 #include "game/scene_names.hpp"
 
@@ -19,19 +20,8 @@ void buildConsentScene(engine::World& world, sdk::Services* services) {
     auto& policy = world.createObject("privacyPolicy").addComponent<game::privacyPolicy>();
     policy.sceneToLoad = "menu";
 
-    engine::Object& loading = ui.group(game::names::kLoadingPanel, canvas.object(), false);
-    ui.text("Loading Title", loading, {0, 300, engine::kReferenceWidth, 140}, "HORSE RACE", 96,
-            Palette::accent());
-    ui.image("Progress Track", loading, {560, 640, 800, 40}, "bar", Palette::dim());
-    engine::Image& bar = ui.image("progressBar", loading, {560, 640, 800, 40}, "bar", Palette::accent());
-    bar.fillAmount = 0.0f;
-    policy.progressBar = &bar;
-    policy.percentLoaded =
-        &ui.text("percentLoaded", loading, {0, 700, engine::kReferenceWidth, 80}, "0%", 48);
-    policy.loadingPanel = &loading;
-
     engine::Object& question = ui.group(game::names::kPrivacyPanel, canvas.object(), false);
-    ui.image("Privacy Box", question, {360, 200, 1200, 680}, "panel", Palette::panel());
+    ui.image("Privacy Box", question, {360, 200, 1200, 680}, "panel", Palette::solidPanel());
     ui.text("Privacy Question", question, {420, 260, 1080, 360},
             "We store your progress on this device and show ads. Do you agree to our privacy policy?", 44);
     ui.button(game::names::kAgree, question, {520, 700, 380, 110}, "Agree",
@@ -40,13 +30,30 @@ void buildConsentScene(engine::World& world, sdk::Services* services) {
               call(policy, &game::privacyPolicy::OnCloseButton));
     policy.PrivacyPanel = &question;
 
+    // The loading panel stays shown with the answered question: a screen of its own above it, opaque,
+    // that takes every press, so that the question is neither seen nor pressed again.
+    engine::Object& loading = ui.group(game::names::kLoadingPanel, canvas.object(), false);
+    loading.addComponent<engine::Canvas>().sortOrder = 1;
+    ui.backdrop(loading, {0.08f, 0.10f, 0.16f, 1});
+    ui.text("Loading Title", loading, {0, 300, engine::kReferenceWidth, 140}, "HORSE RACE", 96,
+            Palette::accent());
+    engine::Image& spinner = ui.image("Loading Spinner", loading, {900, 470, 120, 120}, "spinner0");
+    spinner.object().addComponent<game::animation>().sprAnim = {"spinner0", "spinner1", "spinner2"};
+    ui.image("Progress Track", loading, {560, 640, 800, 40}, "bar", Palette::dim());
+    engine::Image& bar = ui.image("progressBar", loading, {560, 640, 800, 40}, "bar", Palette::accent());
+    bar.fillAmount = 0.0f;
+    policy.progressBar = &bar;
+    policy.percentLoaded =
+        &ui.text("percentLoaded", loading, {0, 700, engine::kReferenceWidth, 80}, "0%", 48);
+    policy.loadingPanel = &loading;
+
     // Quality: three decorative objects that small phones go without.
     auto& quality = world.createObject("QulityManager").addComponent<game::QulityManager>();
     engine::Object* extras[3];
     const char* names[] = {"Clouds", "Birds", "Flags"};
     for (int i = 0; i < 3; ++i)
         extras[i] =
-            &ui.image(names[i], canvas.object(), {100.0f + 200.0f * static_cast<float>(i), 60, 160, 80},
+            &ui.image(names[i], canvas.object(), {100.0f + 200.0f * static_cast<float>(i), 940, 160, 80},
                       names[i], {1, 1, 1, 0.4f})
                  .object();
     quality.m1 = extras[0];

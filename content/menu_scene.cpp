@@ -5,9 +5,12 @@
 
 #include "content/sound_controls.hpp"
 #include "content/tables.hpp"
+#include "content/tables/menu_layout.hpp"
 #include "content/ui_kit.hpp"
 #include "engine/audio.hpp"
 #include "game/menus/MenuManager.hpp"
+#include "game/menus/Notice.hpp"
+#include "game/menus/SelectedHorseView.hpp"
 #include "game/menus/ShopManager.hpp"
 #include "game/menus/Sound_Manager.hpp"
 #include "game/menus/Store_Manager.hpp"
@@ -21,61 +24,79 @@ namespace {
 
 using engine::Rect;
 using game::MenuManager;
+namespace at = layout;
 
 constexpr const char* kRateUrl = "https://example.com/horserace/rate";
 constexpr const char* kPrivacyUrl = "https://example.com/horserace/privacy";
 constexpr const char* kMoreGamesUrl = "https://example.com/horserace/more";
 
-Rect centred(float y, float width = 520, float height = 110) {
-    return {(engine::kReferenceWidth - width) / 2, y, width, height};
-}
-Rect back() {
-    return {60, 960, 260, 90};
-}
+// What the parts share: the first one makes the menu, later ones wire to what earlier ones made.
+struct MenuParts {
+    MenuManager* menu = nullptr;
+    game::Store_Manager* store = nullptr;
+};
 
-// A canvas with a backdrop and a title.
+// A hidden screen with a backdrop and a title; with the large banner beside it (`besideBanner`), the
+// title stands in the column to the banner's right.
 engine::Object& screen(Ui& ui, engine::Ref<engine::Canvas>& field, const std::string& name,
-                       const std::string& title, int sortOrder = 0) {
+                       const std::string& title, int sortOrder = 0, bool besideBanner = false) {
     engine::Canvas& c = ui.canvas(name, sortOrder, false);
     field = &c;
     ui.backdrop(c.object());
     if (!title.empty())
-        ui.text(name + " Title", c.object(), {0, 40, engine::kReferenceWidth, 120}, title, 72);
+        ui.text(name + " Title", c.object(), besideBanner ? at::kColumnTitle : at::kTitle, title,
+                at::kTitleSize);
     return c.object();
 }
 
+// The selected horse standing in the menu, drawn under everything else.
+void liveDisplay(Ui& ui, MenuManager& menu) {
+    engine::Canvas& display = ui.canvas("Display", -1, true);
+    menu.LiveMenu = &ui.image("LiveMenu", display.object(), {0, 0, at::kWidth, at::kHeight}, "meadow",
+                              {0.35f, 0.65f, 0.35f, 1})
+                         .object();
+    for (int i = 0; i < kStoreHorses; ++i) {
+        engine::Image& horse =
+            ui.image("Menu horse " + std::to_string(i), display.object(), at::kMainMenu.horse, "horse",
+                     storeHorses()[static_cast<size_t>(i)].coat);
+        horse.object().setActive(false);
+        menu.horseCharacter.emplace_back(&horse.object());
+    }
+}
+
 void mainMenu(Ui& ui, MenuManager& menu) {
+    const auto& l = at::kMainMenu;
     engine::Canvas& c = ui.canvas(game::names::kMenuCanvas, 0, false);
     menu.MenuCanvas = &c;
     engine::Object& o = c.object();
-    ui.text("Title", o, {0, 60, engine::kReferenceWidth, 140}, "HORSE RACE", 96, Palette::accent());
-    ui.button(game::names::kPlay, o, centred(300), "Play", call(menu, &MenuManager::Enable_ModePanel));
-    ui.button("Horses", o, centred(430), "Horses", call(menu, &MenuManager::Enable_HorseSelectionCanvas));
-    ui.button("Settings", o, centred(560), "Settings", call(menu, &MenuManager::Enable_SettingCanvas));
-    ui.button("RateUs", o, {60, 820, 300, 90}, "Rate Us", call(menu, &MenuManager::Enable_RateUSCanvas));
-    ui.button("Privacy", o, {400, 820, 300, 90}, "Privacy", call(menu, &MenuManager::Enable_PrivacyCanvas));
-    ui.button("MoreGames", o, {740, 820, 300, 90}, "More Games",
+    ui.text("Title", o, l.title, "HORSE RACE", at::kHeadingSize, Palette::accent());
+    ui.button(game::names::kPlay, o, l.play, "Play", call(menu, &MenuManager::Enable_ModePanel));
+    ui.button("Horses", o, l.horses, "Horses", call(menu, &MenuManager::Enable_HorseSelectionCanvas));
+    ui.button("Settings", o, l.settings, "Settings", call(menu, &MenuManager::Enable_SettingCanvas));
+    ui.button("RateUs", o, l.rateUs, "Rate Us", call(menu, &MenuManager::Enable_RateUSCanvas));
+    ui.button("Privacy", o, l.privacy, "Privacy", call(menu, &MenuManager::Enable_PrivacyCanvas));
+    ui.button("MoreGames", o, l.moreGames, "More Games",
               call(menu, &MenuManager::Link_Function, std::string(kMoreGamesUrl)));
-    ui.button("Exit", o, {1560, 820, 300, 90}, "Exit", call(menu, &MenuManager::Enable_ExitCanvas));
+    ui.button("Exit", o, l.exit, "Exit", call(menu, &MenuManager::Enable_ExitCanvas));
 }
 
-void popUp(Ui& ui, MenuManager& menu) {
-    engine::Canvas& c = ui.canvas(game::names::kPopUpCanvas, 5, false);
+void welcomePopUp(Ui& ui, MenuManager& menu) {
+    const auto& l = at::kWelcome;
+    engine::Canvas& c = ui.dialog(game::names::kPopUpCanvas, 5, l.panel);
     menu.PopUpCanvas = &c;
     engine::Object& o = c.object();
-    ui.image("PopUp Panel", o, {460, 240, 1000, 600}, "panel", Palette::panel());
     // The pop-up's greeting types itself out each time the pop-up opens.
-    engine::Text& story = ui.text("PopUp Text", o, {500, 300, 920, 300},
-                                  "Welcome, rider! Win races to earn coins, stars and new levels.", 44);
+    engine::Text& story =
+        ui.text("PopUp Text", o, l.text, "Welcome, rider! Win races to earn coins, stars and new levels.",
+                l.textSize);
     story.object().addComponent<game::typingtext>();
-    ui.button(game::names::kPopUpOk, o, centred(700, 400, 100), "OK",
-              call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.button(game::names::kPopUpOk, o, l.ok, "OK", call(menu, &MenuManager::Enable_MenuCanvas));
 }
 
 void soundSettings(engine::World& world, Ui& ui, MenuManager& menu) {
-    engine::Object& o = screen(ui, menu.SettingCanvas, game::names::kSettingCanvas, "Settings", 2);
+    engine::Object& o = screen(ui, menu.SettingCanvas, "SettingCanvas", "Settings", 2, true);
     auto& sound = world.createObject("Sound_Manager").addComponent<game::Sound_Manager>();
-    soundControls(ui, o, sound, 480, 240);
+    soundControls(ui, o, sound, at::kSettingsSound);
     engine::Object& audio = world.createObject("Audio");
     auto& music = world.createObject("Music", &audio).addComponent<engine::AudioSource>();
     music.clip = {"menu music", 32.0f};
@@ -85,42 +106,45 @@ void soundSettings(engine::World& world, Ui& ui, MenuManager& menu) {
     auto& click = world.createObject("Effects", &audio).addComponent<engine::AudioSource>();
     click.clip = {"click", 0.15f};
     sound.Sound = {&click};
-    ui.button("Settings Back", o, back(), "Back", call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.button("Settings Back", o, at::kColumnBack, "Back", call(menu, &MenuManager::Enable_MenuCanvas));
 }
 
-void modesAndLevels(engine::World& world, Ui& ui, MenuManager& menu) {
-    auto& modes = world.createObject("modeselection").addComponent<game::modeselection>();
-    engine::Object& m = screen(ui, menu.ModeCanvas, game::names::kModeCanvas, "Choose a Mode");
+void modeScreen(Ui& ui, MenuManager& menu, game::modeselection& modes) {
+    const auto& l = at::kModes;
+    engine::Object& m = screen(ui, menu.ModeCanvas, "ModeCanvas", "Choose a Mode");
     for (int i = 0; i < kModes; ++i) {
-        const Rect r{180.0f + static_cast<float>(i) * 410.0f, 300, 360, 360};
+        const Rect r{l.first.x + static_cast<float>(i) * l.step, l.first.y, l.first.width, l.first.height};
+        const std::string n = std::to_string(i + 1);
         engine::Button& b = ui.button(game::names::modeButton(i + 1), m, r, "",
                                       call(modes, &game::modeselection::Select_Mode, i + 1));
-        ui.text("Mode " + std::to_string(i + 1) + " Label", b.object(), {r.x, r.y + 130, r.width, 100},
+        ui.text("Mode " + n + " Label", b.object(), {r.x, r.y + 130, r.width, 100},
                 content::modes()[static_cast<size_t>(i)].name, 48);
-        ui.image("Mode " + std::to_string(i + 1) + " Marker", b.object(),
-                 {r.x, r.y + r.height + 10, r.width, 16}, "marker", Palette::accent())
+        ui.image("Mode " + n + " Marker", b.object(), {r.x, r.y + r.height + 10, r.width, 16}, "marker",
+                 Palette::accent())
             .object()
             .setActive(false);
         modes.Mode.emplace_back(&b);
     }
     engine::Button& chooseMode =
-        ui.button(game::names::kSelectModeButton, m, centred(760), "Choose Levels", nullptr);
+        ui.button(game::names::kSelectModeButton, m, l.chooseLevels, "Choose Levels", nullptr);
     chooseMode.addListener(call(menu, &MenuManager::Enable_LevelSelectionCanvas));
     chooseMode.addListener(call(modes, &game::modeselection::Check_Level));  // the list of this mode
     chooseMode.object().setActive(false);
     modes.SelectMode_Button = &chooseMode.object();
-    modes.Unlock_All_ModesBtn = &ui.button("Unlock_All_ModesBtn", m, {1500, 960, 360, 90}, "Unlock All",
+    modes.Unlock_All_ModesBtn = &ui.button("Unlock_All_ModesBtn", m, l.unlockAll, "Unlock All",
                                            call(modes, &game::modeselection::Unlock_All_Modes))
                                      .object();
-    ui.button("Mode Back", m, back(), "Back", call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.button("Mode Back", m, at::kBack, "Back", call(menu, &MenuManager::Enable_MenuCanvas));
+}
 
-    engine::Object& l =
-        screen(ui, menu.LevelSelectionCanvas, game::names::kLevelSelectionCanvas, "Choose a Level");
+void levelScreen(engine::World& world, Ui& ui, MenuManager& menu, game::modeselection& modes) {
+    const auto& g = at::kLevels;
+    engine::Object& l = screen(ui, menu.LevelSelectionCanvas, "LevelSelectionCanvas", "Choose a Level");
     modes.Level_Move = &world.createObject("Level_Move", &l).addComponent<engine::ScrollBar>();
-    modes.Level_Move->rect = {100, 640, 1000, 20};
+    modes.Level_Move->rect = g.scroll;
     for (int i = 0; i < kLevels; ++i) {
-        const Rect r{100.0f + static_cast<float>(i % 5) * 200.0f, 200.0f + static_cast<float>(i / 5) * 210.0f,
-                     170, 170};
+        const Rect r{g.first.x + static_cast<float>(i % 5) * g.columnStep,
+                     g.first.y + static_cast<float>(i / 5) * g.rowStep, g.first.width, g.first.height};
         const std::string n = std::to_string(i + 1);
         engine::Button& b = ui.button(game::names::levelButton(i + 1), l, r, "",
                                       call(modes, &game::modeselection::Select_Level, i + 1));
@@ -144,107 +168,161 @@ void modesAndLevels(engine::World& world, Ui& ui, MenuManager& menu) {
         modes.Level.emplace_back(&b);
     }
     modes.Level_Complete = "levelComplete";
-    for (size_t i = 0; i < modes.levelDescriptions.size(); ++i)
-        modes.levelDescriptions[i] = &ui.text("Description" + std::to_string(i + 1), l,
-                                              {1160, 220 + 80.0f * static_cast<float>(i), 700, 70}, "", 36);
+    for (size_t i = 0; i < modes.levelDescriptions.size(); ++i) {
+        const Rect d = g.firstDescription;
+        modes.levelDescriptions[i] =
+            &ui.text("Description" + std::to_string(i + 1), l,
+                     {d.x, d.y + g.descriptionStep * static_cast<float>(i), d.width, d.height}, "", 36);
+    }
     const char* starPrefixes[] = {"WinCondition", "Perfect", "FirstPosition"};
     for (int j = 0; j < 3; ++j) {
+        const Rect s = g.firstStar;
         modes.Star.emplace_back(&ui.image(std::string("Star ") + starPrefixes[j], l,
-                                          {1260 + 170.0f * static_cast<float>(j), 660, 140, 140}, "emptyStar",
-                                          Palette::accent()));
+                                          {s.x + g.starStep * static_cast<float>(j), s.y, s.width, s.height},
+                                          "emptyStar", Palette::accent()));
         modes.PlayerPref_of_Star.emplace_back(starPrefixes[j]);
     }
     modes.emptyStar = "emptyStar";
     modes.fillStar = "fillStar";
-    engine::Button& play = ui.button(game::names::kSelectButton, l, {1360, 860, 400, 110}, "Race!",
+    engine::Button& play = ui.button(game::names::kSelectButton, l, g.race, "Race!",
                                      call(menu, &MenuManager::Enable_LoadingCanvas));
     play.object().setActive(false);
     modes.Select_Button = &play.object();
-    ui.button("Level Back", l, back(), "Back", call(menu, &MenuManager::Enable_ModePanel));
+    ui.button("Level Back", l, at::kBack, "Back", call(menu, &MenuManager::Enable_ModePanel));
 }
 
-game::Store_Manager& store(engine::World& world, Ui& ui, MenuManager& menu) {
-    auto& shop = world.createObject("Store_Manager").addComponent<game::Store_Manager>();
-    engine::Object& s = screen(ui, menu.StoreCanvas, game::names::kStoreCanvas, "Store");
+void modesAndLevels(engine::World& world, Ui& ui, MenuManager& menu) {
+    auto& modes = world.createObject("modeselection").addComponent<game::modeselection>();
+    modeScreen(ui, menu, modes);
+    levelScreen(world, ui, menu, modes);
+}
+
+// A short message that shows for a moment on its screen.
+game::Notice& notice(engine::World& world, Ui& ui, const std::string& name, engine::Object& parent,
+                     Rect rect) {
+    auto& notice = world.createObject(name + " Notice").addComponent<game::Notice>();
+    notice.text = &ui.text(name, parent, rect, "", 44, Palette::good());
+    return notice;
+}
+
+void storeCarousel(engine::World& world, Ui& ui, game::Store_Manager& shop, engine::Object& s) {
+    const auto& l = at::kStore;
     for (int i = 0; i < kStoreHorses; ++i) {
-        engine::Image& horse = ui.image("Store horse " + std::to_string(i), s, {660, 220, 600, 420}, "horse",
+        engine::Image& horse = ui.image("Store horse " + std::to_string(i), s, l.horse, "horse",
                                         storeHorses()[static_cast<size_t>(i)].coat);
         horse.object().setActive(false);
         shop.Store_Objects.emplace_back(&horse.object());
     }
-    shop.Horse_Name = &ui.text("Horse_Name", s, {660, 150, 600, 70}, "", 56);
-    shop.Lock_Image = &ui.image("Lock_Image", s, {900, 360, 120, 140}, "lock").object();
-    shop.Price = &ui.text("Price", s, {660, 660, 600, 70}, "", 48, Palette::accent());
+    shop.Horse_Name = &ui.text("Horse_Name", s, l.name, "", 56);
+    shop.Lock_Image = &ui.image("Lock_Image", s, l.lock, "lock").object();
+    shop.Price = &ui.text("Price", s, l.price, "", 48, Palette::accent());
+    engine::Image& badge = ui.image("Selected_Badge", s, l.selected, "badge", Palette::good());
+    ui.text("Selected_Badge Label", badge.object(), l.selected, "Selected", 30);
+    badge.object().setActive(false);
+    shop.Selected_Badge = &badge.object();
     const char* stats[] = {"Speed", "Stamina", "Jump"};
     engine::Ref<engine::Image>* bars[] = {&shop.Horse_Speed, &shop.Horse_Stamina, &shop.Horse_Jump};
     for (int k = 0; k < 3; ++k) {
-        const float y = 300 + 90.0f * static_cast<float>(k);
-        ui.text(std::string(stats[k]) + " Label", s, {1320, y, 220, 60}, stats[k], 36);
-        *bars[k] =
-            &ui.image(std::string("Horse_") + stats[k], s, {1540, y + 15, 300, 30}, "bar", Palette::accent());
+        const float dy = l.statStep * static_cast<float>(k);
+        const Rect label{l.firstStatLabel.x, l.firstStatLabel.y + dy, l.firstStatLabel.width,
+                         l.firstStatLabel.height};
+        const Rect bar{l.firstStatBar.x, l.firstStatBar.y + dy, l.firstStatBar.width, l.firstStatBar.height};
+        ui.text(std::string(stats[k]) + " Label", s, label, stats[k], 36);
+        ui.image(std::string(stats[k]) + " Track", s, bar, "bar", Palette::dim());
+        *bars[k] = &ui.image(std::string("Horse_") + stats[k], s, bar, "bar", Palette::accent());
     }
-    shop.Left =
-        &ui.button("Left", s, {420, 380, 140, 140}, "<", call(shop, &game::Store_Manager::LeftRight_MOve, 0));
-    shop.Right = &ui.button("Right", s, {1360, 380, 140, 140}, ">",
-                            call(shop, &game::Store_Manager::LeftRight_MOve, 1));
-    shop.Purchase_Button = &ui.button("Purchase_Button", s, centred(760, 400), "Buy",
+    shop.Left = &ui.button("Left", s, l.left, "", call(shop, &game::Store_Manager::LeftRight_MOve, 0));
+    shop.Left->object().getComponent<engine::Image>()->picture = "arrowLeft";
+    shop.Right = &ui.button("Right", s, l.right, "", call(shop, &game::Store_Manager::LeftRight_MOve, 1));
+    shop.Right->object().getComponent<engine::Image>()->picture = "arrowRight";
+    shop.Message = &notice(world, ui, "Store Message", s, l.message);
+}
+
+game::Store_Manager& store(engine::World& world, Ui& ui, MenuManager& menu) {
+    const auto& l = at::kStore;
+    auto& shop = world.createObject("Store_Manager").addComponent<game::Store_Manager>();
+    engine::Object& s = screen(ui, menu.StoreCanvas, "StoreCanvas", "Store");
+    storeCarousel(world, ui, shop, s);
+    shop.Purchase_Button = &ui.button("Purchase_Button", s, l.buyOrSelect, "Buy",
                                       call(shop, &game::Store_Manager::Buy_StoreObjects))
                                 .object();
-    engine::Button& select = ui.button("Start_Button", s, centred(760, 400), "Select",
-                                       call(shop, &game::Store_Manager::Set_VAlue));
+    engine::Button& select =
+        ui.button("Start_Button", s, l.buyOrSelect, "Select", call(shop, &game::Store_Manager::Set_VAlue));
     shop.Start_Button = &select.object();
-    shop.TotalCash_Text = &ui.text("TotalCash_Text", s, {1500, 60, 360, 80}, "0", 48, Palette::accent());
-    ui.button("Free Coins", s, {1500, 960, 360, 90}, "Free Coins",
-              call(shop, &game::Store_Manager::watchvideomain));
-    engine::Button& leave =
-        ui.button("Store Back", s, back(), "Back", call(shop, &game::Store_Manager::disableHorseSelection));
+    ui.image("Balance Coin", s, l.balanceCoin, "coin", Palette::accent());
+    shop.TotalCash_Text = &ui.text("TotalCash_Text", s, l.balance, "0", 48, Palette::accent());
+    ui.button("Free Coins", s, l.freeCoins, "Free Coins", call(shop, &game::Store_Manager::watchvideomain));
+    engine::Button& leave = ui.button("Store Back", s, at::kBack, "Back",
+                                      call(shop, &game::Store_Manager::disableHorseSelection));
     leave.addListener(call(menu, &MenuManager::Enable_MenuCanvas));
 
-    engine::Canvas& error = ui.canvas(game::names::kErrorCanvas, 8, false);
-    ui.image("Error Panel", error.object(), {560, 380, 800, 320}, "panel", Palette::panel());
-    ui.text("Error Text", error.object(), {560, 420, 800, 100}, "Not enough coins!", 56);
-    ui.button("Error OK", error.object(), centred(560, 300, 100), "OK",
-              call(shop, &game::Store_Manager::Error_Disable));
+    const auto& e = at::kNotEnoughCoins;
+    engine::Canvas& error = ui.dialog(game::names::kErrorCanvas, 8, e.panel);
+    ui.text("Error Text", error.object(), e.text, "Not enough coins!", e.textSize);
+    shop.Shortfall_Text =
+        &ui.text("Shortfall_Text", error.object(), at::kShortfall, "", 40, Palette::accent());
+    ui.button("Error OK", error.object(), e.ok, "OK", call(shop, &game::Store_Manager::Error_Disable));
     shop.Error = &error;
     return shop;
 }
 
-void otherScreens(engine::World& world, Ui& ui, MenuManager& menu, game::Store_Manager& shop) {
-    engine::Object& horses =
-        screen(ui, menu.HorseSelectionCanvas, game::names::kHorseSelectionCanvas, "Your Horse");
+void yourHorse(Ui& ui, MenuManager& menu, game::Store_Manager& shop) {
+    const auto& l = at::kYourHorse;
+    engine::Object& horses = screen(ui, menu.HorseSelectionCanvas, "HorseSelectionCanvas", "Your Horse");
+    auto& view = horses.addComponent<game::SelectedHorseView>();
+    view.canvas = menu.HorseSelectionCanvas;
+    for (int i = 0; i < kStoreHorses; ++i) {
+        engine::Image& horse = ui.image("Your horse " + std::to_string(i), horses, l.horse, "horse",
+                                        storeHorses()[static_cast<size_t>(i)].coat);
+        horse.object().setActive(false);
+        view.horses.emplace_back(&horse.object());
+    }
+    view.name = &ui.text("Your Horse Name", horses, l.name, "", 52, Palette::accent());
     // Opening the store draws the selected horse in place and brings the balance up to date.
-    engine::Button& openStore = ui.button("Open Store", horses, centred(820), "Store", nullptr);
+    engine::Button& openStore = ui.button("Open Store", horses, l.openStore, "Store", nullptr);
     openStore.addListener(call(menu, &MenuManager::Enable_StoreCanvas));
     openStore.addListener(call(shop, &game::Store_Manager::LeftRight_MOve, 2));
     openStore.addListener(call(shop, &game::Store_Manager::updatecash));
-    ui.button("Horses Back", horses, back(), "Back", call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.button("Horses Back", horses, at::kBack, "Back", call(menu, &MenuManager::Enable_MenuCanvas));
+}
 
-    engine::Object& exit = screen(ui, menu.ExitCanvas, game::names::kExitCanvas, "Leave the game?", 3);
-    ui.button("Exit Yes", exit, centred(420, 400), "Yes", call(menu, &MenuManager::ExitGame));
-    ui.button("Exit No", exit, centred(560, 400), "No", call(menu, &MenuManager::Enable_MenuCanvas));
+void exitAndPrivacy(Ui& ui, MenuManager& menu) {
+    engine::Object& exit = screen(ui, menu.ExitCanvas, "ExitCanvas", "Leave the game?", 3, true);
+    ui.button("Exit Yes", exit, at::kExit.yes, "Yes", call(menu, &MenuManager::ExitGame));
+    ui.button("Exit No", exit, at::kExit.no, "No", call(menu, &MenuManager::Enable_MenuCanvas));
 
-    engine::Object& privacy = screen(ui, menu.PrivacyCanvas, game::names::kPrivacyCanvas, "Privacy", 3);
-    ui.text("Privacy Text", privacy, {260, 240, 1400, 300},
+    engine::Object& privacy = screen(ui, menu.PrivacyCanvas, "PrivacyCanvas", "Privacy", 3);
+    ui.text("Privacy Text", privacy, at::kPrivacy.text,
             "We keep your progress on this device. Ads and anonymous race statistics help us make the game.",
-            40);
-    ui.button("Privacy Policy", privacy, centred(620), "Read the Policy",
+            at::kBodySize);
+    ui.button("Privacy Policy", privacy, at::kPrivacy.policy, "Read the Policy",
               call(menu, &MenuManager::Link_Function, std::string(kPrivacyUrl)));
-    ui.button("Privacy Back", privacy, back(), "Back", call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.button("Privacy Back", privacy, at::kBack, "Back", call(menu, &MenuManager::Enable_MenuCanvas));
 
-    engine::Object& rate = screen(ui, menu.RateusCanvas, game::names::kRateusCanvas, "Enjoying the race?", 3);
-    ui.button("Rate Now", rate, centred(420), "Rate Us",
+    engine::Object& rate = screen(ui, menu.RateusCanvas, "RateusCanvas", "Enjoying the race?", 3);
+    ui.button("Rate Now", rate, at::kRate.now, "Rate Us",
               call(menu, &MenuManager::Link_Function, std::string(kRateUrl)));
-    ui.button("Rate Later", rate, centred(560), "Later", call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.button("Rate Later", rate, at::kRate.later, "Later", call(menu, &MenuManager::Enable_MenuCanvas));
+}
 
+// The wallet shows the stored balance from the start, after a purchase and after a reward.
+void wallet(engine::World& world, Ui& ui, MenuManager& menu, game::Store_Manager& shop) {
+    const auto& l = at::kWallet;
     engine::Canvas& coins = ui.canvas(game::names::kCoinsViewCanvas, 4, false);
     menu.CoinsViewCanvas = &coins;
-    ui.image("Coin", coins.object(), {1500, 50, 80, 80}, "coin", Palette::accent());
+    ui.image("Coin", coins.object(), l.coin, "coin", Palette::accent());
     auto& wallet = world.createObject("ShopManager").addComponent<game::ShopManager>();
-    wallet.TotalCash = &ui.text("Coins", coins.object(), {1600, 50, 280, 80}, "0", 52, Palette::accent());
+    wallet.TotalCash = &ui.text("Coins", coins.object(), l.coins, "0", l.size, Palette::accent());
+    if (shop.Purchase_Button)
+        if (auto* buy = shop.Purchase_Button->getComponent<engine::Button>())
+            buy->addListener(call(wallet, &game::ShopManager::Show_Balance));
+    wallet.Message = shop.Message;  // a reward paid in the store is said where a purchase is
+}
 
-    engine::Object& loading = screen(ui, menu.LoadingCanvas, game::names::kLoadingCanvas, "", 9);
-    ui.text("Loading Text", loading, {0, 460, engine::kReferenceWidth, 120}, "Loading...", 72);
-    engine::Image& spinner = ui.image("Loading Spinner", loading, {900, 620, 120, 120}, "spinner0");
+void loadingScreen(Ui& ui, MenuManager& menu) {
+    engine::Object& loading = screen(ui, menu.LoadingCanvas, "LoadingCanvas", "", 9);
+    ui.text("Loading Text", loading, at::kLoading.text, "Loading...", at::kHeadingSize);
+    engine::Image& spinner = ui.image("Loading Spinner", loading, at::kLoading.spinner, "spinner0");
     auto& flipbook = spinner.object().addComponent<game::animation>();
     flipbook.sprAnim = {"spinner0", "spinner1", "spinner2"};
 }
@@ -252,48 +330,34 @@ void otherScreens(engine::World& world, Ui& ui, MenuManager& menu, game::Store_M
 }  // namespace
 
 std::vector<std::function<void(engine::World&)>> menuSceneParts() {
-    // The parts share what the first one makes; the objects live in the scene being built.
-    struct Shared {
-        MenuManager* menu = nullptr;
-        game::Store_Manager* store = nullptr;
-    };
-    auto shared = std::make_shared<Shared>();
+    // The objects live in the scene being built; the parts are built a bit at a time, in this order.
+    auto parts = std::make_shared<MenuParts>();
     return {
-        [shared](engine::World& world) {
+        [parts](engine::World& world) {
             Ui ui{world};
-            shared->menu = &world.createObject("MenuManager").addComponent<MenuManager>();
-            MenuManager& menu = *shared->menu;
-            // The live display: the selected horse standing in the menu, drawn under everything else.
-            engine::Canvas& display = ui.canvas("Display", -1, true);
-            menu.LiveMenu = &ui.image("LiveMenu", display.object(),
-                                      {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, "meadow",
-                                      {0.35f, 0.65f, 0.35f, 1})
-                                 .object();
-            for (int i = 0; i < kStoreHorses; ++i) {
-                engine::Image& horse =
-                    ui.image("Menu horse " + std::to_string(i), display.object(), {1240, 420, 520, 360},
-                             "horse", storeHorses()[static_cast<size_t>(i)].coat);
-                horse.object().setActive(false);
-                menu.horseCharacter.emplace_back(&horse.object());
-            }
-            mainMenu(ui, menu);
-            popUp(ui, menu);
+            parts->menu = &world.createObject("MenuManager").addComponent<MenuManager>();
+            liveDisplay(ui, *parts->menu);
+            mainMenu(ui, *parts->menu);
+            welcomePopUp(ui, *parts->menu);
         },
-        [shared](engine::World& world) {
+        [parts](engine::World& world) {
             Ui ui{world};
-            soundSettings(world, ui, *shared->menu);
+            soundSettings(world, ui, *parts->menu);
         },
-        [shared](engine::World& world) {
+        [parts](engine::World& world) {
             Ui ui{world};
-            modesAndLevels(world, ui, *shared->menu);
+            modesAndLevels(world, ui, *parts->menu);
         },
-        [shared](engine::World& world) {
+        [parts](engine::World& world) {
             Ui ui{world};
-            shared->store = &store(world, ui, *shared->menu);
+            parts->store = &store(world, ui, *parts->menu);
         },
-        [shared](engine::World& world) {
+        [parts](engine::World& world) {
             Ui ui{world};
-            otherScreens(world, ui, *shared->menu, *shared->store);
+            yourHorse(ui, *parts->menu, *parts->store);
+            exitAndPrivacy(ui, *parts->menu);
+            wallet(world, ui, *parts->menu, *parts->store);
+            loadingScreen(ui, *parts->menu);
         },
     };
 }

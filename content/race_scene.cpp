@@ -5,17 +5,20 @@
 #include "content/course.hpp"
 #include "content/sound_controls.hpp"
 #include "content/tables.hpp"
+#include "content/tables/race_layout.hpp"
 #include "content/ui_kit.hpp"
 #include "engine/audio.hpp"
 #include "engine/physics.hpp"
 #include "game/menus/MultiTags.hpp"
 #include "game/menus/Sound_Manager.hpp"
+#include "game/menus/animation.hpp"
 #include "game/race/FinalSprint.hpp"
 #include "game/race/GameManager.hpp"
 #include "game/race/JoystickPlayerExample.hpp"
 #include "game/race/JoystickPlayerMove.hpp"
 #include "game/race/LevelManager.hpp"
 #include "game/race/RaceDirector.hpp"
+#include "game/race/ResultSummary.hpp"
 #include "game/race/RightCollider.hpp"
 #include "game/race/RivalPace.hpp"
 #include "game/race/StartRace.hpp"
@@ -33,6 +36,7 @@
 #include "packages/orbit_camera/OrbitCamera.hpp"
 #include "packages/race_positions/RacePositionDisplay.hpp"
 #include "packages/race_positions/RacePositionTracker.hpp"
+#include "packages/race_positions/RaceProgressStrip.hpp"
 #include "packages/tween/Tween.hpp"
 
 namespace content {
@@ -42,9 +46,9 @@ using engine::Object;
 using engine::Rect;
 using engine::Ref;
 using game::GameManager;
+namespace at = layout;
 
 constexpr float kLayoutSpacing = 3000.0f;  // layout k lies at x = k * spacing, far from the others
-constexpr float kSteerSpeed = 6.0f;        // sideways units per second at full joystick
 
 struct Cameras {
     packages::FreeLookCamera* freeLook;
@@ -86,6 +90,7 @@ struct Hud {
     Object* root;
     Object* joystick;
     Object* banner;
+    packages::RaceProgressStrip* strip;
 };
 
 struct PlayerModel {
@@ -109,7 +114,7 @@ PlayerModel playerModel(engine::World& world, Ui& ui, int horse, bool upper, con
     rotator.setTag(game::tag::kRotator);
     auto& steer = rotator.addComponent<game::JoystickPlayerMove>();
     steer.joystick = hud.joystick->getComponent<packages::Joystick>();
-    steer.speed = kSteerSpeed;
+    steer.speed = at::kSteerSpeed;
     steer.leftImg = &left;
     steer.rightImg = &right;
 
@@ -134,13 +139,30 @@ PlayerModel playerModel(engine::World& world, Ui& ui, int horse, bool upper, con
 
     Object& starter = starterFor(world, model);
     engine::Button& sprint =
-        ui.button("Sprint " + name, *hud.root, {1620, 760, 240, 240}, "SPRINT", nullptr, Palette::accent());
+        ui.button("Sprint " + name, *hud.root, at::kHud.sprint, "SPRINT", nullptr, Palette::accent());
+    sprint.object().getComponent<engine::Image>()->picture = "sprintButton";
     // The word fits the round button at a smaller size than a label's usual one.
-    if (auto* label = sprint.object().getComponentInChildren<engine::Text>()) label->fontSize = 60;
+    if (auto* label = sprint.object().getComponentInChildren<engine::Text>()) label->fontSize = 56;
     auto& hold = sprint.object().addComponent<packages::SprintButton>();
     hold.horse = &locomotion;
+    ui.image("Stamina Track " + name, sprint.object(), at::kHud.staminaBar, "bar", Palette::dim());
+    hold.staminaBar =
+        &ui.image("Stamina " + name, sprint.object(), at::kHud.staminaBar, "bar", Palette::good());
     sprint.addListener(call(hold, &packages::SprintButton::tap));
     return {&model, &starter, &sprint.object()};
+}
+
+// A racer's marker on the progress strip: a dot in its colour with its initial, at the start.
+Object& marker(Ui& ui, const Hud& hud, const std::string& name, const std::string& initial,
+               engine::Color coat) {
+    const auto& l = at::kHud;
+    const Rect start{l.progressTrack.x, l.progressTrack.y, l.markerWidth, l.progressTrack.height};
+    engine::Image& dot = ui.image(name, *hud.root, start, "marker dot", coat);
+    auto& letter = dot.object().addComponent<engine::Text>();
+    letter.rect = start;
+    letter.text = initial;
+    letter.fontSize = 26;
+    return dot.object();
 }
 
 struct Rival {
@@ -149,7 +171,7 @@ struct Rival {
     Object* label;  // hidden when this rival finishes
 };
 
-Rival rival(engine::World& world, Ui& ui, const RivalDescription& d, int lane, const Hud& hud) {
+Rival rival(engine::World& world, Ui& ui, const RivalDescription& d, const Hud& hud) {
     Object& horse = world.createObject(d.name);
     horse.addComponent<engine::Body>();
     horse.addComponent<engine::BoxCollider>().size = {1.0f, 2.0f, 2.5f};
@@ -162,129 +184,152 @@ Rival rival(engine::World& world, Ui& ui, const RivalDescription& d, int lane, c
     sprint.onDisableEvent.addListener(locomotion, &packages::HorseLocomotion::sprintOff);
     watcherFor(world, horse, *hud.banner, false);
     Object& starter = starterFor(world, horse);
-    Object& label = ui.text(std::string(d.name) + " Tag", *hud.root,
-                            {40, 300 + 50.0f * static_cast<float>(lane), 300, 44}, d.name, 32, d.coat)
-                        .object();
+    Object& label = marker(ui, hud, std::string(d.name) + " Tag", std::string(1, d.name[0]), d.coat);
+    hud.strip->markers.push_back({horse.getComponent<packages::RacePositionTracker>(), &label});
     return {&horse, &starter, &label};
 }
 
-}  // namespace
-
-void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
-    Ui ui{world};
-    const Cameras cams = cameras(world);
-
-    // Course layouts, one per level.
+// Course layouts, one per level; the race setup shows the level's own.
+game::LevelManager& courses(engine::World& world) {
     auto& setup = world.createObject("LevelManager").addComponent<game::LevelManager>();
     for (int k = 0; k < kLevels; ++k)
         setup.Level.emplace_back(
             &buildCourseLayout(world, k, {static_cast<float>(k) * kLayoutSpacing, 0, 0}));
+    return setup;
+}
 
-    // The in-race interface.
+// The in-race interface's frame: the final-sprint banner, the joystick with its arrows, the strip.
+struct HudParts {
+    engine::Canvas* canvas;
+    Hud hud;
+    Object* left;
+    Object* right;
+};
+
+HudParts raceHud(engine::World& world, Ui& ui) {
+    const auto& l = at::kHud;
     engine::Canvas& gameplayUi = ui.canvas(game::names::kGamePlayUi, 1);
     Object& hudRoot = gameplayUi.object();
-    engine::Text& banner =
-        ui.text(game::names::kFinalSprintText, hudRoot, {0, 200, engine::kReferenceWidth, 140},
-                "FINAL SPRINT!", 96, Palette::accent());
+    engine::Text& banner = ui.text(game::names::kFinalSprintText, hudRoot, l.finalSprint, "FINAL SPRINT!",
+                                   l.bannerSize, Palette::accent());
     banner.object().setActive(false);
     engine::Object& joystick = ui.group("Joystick", hudRoot, false);
     joystick.addComponent<packages::Joystick>();
-    ui.image("Joystick Pad", joystick, {80, 760, 260, 260}, "joystick", {1, 1, 1, 0.5f});
-    const Hud hud{&hudRoot, &joystick, &banner.object()};
-    Object& left = ui.image("Left Arrow", hudRoot, {380, 860, 90, 90}, "arrowLeft").object();
-    Object& right = ui.image("Right Arrow", hudRoot, {500, 860, 90, 90}, "arrowRight").object();
+    ui.image("Joystick Pad", joystick, l.joystick, "joystick", {1, 1, 1, 0.5f});
+    Object& left = ui.image("Left Arrow", hudRoot, l.leftArrow, "arrowLeft").object();
+    Object& right = ui.image("Right Arrow", hudRoot, l.rightArrow, "arrowRight").object();
     left.setActive(false);
     right.setActive(false);
+    ui.image("Progress Track", hudRoot, l.progressTrack, "progressTrack", {1, 1, 1, 0.85f});
+    auto& strip = world.createObject("RaceProgressStrip").addComponent<packages::RaceProgressStrip>();
+    strip.track = l.progressTrack;
+    return {&gameplayUi, {&hudRoot, &joystick, &banner.object(), &strip}, &left, &right};
+}
 
-    // Rivals, then the player's candidates (lower tier first in the Horse order of the setup).
+// Rivals, then the player's candidates (lower tier first in the Horse order of the setup).
+struct Field {
+    std::vector<Rival> rivals;
+    std::vector<PlayerModel> upper, lower;
+};
+
+Field field(engine::World& world, Ui& ui, game::LevelManager& setup, const HudParts& parts,
+            const Cameras& cams) {
+    Field f;
     setup.Horse.emplace_back(nullptr);  // entry 0: the chosen player model
-    std::vector<Rival> field;
     auto& pace = world.createObject("RivalPace").addComponent<game::RivalPace>();
     for (const LevelDescription& level : levels())
         pace.speedsByLevel.emplace_back(level.rivalSpeeds.begin(), level.rivalSpeeds.end());
     pace.sprintFactor = kSprintFactor;
     for (int r = 0; r < 4; ++r) {
-        field.push_back(rival(world, ui, rivals()[static_cast<size_t>(r)], r, hud));
-        setup.Horse.emplace_back(field.back().horse);
-        pace.rivals.emplace_back(field.back().horse->getComponent<packages::HorseLocomotion>());
+        f.rivals.push_back(rival(world, ui, rivals()[static_cast<size_t>(r)], parts.hud));
+        setup.Horse.emplace_back(f.rivals.back().horse);
+        pace.rivals.emplace_back(f.rivals.back().horse->getComponent<packages::HorseLocomotion>());
     }
-    setup.Antonio = field[0].label;
-    setup.Hugo = field[1].label;
-    setup.Brayden = field[2].label;
-    setup.Diego = field[3].label;
+    setup.Antonio = f.rivals[0].label;
+    setup.Hugo = f.rivals[1].label;
+    setup.Brayden = f.rivals[2].label;
+    setup.Diego = f.rivals[3].label;
     setup.AiHorsesCount = 4;
-    std::vector<PlayerModel> upper, lower;
     for (int h = 0; h < kStoreHorses; ++h) {
-        upper.push_back(playerModel(world, ui, h, true, hud, cams, left, right));
-        lower.push_back(playerModel(world, ui, h, false, hud, cams, left, right));
+        f.upper.push_back(playerModel(world, ui, h, true, parts.hud, cams, *parts.left, *parts.right));
+        f.lower.push_back(playerModel(world, ui, h, false, parts.hud, cams, *parts.left, *parts.right));
     }
     for (int h = 0; h < kStoreHorses; ++h) {
-        setup.Player.emplace_back(upper[static_cast<size_t>(h)].model);
-        setup.PlayerSprintBtns.emplace_back(upper[static_cast<size_t>(h)].sprintButton);
-        setup.Player_2.emplace_back(lower[static_cast<size_t>(h)].model);
-        setup.PlayerSprintBtns_2.emplace_back(lower[static_cast<size_t>(h)].sprintButton);
+        setup.Player.emplace_back(f.upper[static_cast<size_t>(h)].model);
+        setup.PlayerSprintBtns.emplace_back(f.upper[static_cast<size_t>(h)].sprintButton);
+        setup.Player_2.emplace_back(f.lower[static_cast<size_t>(h)].model);
+        setup.PlayerSprintBtns_2.emplace_back(f.lower[static_cast<size_t>(h)].sprintButton);
     }
+    // The player's marker last, so that it is drawn over the rivals'.
+    parts.hud.strip->markers.push_back({{}, &marker(ui, parts.hud, "Player Tag", "You", Palette::accent())});
+    return f;
+}
 
-    // The start: circles, countdown, slider and start button, verdicts, statements, level number.
+// The start: lights, countdown, slider and start button, verdicts, statements, level number, position.
+game::StartRace& startSequence(engine::World& world, Ui& ui, game::LevelManager& setup, const Hud& hud,
+                               const Field& f, const Cameras& cams) {
+    const auto& l = at::kHud;
+    Object& hudRoot = *hud.root;
     auto& start = world.createObject("StartRace").addComponent<game::StartRace>();
     for (int c = 0; c < 3; ++c) {
+        const Rect r{l.firstLight.x + l.lightStep * static_cast<float>(c), l.firstLight.y, l.firstLight.width,
+                     l.firstLight.height};
         Object& circle =
-            ui.image("Circle " + std::to_string(c + 1), hudRoot,
-                     {760 + 140.0f * static_cast<float>(c), 120, 120, 120}, "circle", {0.9f, 0.2f, 0.2f, 1})
-                .object();
+            ui.image("Circle " + std::to_string(c + 1), hudRoot, r, "circle", {0.9f, 0.2f, 0.2f, 1}).object();
         circle.setActive(false);
         start.Circle.emplace_back(&circle);
     }
-    start.countdown_Text =
-        &ui.text("countdown_Text", hudRoot, {0, 380, engine::kReferenceWidth, 200}, "", 160);
-    engine::Slider& slider = ui.slider("StartSlider", hudRoot, {560, 860, 800, 60});
+    start.countdown_Text = &ui.text("countdown_Text", hudRoot, l.countdown, "", l.countdownSize);
+    engine::Slider& slider = ui.slider("StartSlider", hudRoot, l.slider);
     slider.interactable = false;  // it fills by itself; the player taps the start button
     start.slider = &slider;
     start.duration = kStartSliderSeconds;
-    engine::Button& tap = ui.button("Race_Button", hudRoot, {760, 940, 400, 110}, "TAP!",
+    engine::Button& tap = ui.button("Race_Button", hudRoot, l.tap, "TAP!",
                                     call(start, &game::StartRace::start_Manually), Palette::accent());
     tap.object().setActive(false);
     start.Race_Button = &tap.object();
     const char* verdicts[] = {"Too Early!", "PERFECT START!", "Too Late!"};
     for (const char* v : verdicts) {
-        Object& verdict = ui.text(std::string("Verdict ") + v, hudRoot,
-                                  {0, 600, engine::kReferenceWidth, 140}, v, 88, Palette::accent())
-                              .object();
+        Object& verdict =
+            ui.text(std::string("Verdict ") + v, hudRoot, l.verdict, v, 88, Palette::accent()).object();
         verdict.setActive(false);
         start.Perfection_Text.emplace_back(&verdict);
     }
     Object& statements = ui.group("StatementsGroup", hudRoot, false);
     for (int k = 0; k < kLevels; ++k)
-        setup.Level_Statement.emplace_back(&ui.text("Statement " + std::to_string(k + 1), statements,
-                                                    {0, 260, engine::kReferenceWidth, 80},
-                                                    content::levels()[static_cast<size_t>(k)].statement, 48));
+        setup.Level_Statement.emplace_back(
+            &ui.text("Statement " + std::to_string(k + 1), statements, l.statement,
+                     levelStatement(content::levels()[static_cast<size_t>(k)].winPosition), 48));
     setup.StatementsGroup = &statements;
-    setup.LevelNo_Text = &ui.text("LevelNo_Text", hudRoot, {40, 30, 400, 80}, "", 52);
+    setup.LevelNo_Text = &ui.text("LevelNo_Text", hudRoot, l.levelNumber, "", 52);
     for (int k = 0; k < kLevels; ++k)
         setup.LevelWinPosition.push_back(content::levels()[static_cast<size_t>(k)].winPosition);
     Object& position =
-        ui.text("currPositionText", hudRoot, {1560, 30, 320, 100}, "", 72, Palette::accent()).object();
-    position.addComponent<packages::RacePositionDisplay>();
+        ui.text("currPositionText", hudRoot, l.position, "", l.positionSize, Palette::accent()).object();
+    position.addComponent<packages::RacePositionDisplay>().fieldSize = kRacers;
     position.setActive(false);
     start.currPositionText = &position;
-    start.movement_Joystick = &joystick;
+    start.movement_Joystick = hud.joystick;
     start.CMTarget = cams.freeLook;
     start.UGUIMap = cams.minimap;
     start.AiHorse.emplace_back(nullptr);  // the player's starter, bound before the first frame
-    for (const Rival& r : field) start.AiHorse.emplace_back(r.starter);
+    for (const Rival& r : f.rivals) start.AiHorse.emplace_back(r.starter);
     for (int h = 0; h < kStoreHorses; ++h) {
-        start.PlayersAi.emplace_back(upper[static_cast<size_t>(h)].starter);
-        start.PlayersAi_2.emplace_back(lower[static_cast<size_t>(h)].starter);
+        start.PlayersAi.emplace_back(f.upper[static_cast<size_t>(h)].starter);
+        start.PlayersAi_2.emplace_back(f.lower[static_cast<size_t>(h)].starter);
     }
+    return start;
+}
 
-    // Gates, start effects, finish line, gameplay sound and clips.
+// Gates, start effects, finish line, the gallop's sound and the start's clips.
+void gatesAndEffects(engine::World& world, game::StartRace& start) {
     Object& gates = world.createObject("Gates");
     gates.addComponent<packages::Animator>().setEnabled(false);
-    for (float swing : {-85.0f, 85.0f}) {
+    for (float swing : {-at::kGateSwing, at::kGateSwing}) {
         auto& part = world.createObject(swing < 0 ? "Gate Left" : "Gate Right", &gates)
                          .addComponent<packages::Tween>();
         part.toEulerAngles = {0.0f, swing, 0.0f};
-        part.duration = 0.8f;
+        part.duration = at::kGateSeconds;
         start.Race_Gates.emplace_back(&part.object());
     }
     start.Gates = &gates;
@@ -296,19 +341,22 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
     start.StartingEffects = &effects;
     Object& gameplay = world.createObject("Gameplay");
     auto& gameplaySound = gameplay.addComponent<engine::AudioSource>();
-    gameplaySound.clip = {"hooves", 4.0f};
+    gameplaySound.clip = {"hooves", at::kHoovesSeconds};
     gameplaySound.loop = true;
     gameplaySound.playOnAwake = true;
     gameplay.setActive(false);
     start.Gameplay = &gameplay;
-    start.Count_Down = {{"count 3", 0.4f}, {"count 2", 0.4f}, {"count 1", 0.4f}};
-    start.Commantry = {"race commentary", 20.0f};
+    start.Count_Down = {
+        {"count 3", at::kCountSeconds}, {"count 2", at::kCountSeconds}, {"count 1", at::kCountSeconds}};
+    start.Commantry = {"race commentary", at::kCommentarySeconds};
+}
 
-    // Sound: the race's settings manager, with the commentary source the start plays on.
+// The race's settings manager, with the commentary source the start plays on.
+game::Sound_Manager& raceSound(engine::World& world) {
     Object& audio = world.createObject("Audio");
     auto& sound = world.createObject("Sound_Manager").addComponent<game::Sound_Manager>();
     auto& music = world.createObject("Music", &audio).addComponent<engine::AudioSource>();
-    music.clip = {"race music", 32.0f};
+    music.clip = {"race music", at::kMusicSeconds};
     music.loop = true;
     music.playOnAwake = true;
     sound.Music = &music;
@@ -316,100 +364,146 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
     commentary.playOnAwake = true;
     sound.Commentary = &commentary;
     auto& hooves = world.createObject("Effects", &audio).addComponent<engine::AudioSource>();
-    hooves.clip = {"click", 0.15f};
+    hooves.clip = {"click", at::kClickSeconds};
     sound.Sound = {&hooves};
+    return sound;
+}
 
-    // Result and screens.
-    auto& gm = world.createObject("GameManager").addComponent<GameManager>();
-    gm.analytics = analytics;
-    gm.perfectCoins = kPerfectStartCoins;
-    gm.CMBrain = cams.brain;
-    gm.GamePlayUi = &gameplayUi;
-    gm.Hint_Text =
-        &ui.text("Hint_Text", hudRoot, {0, 1000, engine::kReferenceWidth, 60}, "", 36, Palette::dim());
-    ui.button("Pause", hudRoot, {1760, 150, 120, 100}, "II",
-              call(gm, &GameManager::dialogue_Functionality, std::string("pause")));
-
+// The finish view: the headline and the score card over the circling camera.
+void finishView(Ui& ui, GameManager& gm, game::LevelManager& setup) {
+    const auto& l = at::kFinish;
     engine::Canvas& extra = ui.canvas(game::names::kExtraCanvas, 2, false);
     gm.Extra_Canvas = &extra;
-    gm.WinText = &ui.text("WinText", extra.object(), {0, 80, engine::kReferenceWidth, 140}, "YOU WIN!", 110,
-                          Palette::accent())
-                      .object();
-    gm.LooseText = &ui.text("LooseText", extra.object(), {0, 80, engine::kReferenceWidth, 140}, "YOU LOSE",
-                            110, {0.9f, 0.3f, 0.3f, 1})
-                        .object();
+    // The confetti first, so that the headline is drawn over it.
     gm.Win_Particles =
-        &ui.image("Win_Particles", extra.object(), {560, 40, 800, 200}, "confetti", Palette::accent())
-             .object();
+        &ui.image("Win_Particles", extra.object(), l.particles, "confetti", Palette::accent()).object();
+    gm.WinText = &ui.text("WinText", extra.object(), l.headline, "YOU WIN!", 110, Palette::accent()).object();
+    gm.LooseText =
+        &ui.text("LooseText", extra.object(), l.headline, "YOU LOSE", 110, Palette::lose()).object();
     gm.WinText->setActive(false);
     gm.LooseText->setActive(false);
     gm.Win_Particles->setActive(false);
 
     engine::Canvas& card = ui.canvas(game::names::kScoreCardCanvas, 3, false);
     gm.ScoreCard_Canvas = &card;
-    ui.image("ScoreCard Panel", card.object(), {560, 260, 800, 640}, "panel", Palette::panel());
+    ui.image("ScoreCard Panel", card.object(), l.panel, "panel", Palette::panel());
     engine::Ref<engine::Text>* times[] = {&gm.Time1, &gm.Time2, &gm.Time3, &gm.Time4, &gm.Time5};
     for (int row = 0; row < kRacers; ++row) {
-        const float y = 300 + 110.0f * static_cast<float>(row);
+        const float y = l.firstRow + l.rowStep * static_cast<float>(row);
         const std::string n = std::to_string(row + 1);
-        engine::Text& pos = ui.text("Position " + n, card.object(), {600, y, 120, 90}, "", 56);
-        engine::Text& name = ui.text("Name " + n, card.object(), {740, y, 360, 90}, "", 56);
+        engine::Text& pos = ui.text("Position " + n, card.object(),
+                                    {l.position.x, y, l.position.width, l.position.height}, "", 56);
+        engine::Text& name =
+            ui.text("Name " + n, card.object(), {l.name.x, y, l.name.width, l.name.height}, "", 56);
         pos.object().setActive(false);
         name.object().setActive(false);
         setup.positionNo.emplace_back(&pos);
         setup.playerName.emplace_back(&name);
-        *times[row] = &ui.text("Time" + n, card.object(), {1120, y, 220, 90}, "", 56);
+        *times[row] = &ui.text("Time" + n, card.object(), {l.time.x, y, l.time.width, l.time.height}, "", 56);
     }
+}
 
-    // The result and pause screens keep their controls on the right: the large banner that they ask
-    // for stands at the bottom left.
+// The result screens keep their parts to the right of the large banner that they ask for.
+void resultScreens(engine::World& world, Ui& ui, GameManager& gm) {
+    const auto& l = at::kResult;
+    auto& summary = world.createObject("ResultSummary").addComponent<game::ResultSummary>();
     Object& win = ui.canvas(game::names::kGameWinCanvas, 6, false).object();
     ui.backdrop(win);
-    ui.text("Win Title", win, {0, 80, engine::kReferenceWidth, 140}, "Level Complete!", 96,
-            Palette::accent());
-    ui.text("Time Label", win, {980, 220, 420, 80}, "Time", 48);
-    gm.Time_Text = &ui.text("Time_Text", win, {1420, 220, 400, 80}, "", 48);
-    ui.text("Perfect Label", win, {980, 310, 420, 80}, "Perfect start", 48);
-    gm.PerfectStartCoins_Text = &ui.text("PerfectStartCoins_Text", win, {1420, 310, 400, 80}, "", 48);
-    ui.text("Earning Label", win, {980, 400, 420, 80}, "Coins earned", 48);
-    gm.TotalEarningCoins_Text =
-        &ui.text("TotalEarningCoins_Text", win, {1420, 400, 400, 80}, "", 48, Palette::accent());
-    ui.button(game::names::kNextLevel, win, {1200, 540, 520, 120}, "Next Level",
+    ui.text("Win Title", win, at::kColumnTitle, "Level Complete!", at::kTitleSize, Palette::accent());
+    ui.image("Win Trophy", win, l.trophy, "trophy");
+    const char* starNames[] = {"Perfect start", "Win", "1st place"};
+    for (size_t j = 0; j < 3; ++j) {
+        const float dx = l.starStep * static_cast<float>(j);
+        summary.stars[j] =
+            &ui.image(std::string("Result Star ") + starNames[j], win,
+                      {l.firstStar.x + dx, l.firstStar.y, l.firstStar.width, l.firstStar.height}, "emptyStar",
+                      Palette::accent());
+        ui.text(
+            std::string("Result Star Label ") + starNames[j], win,
+            {l.firstStarLabel.x + dx, l.firstStarLabel.y, l.firstStarLabel.width, l.firstStarLabel.height},
+            starNames[j], 30, Palette::dim());
+    }
+    auto row = [&](int k, const char* name, const char* label, engine::Color color) -> engine::Text& {
+        const float y = l.firstRow + l.rowStep * static_cast<float>(k);
+        ui.text(std::string(name) + " Label", win, {l.label.x, y, l.label.width, l.label.height}, label, 44);
+        return ui.text(name, win, {l.value.x, y, l.value.width, l.value.height}, "", 44, color);
+    };
+    gm.Time_Text = &row(0, "Time_Text", "Time", Palette::text());
+    gm.PerfectStartCoins_Text = &row(1, "PerfectStartCoins_Text", "Perfect start", Palette::text());
+    gm.TotalEarningCoins_Text = &row(2, "TotalEarningCoins_Text", "Coins earned", Palette::accent());
+    ui.image("Count Coin", win, l.countCoin, "coin", Palette::accent());
+    summary.countUp = &ui.text("Coins Count", win, l.countUp, "", 72, Palette::accent());
+    summary.earned = gm.TotalEarningCoins_Text;
+    ui.button(game::names::kNextLevel, win, l.next, "Next Level",
               call(gm, &GameManager::dialogue_Functionality, std::string("nextlevel")));
-    ui.button("Win Restart", win, {1200, 700, 520, 120}, "Restart",
+    ui.button("Win Restart", win, l.restart, "Restart",
               call(gm, &GameManager::dialogue_Functionality, std::string("restart")));
-    ui.button("Win Home", win, {1200, 860, 520, 120}, "Home",
+    ui.button("Win Home", win, l.home, "Home",
               call(gm, &GameManager::dialogue_Functionality, std::string("home")));
     gm.GameWin_Canvas = &win;
+    summary.winScreen = &win;
 
     Object& loss = ui.canvas(game::names::kGameLooseCanvas, 6, false).object();
     ui.backdrop(loss);
-    ui.text("Loss Title", loss, {0, 80, engine::kReferenceWidth, 140}, "Race Lost", 96,
-            {0.9f, 0.3f, 0.3f, 1});
-    ui.button("Skip Level", loss, {1200, 540, 520, 120}, "Skip Level (Video)",
-              call(gm, &GameManager::skipvideo));
-    ui.button(game::names::kLossRestart, loss, {1200, 700, 520, 120}, "Try Again",
+    ui.text("Loss Title", loss, at::kColumnTitle, "Race Lost", at::kTitleSize, Palette::lose());
+    summary.needed = &ui.text("Needed_Text", loss, l.needed, "", at::kBodySize);
+    ui.button("Skip Level", loss, l.skip, "Skip Level (Video)", call(gm, &GameManager::skipvideo));
+    ui.button(game::names::kLossRestart, loss, l.tryAgain, "Try Again",
               call(gm, &GameManager::dialogue_Functionality, std::string("restart")));
-    ui.button("Loss Home", loss, {1200, 860, 520, 120}, "Home",
+    ui.button("Loss Home", loss, l.lossHome, "Home",
               call(gm, &GameManager::dialogue_Functionality, std::string("home")));
     gm.GameLoose_Canvas = &loss;
+    summary.lossScreen = &loss;
+}
 
+void pauseScreen(Ui& ui, GameManager& gm, game::Sound_Manager& sound) {
+    const auto& l = at::kPause;
     Object& pause = ui.canvas(game::names::kGamePauseCanvas, 7, false).object();
     ui.backdrop(pause);
-    ui.text("Pause Title", pause, {0, 80, engine::kReferenceWidth, 140}, "Paused", 96);
-    ui.button("Resume", pause, {1040, 200, 400, 110}, "Resume",
+    ui.text("Pause Title", pause, at::kColumnTitle, "Paused", at::kTitleSize);
+    ui.button("Resume", pause, l.resume, "Resume",
               call(gm, &GameManager::dialogue_Functionality, std::string("resume")));
-    ui.button("Pause Restart", pause, {1480, 200, 400, 110}, "Restart",
+    ui.button("Pause Restart", pause, l.restart, "Restart",
               call(gm, &GameManager::dialogue_Functionality, std::string("restart")));
-    ui.button("Pause Home", pause, {1260, 360, 400, 110}, "Home",
+    ui.button("Pause Home", pause, l.home, "Home",
               call(gm, &GameManager::dialogue_Functionality, std::string("home")));
-    soundControls(ui, pause, sound, 960, 560);
+    soundControls(ui, pause, sound, at::kPauseSound);
     gm.GamePause_Canvas = &pause;
+}
 
+void loadingScreen(Ui& ui, GameManager& gm) {
     Object& loading = ui.canvas(game::names::kRaceLoadingCanvas, 9, false).object();
     ui.backdrop(loading);
-    ui.text("Loading Text", loading, {0, 460, engine::kReferenceWidth, 120}, "Loading...", 72);
+    ui.text("Loading Text", loading, at::kLoading.text, "Loading...", at::kHeadingSize);
+    engine::Image& spinner = ui.image("Loading Spinner", loading, at::kLoading.spinner, "spinner0");
+    spinner.object().addComponent<game::animation>().sprAnim = {"spinner0", "spinner1", "spinner2"};
     gm.loadind_Canvas = &loading;
+}
+
+}  // namespace
+
+void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
+    Ui ui{world};
+    const Cameras cams = cameras(world);
+    game::LevelManager& setup = courses(world);
+    const HudParts hud = raceHud(world, ui);
+    const Field racers = field(world, ui, setup, hud, cams);
+    game::StartRace& start = startSequence(world, ui, setup, hud.hud, racers, cams);
+    gatesAndEffects(world, start);
+    game::Sound_Manager& sound = raceSound(world);
+
+    auto& gm = world.createObject("GameManager").addComponent<GameManager>();
+    gm.analytics = analytics;
+    gm.perfectCoins = kPerfectStartCoins;
+    gm.CMBrain = cams.brain;
+    gm.GamePlayUi = hud.canvas;
+    gm.Hint_Text = &ui.text("Hint_Text", *hud.hud.root, at::kHud.hint, "", 30, Palette::dim());
+    ui.button("Pause", *hud.hud.root, at::kHud.pause, "II",
+              call(gm, &GameManager::dialogue_Functionality, std::string("pause")));
+    finishView(ui, gm, setup);
+    resultScreens(world, ui, gm);
+    pauseScreen(ui, gm, sound);
+    loadingScreen(ui, gm);
 
     world.createObject("RaceDirector").addComponent<game::RaceDirector>();
 }

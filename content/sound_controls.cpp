@@ -2,7 +2,8 @@
 
 namespace content {
 
-void soundControls(Ui& ui, engine::Object& parent, game::Sound_Manager& sound, float left, float top) {
+void soundControls(Ui& ui, engine::Object& parent, game::Sound_Manager& sound,
+                   const layout::SoundControlsLayout& at) {
     using game::Sound_Manager;
     struct Row {
         const char* label;
@@ -19,16 +20,19 @@ void soundControls(Ui& ui, engine::Object& parent, game::Sound_Manager& sound, f
     engine::Ref<Sound_Manager> ref(sound);
     for (int i = 0; i < 3; ++i) {
         const Row& row = rows[i];
-        const float y = top + 140.0f * static_cast<float>(i);
-        ui.text(std::string(row.label) + " Label", parent, {left, y, 300, 80}, row.label, 44);
-        engine::Slider& slider = ui.slider(row.sliderName, parent, {left + 320, y + 20, 380, 50}, 1.0f);
+        const float y = at.top + at.rowGap * static_cast<float>(i);
+        ui.text(std::string(row.label) + " Label", parent, {at.left, y, at.labelWidth, 80}, row.label, 40);
+        engine::Slider& slider =
+            ui.slider(row.sliderName, parent, {at.left + at.sliderLeft, y + 15, at.sliderWidth, 50}, 1.0f);
         slider.onValueChanged = [ref, onChange = row.onChange](float) {
             if (Sound_Manager* s = ref.get()) (s->*onChange)();
         };
         sound.*row.slider = &slider;
     }
     // The switches: the "on" button shows while the sound is off, and the other way round.
-    const engine::Rect music{left + 720, top, 240, 90}, effects{left + 720, top + 140, 240, 90};
+    const float switchX = at.left + at.switchLeft;
+    const engine::Rect music{switchX, at.top, at.switchWidth, 80},
+        effects{switchX, at.top + at.rowGap, at.switchWidth, 80};
     sound.BtnMute_Music = &ui.button("BtnMute_Music", parent, music, "Music: Off",
                                      call(sound, &Sound_Manager::OnClick_MuteMusicButton))
                                .object();
@@ -41,10 +45,13 @@ void soundControls(Ui& ui, engine::Object& parent, game::Sound_Manager& sound, f
     sound.BtnUnmute_Sound = &ui.button("BtnUnmute_Sound", parent, effects, "Sound: On",
                                        call(sound, &Sound_Manager::OnClick_UnmuteSoundButton))
                                  .object();
-    sound.ON = &ui.text("ON", parent, {1420, top + 290, 140, 70}, "ON", 40);
-    sound.OFF = &ui.text("OFF", parent, {1580, top + 290, 140, 70}, "OFF", 40);
+    // The commentary's marks stand where the switches stand in the rows above, clear of its slider.
+    const float marks = at.top + 2 * at.rowGap;
+    const float half = at.switchWidth / 2;
     engine::Object& off =
-        ui.image("OFF_image", parent, {1410, top + 280, 320, 90}, "off", {0, 0, 0, 0.5f}).object();
+        ui.image("OFF_image", parent, {switchX, marks, at.switchWidth, 80}, "off", {0, 0, 0, 0.5f}).object();
+    sound.ON = &ui.text("ON", parent, {switchX, marks + 5, half, 70}, "ON", 40);
+    sound.OFF = &ui.text("OFF", parent, {switchX + half, marks + 5, half, 70}, "OFF", 40);
     off.setActive(false);
     sound.OFF_image = &off;
 }

@@ -44,9 +44,11 @@ struct LevelDescription {
     float finalStretch;                // distance of the final-stretch volume
     std::array<float, 4> rivalSpeeds;  // units per second, in the order of rivals()
     int winPosition;                   // the worst finishing position that still wins
-    const char* statement;             // shown before the start
 };
 const std::array<LevelDescription, kLevels>& levels();
+
+// What the race shows before the start of a level with that winning position: "Finish in the top 4".
+std::string levelStatement(int winPosition);
 
 // The player's horse: the same for every store horse (the store's stat bars are only for show).
 inline constexpr float kPlayerSpeed = 12.0f;

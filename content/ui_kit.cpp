@@ -56,8 +56,16 @@ engine::Slider& Ui::slider(const std::string& name, engine::Object& parent, engi
 }
 
 engine::Image& Ui::backdrop(engine::Object& parent, engine::Color color) {
+    if (auto* c = parent.getComponent<engine::Canvas>()) c->coversBelow = true;
     return image(parent.name() + " Backdrop", parent,
-                 {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, "panel", color);
+                 {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}, "backdrop", color);
+}
+
+engine::Canvas& Ui::dialog(const std::string& name, int sortOrder, engine::Rect panel) {
+    engine::Canvas& c = canvas(name, sortOrder, false);
+    backdrop(c.object(), Palette::shade());
+    image(name + " Panel", c.object(), panel, "panel", Palette::solidPanel());
+    return c;
 }
 
 }  // namespace content

@@ -9,8 +9,14 @@
 
 namespace content {
 
+// The colours the scenes give their elements; the window draws its own chrome around them.
 struct Palette {
     static engine::Color panel() { return {0.10f, 0.12f, 0.20f, 0.92f}; }
+    static engine::Color screen() { return {0.10f, 0.12f, 0.20f, 1}; }      // a screen's own backdrop
+    static engine::Color solidPanel() { return {0.13f, 0.16f, 0.27f, 1}; }  // a dialog's own panel
+    static engine::Color shade() { return {0.02f, 0.03f, 0.06f, 0.72f}; }   // what dims the game behind it
+    static engine::Color lose() { return {0.9f, 0.3f, 0.3f, 1}; }
+    static engine::Color good() { return {0.35f, 0.85f, 0.45f, 1}; }
     static engine::Color button() { return {0.20f, 0.45f, 0.85f, 1}; }
     static engine::Color accent() { return {1.0f, 0.75f, 0.10f, 1}; }
     static engine::Color text() { return engine::Color::white(); }
@@ -34,8 +40,11 @@ struct Ui {
     engine::Slider& slider(const std::string& name, engine::Object& parent, engine::Rect rect,
                            float value = 0.0f);
 
-    // A full-screen panel background.
-    engine::Image& backdrop(engine::Object& parent, engine::Color color = Palette::panel());
+    // A full-screen panel background: the canvas on `parent` becomes a screen that covers what is
+    // below it, so that no press reaches a lower canvas while it is shown.
+    engine::Image& backdrop(engine::Object& parent, engine::Color color = Palette::screen());
+    // A hidden dialog: a covering canvas that dims the screen behind a solid panel at `panel`.
+    engine::Canvas& dialog(const std::string& name, int sortOrder, engine::Rect panel);
 };
 
 // Wraps a component operation as a click handler that does nothing once the component is gone.

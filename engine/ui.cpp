@@ -6,10 +6,18 @@
 
 namespace engine {
 
-Canvas* Element::canvas() const {
-    for (Object* o = &object(); o; o = o->parent())
+namespace {
+
+Canvas* nearestCanvas(const Object& object) {
+    for (const Object* o = &object; o; o = o->parent())
         if (Canvas* c = o->getComponent<Canvas>()) return c;
     return nullptr;
+}
+
+}  // namespace
+
+Canvas* Element::canvas() const {
+    return nearestCanvas(object());
 }
 
 bool Element::shown() const {
@@ -43,8 +51,36 @@ float Slider::normalizedValue() const {
     return maxValue == minValue ? 0.0f : (value_ - minValue) / (maxValue - minValue);
 }
 
+std::optional<int> coveringOrder(const World& world) {
+    std::optional<int> order;
+    for (const auto& o : world.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        if (const Canvas* c = o->getComponent<Canvas>(); c && c->coversBelow && c->isActiveAndEnabled())
+            if (!order || c->sortOrder > *order) order = c->sortOrder;
+    }
+    return order;
+}
+
+namespace {
+
+bool coveredAt(const Object& object, std::optional<int> cover) {
+    const Canvas* own = nearestCanvas(object);
+    return cover && (!own || own->sortOrder < *cover);
+}
+
+}  // namespace
+
+bool covered(const Object& object) {
+    return coveredAt(object, coveringOrder(object.world()));
+}
+
+bool reachable(const Control& control) {
+    return control.acceptsInput() && !covered(control.object());
+}
+
 Control* hitTest(const World& world, glm::vec2 point) {
     // Later in scene order draws on top within a canvas; a higher sort order draws above.
+    const std::optional<int> cover = coveringOrder(world);
     Control* best = nullptr;
     int bestOrder = 0;
     for (const auto& o : world.objects()) {
@@ -52,6 +88,7 @@ Control* hitTest(const World& world, glm::vec2 point) {
         for (const auto& c : o->components()) {
             auto* control = dynamic_cast<Control*>(c.get());
             if (!control || !control->acceptsInput() || !control->rect.contains(point)) continue;
+            if (coveredAt(*o, cover)) continue;
             const int order = control->canvas()->sortOrder;
             if (!best || order >= bestOrder) {
                 best = control;

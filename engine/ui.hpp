@@ -3,6 +3,7 @@
 // Rectangles are in reference pixels (kReferenceWidth x kReferenceHeight, origin top left).
 #include <functional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct Rect {
 class Canvas : public Component {
 public:
     int sortOrder = 0;  // higher draws on top
+    // A screen or dialog: while shown it takes every press inside the screen, so that nothing on a canvas
+    // of a lower sort order can be pressed, clicked through or reached by a key.
+    bool coversBelow = false;
 };
 
 class Element : public Component {
@@ -88,7 +92,14 @@ public:
     float value = 0.0f;  // 0..1
 };
 
-// The topmost shown, input-accepting control under a point in reference pixels, or nullptr.
+// The sort order of the highest shown canvas that covers what is below it, if any is shown.
+std::optional<int> coveringOrder(const class World& world);
+// Whether the object lies under a shown covering canvas (on a canvas of a lower sort order).
+bool covered(const Object& object);
+// Whether a press could reach the control: it accepts input and nothing covers it.
+bool reachable(const Control& control);
+
+// The topmost reachable control under a point in reference pixels, or nullptr.
 Control* hitTest(const class World& world, glm::vec2 point);
 
 }  // namespace engine

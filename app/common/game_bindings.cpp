@@ -102,19 +102,26 @@ GameControls gameControls(sdk::Services* services) {
         game::StartRace* race = game::StartRace::instance.get();
         engine::Object* button = race ? race->Race_Button.get() : nullptr;
         auto* press = button ? button->getComponent<engine::Button>() : nullptr;
-        if (!press || !press->press()) return "the start button is not shown";
+        if (!press || !press->acceptsInput()) return "the start button is not shown";
+        // The tap does what a click on the screen could: nothing while a screen covers the button.
+        if (!engine::reachable(*press)) return "the start button is covered by a screen";
+        press->press();
         (void)world;
         return {};
     };
     c.steer = [](engine::World& world, float x) -> std::string {
         packages::Joystick* stick = world.findObjectOfType<packages::Joystick>();
         if (!stick) return "the joystick is not shown";
+        // Letting go always reaches the stick, so that it never stays held under a screen.
+        if (x != 0.0f && engine::covered(stick->object())) return "the joystick is covered by a screen";
         stick->setInput(x, 0.0f);
         return {};
     };
     c.sprint = [](engine::World& world, bool held) -> std::string {
         packages::SprintButton* button = shownSprintButton(world);
         if (!button) return held ? "the sprint button is not shown" : std::string();
+        // As with the joystick, letting go always reaches the button.
+        if (held && engine::covered(button->object())) return "the sprint button is covered by a screen";
         button->hold(held);
         return {};
     };

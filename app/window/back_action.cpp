@@ -5,6 +5,7 @@
 
 #include "engine/ui.hpp"
 #include "game/menus/MenuManager.hpp"
+#include "game/race/GameManager.hpp"
 
 namespace app {
 namespace {
@@ -44,6 +45,17 @@ bool goBack(engine::World& world) {
     if (shown(menu->MenuCanvas) || shown(menu->LoadingCanvas)) return false;
     menu->Enable_MenuCanvas();
     return true;
+}
+
+bool pauseRace(engine::World& world) {
+    game::GameManager* race = game::GameManager::instacne.get();
+    if (!race) return false;
+    for (const engine::Button* b : world.findObjectsOfType<engine::Button>())
+        if (b->object().name() == "Pause" && engine::reachable(*b)) {
+            race->dialogue_Functionality("pause");
+            return true;
+        }
+    return false;
 }
 
 }  // namespace app

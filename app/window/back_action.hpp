@@ -10,4 +10,8 @@ namespace app {
 // True when it pressed something.
 bool goBack(engine::World& world);
 
+// When the window loses focus or is minimised: a running race pauses through its "pause" command, as
+// long as the player could pause it now (its pause button shown and no screen over it). True when it did.
+bool pauseRace(engine::World& world);
+
 }  // namespace app

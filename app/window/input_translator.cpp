@@ -80,7 +80,11 @@ void InputTranslator::handle(const SDL_Event& e, const Letterbox& box, glm::vec2
             key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                releaseAll();
+                if (actions_.focusLost) actions_.focusLost();
+            }
             break;
         default:
             break;
@@ -98,7 +102,7 @@ void InputTranslator::pointerDown(PointerId id, glm::vec2 point) {
         p.control = control;
         p.held = actions_.holdDown && actions_.holdDown(*control);
         if (!p.held) drag(*control, point);
-    } else if (actions_.pointerDown) {
+    } else if (actions_.pointerDown && !engine::coveringOrder(world_)) {
         p.followed = actions_.pointerDown(point);
     }
     if (p.control || p.followed) pointers_[id] = std::move(p);

@@ -27,10 +27,12 @@ struct InputActions {
         {};  // the keys' joystick value, -1 (left), 0 or 1 (right), on each change
     std::function<void(bool)> sprint = {};  // Shift held down (true) or let go (false)
     std::function<void()> back = {};        // Escape: pause in a race, back in menus
+    std::function<void()> focusLost = {};   // the window lost the keyboard's focus or was minimised
     // Asked first about every press, in reference pixels (the ads over the game: AdOverlay::press);
     // returning true takes the press whole, so that the UI below gets nothing of it.
     std::function<bool(glm::vec2)> overlayPress = {};
-    // A press on no control (the on-screen joystick, the race view), in reference pixels. Returning true
+    // A press on no control (the on-screen joystick, the race view), in reference pixels, unless a shown
+    // screen covers the game (engine::Canvas::coversBelow: the press is the screen's). Returning true
     // follows that pointer: its moves and its release come to pointerMove and pointerUp.
     std::function<bool(glm::vec2)> pointerDown = {};
     std::function<void(glm::vec2)> pointerMove = {};

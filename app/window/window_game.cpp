@@ -1,8 +1,8 @@
 #include "app/window/window_game.hpp"
 
-#include "app/window/back_action.hpp"
 #include "app/common/game_bindings.hpp"
 #include "app/common/game_run.hpp"
+#include "app/window/back_action.hpp"
 #include "engine/settings_store.hpp"
 #include "sdk/frame_gate.hpp"
 
@@ -29,11 +29,19 @@ std::unique_ptr<WindowGame> WindowGame::create(const Options& options, Window& w
     AdOverlay& overlay = *game->overlay_;
     TouchControls& touch = *game->touch_;
     InputActions actions;
-    // The keyboard's game actions report why they did nothing (no start button yet...); a key pressed
-    // at such a moment simply does nothing.
-    actions.tap = [&world, controls] { (void)controls.tap(world); };
-    actions.steer = [&world, controls](float x) { (void)controls.steer(world, x); };
-    actions.sprint = [&world, controls](bool held) { (void)controls.sprint(world, held); };
+    // The keyboard's game actions report why they did nothing (no start button yet, a screen over it...);
+    // a key pressed at such a moment simply does nothing. A full-screen ad covers the whole game: only
+    // letting go of a key still reaches it.
+    actions.tap = [&world, &overlay, controls] {
+        if (!overlay.covering()) (void)controls.tap(world);
+    };
+    actions.steer = [&world, &overlay, controls](float x) {
+        if (x == 0.0f || !overlay.covering()) (void)controls.steer(world, x);
+    };
+    actions.sprint = [&world, &overlay, controls](bool held) {
+        if (!held || !overlay.covering()) (void)controls.sprint(world, held);
+    };
+    actions.focusLost = [&world] { pauseRace(world); };
     actions.back = [&world, &overlay] {
         if (!overlay.back()) goBack(world);
     };

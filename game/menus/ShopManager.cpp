@@ -14,6 +14,11 @@ namespace game {
 
 void ShopManager::start() {
     instance = this;
+    Show_Balance();
+}
+
+void ShopManager::Show_Balance() {
+    if (TotalCash) TotalCash->text = std::to_string(read(world().settings(), keys::Total_Cash));
 }
 
 void ShopManager::Add_Coins(int no) {
@@ -26,6 +31,7 @@ void ShopManager::Add_Coins(int no) {
         engine::Log::error(fmt::format("Add_Coins: {} coins would overflow; kept at {}", sum, coins));
     write(store, keys::Total_Cash, coins);
     if (TotalCash) TotalCash->text = std::to_string(coins);
+    if (Notice* notice = Message.get(); notice && no > 0) notice->Show(fmt::format("+{} coins!", no));
 }
 
 }  // namespace game

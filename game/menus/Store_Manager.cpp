@@ -82,6 +82,16 @@ void Store_Manager::Check_Purchase(int parameter) {
     setShown(Purchase_Button, !owned);
     setShown(Price, !owned);
     setShown(Lock_Image, !owned);
+    showSelectedBadge();
+}
+
+void Store_Manager::showSelectedBadge() {
+    const int selected = read(world().settings(), keys::StoreObject_Selected);
+    setShown(Selected_Badge, selected == count);
+}
+
+void Store_Manager::say(const std::string& message) {
+    if (Notice* notice = Message.get()) notice->Show(message);
 }
 
 void Store_Manager::Buy_StoreObjects() {
@@ -89,6 +99,7 @@ void Store_Manager::Buy_StoreObjects() {
     const int cash = read(store, keys::Total_Cash);
     if (cash < price) {
         if (Error) Error->setEnabled(true);
+        setText(Shortfall_Text, fmt::format("You need {} more coins.", price - cash));
         return;
     }
     store.setInt(composedKey(keys::Store_Object, count), 1);
@@ -98,10 +109,13 @@ void Store_Manager::Buy_StoreObjects() {
     const int after = read(store, keys::Total_Cash);
     engine::Log::info(fmt::format("cash after {}", after));
     setText(TotalCash_Text, std::to_string(after));
+    say(fmt::format("{} is yours!", Name));
 }
 
 void Store_Manager::Set_VAlue() {
     write(world().settings(), keys::StoreObject_Selected, count);
+    showSelectedBadge();
+    say(fmt::format("{} will race for you.", Name));
 }
 
 void Store_Manager::updatecash() {

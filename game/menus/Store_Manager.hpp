@@ -10,6 +10,7 @@
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
 #include "engine/ui.hpp"
+#include "game/menus/Notice.hpp"
 #include "game/state/stored_index.hpp"
 
 namespace game {
@@ -36,6 +37,12 @@ public:
     engine::Ref<engine::Text> Price;
     engine::Ref<engine::Text> Horse_Name;
     engine::Ref<engine::Image> Horse_Speed, Horse_Stamina, Horse_Jump;  // stat bars, fill 0..1
+    // What answers the player, each optional: a short message after a purchase, a selection or a
+    // shortfall; on the not-enough-coins canvas, how many coins are missing; a badge on the horse that
+    // races.
+    engine::Ref<Notice> Message;
+    engine::Ref<engine::Text> Shortfall_Text;
+    engine::Ref<engine::Object> Selected_Badge;
     std::string Name;
     int price = 0;  // of the horse last shown
     int count = 0;  // store index of the shown horse
@@ -53,6 +60,9 @@ public:
     void watchvideomain();  // a rewarded video whose payout adds coins through ShopManager
 
 private:
+    void showSelectedBadge();  // on the shown horse when it is the selected one
+    void say(const std::string& message);
+
     StoredIndexGuard stored_{"Store_Manager"};  // a damaged selected horse falls back to 0, logged once
 };
 

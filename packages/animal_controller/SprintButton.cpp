@@ -16,10 +16,12 @@ void SprintButton::tap() {
 
 void SprintButton::fixedUpdate() {
     const float step = world().deltaTime();
+    if (full_ < 0.0f) full_ = stamina;
     burstLeft_ = std::max(0.0f, burstLeft_ - step);
     const bool wants = (held_ || burstLeft_ > 0.0f) && stamina > 0.0f;
     if (wants) stamina = std::max(0.0f, stamina - step);
     if (HorseLocomotion* h = horse.get()) h->setSprint(wants);
+    if (engine::Image* bar = staminaBar.get()) bar->fillAmount = full_ > 0.0f ? stamina / full_ : 0.0f;
 }
 
 void SprintButton::onDisable() {

@@ -4,6 +4,7 @@
 // does not come back within a race, so a sprint is a choice of where to spend it.
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "engine/ui.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
 
 namespace packages {
@@ -11,8 +12,9 @@ namespace packages {
 class SprintButton : public engine::Component {
 public:
     engine::Ref<HorseLocomotion> horse;
-    float stamina = 8.0f;  // seconds of sprint left
-    float burst = 1.5f;    // seconds a tap sprints for
+    float stamina = 8.0f;                   // seconds of sprint left
+    float burst = 1.5f;                     // seconds a tap sprints for
+    engine::Ref<engine::Image> staminaBar;  // optional: its fill shows the share of stamina left
 
     void hold(bool held);  // the front-end's press and release, the script's `sprint S`
     void tap();            // a click: a burst
@@ -22,6 +24,7 @@ public:
     void onDisable() override;  // lets go: a hidden button holds nothing
 
 private:
+    float full_ = -1.0f;  // the stamina at the first step, what the bar's full length stands for
     bool held_ = false;
     float burstLeft_ = 0.0f;
 };

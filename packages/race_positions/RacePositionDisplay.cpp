@@ -39,7 +39,9 @@ void RacePositionDisplay::update() {
     if (!text) text = object().getComponent<engine::Text>();
     RacePositionTracker* tracker = target.get();
     engine::Text* shown = text.get();
-    if (tracker && shown) shown->text = ordinal(tracker->currentPosition() + 1);
+    if (!tracker || !shown) return;
+    const std::string place = ordinal(tracker->currentPosition() + 1);
+    shown->text = fieldSize > 0 ? fmt::format("{} / {}", place, fieldSize) : place;
 }
 
 }  // namespace packages

@@ -1,6 +1,7 @@
 #pragma once
 // Shows the player's live race position, each frame, as a number with its English ordinal ending
-// ("1st", "2nd", "3rd", "4th" ... "11th", "21st"): the tracker's 0-based position plus 1.
+// ("1st", "2nd", "3rd", "4th" ... "11th", "21st"): the tracker's 0-based position plus 1, followed by the
+// field's size when one is given ("2nd / 5").
 #include <string>
 
 #include "engine/component.hpp"
@@ -17,6 +18,7 @@ class RacePositionDisplay : public engine::Component {
 public:
     engine::Ref<RacePositionTracker> target;  // empty: the active tracker marked isPlayer
     engine::Ref<engine::Text> text;           // empty: the text on this object
+    int fieldSize = 0;                        // racers in the race; 0: the position alone
 
     void update() override;
 };

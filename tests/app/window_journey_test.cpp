@@ -282,6 +282,38 @@ TEST_F(Journey, FromTheConsentScreenThroughTheStoreToARaceItsResultAndBack) {
     }));
 }
 
+// Nothing under a shown screen can be pressed: paused while the start slider fills, neither Space nor a
+// click at the start button's place starts the race. Losing the window's focus pauses a running race.
+TEST_F(Journey, NoKeyOrClickReachesTheStartUnderThePauseScreenAndLosingFocusPauses) {
+    world().loadSceneNow(content::kRaceScene);
+    ASSERT_TRUE(until([&] {
+        const game::StartRace* start = game::StartRace::instance.get();
+        return start && start->Race_Button && start->Race_Button->activeInHierarchy();
+    }));
+    game::StartRace& start = *game::StartRace::instance.get();
+    const engine::Rect startButton = start.Race_Button->getComponent<engine::Button>()->rect;
+    press(SDLK_ESCAPE);
+    ASSERT_TRUE(shown("GamePause_Canvas"));
+    ASSERT_TRUE(until([&] { return !game->services().screen().covering(); }, 10));
+    press(SDLK_SPACE);
+    clickAt(centre(startButton));
+    frame();
+    EXPECT_FALSE(start.startTimer) << "the start was pressed through the pause screen";
+    EXPECT_EQ(world().timeScale(), 0.0f);
+    EXPECT_TRUE(shown("GamePause_Canvas"));
+
+    press(SDLK_ESCAPE);  // resumed, the race runs again
+    ASSERT_FALSE(shown("GamePause_Canvas"));
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.windowID = window->id();
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(focus);
+    frame();
+    EXPECT_TRUE(shown("GamePause_Canvas"));
+    EXPECT_EQ(world().timeScale(), 0.0f);
+}
+
 // Two races from scratch, stepped alike, draw the very same pixels: the course, the horses and their
 // names, the minimap and the race's interface.
 TEST(WindowGame, TwoRunsOfARaceDrawTheSamePixels) {

@@ -59,6 +59,31 @@ TEST_F(Ui, HitTestFindsTheTopmostShownInputAcceptingControl) {
     EXPECT_EQ(hitTest(*w, {10, 10})->object().name(), "late on base");
 }
 
+TEST_F(Ui, AShownCoveringCanvasTakesEveryPressFromTheCanvasesBelow) {
+    Button& start = button("start", {0, 0, 400, 400});
+    Object& pauseObject = w->createObject("pause");
+    Canvas& pause = pauseObject.addComponent<Canvas>();
+    pause.sortOrder = 7;
+    pause.coversBelow = true;
+    Button& resume = button("resume", {300, 300, 100, 100}, &pauseObject);
+
+    EXPECT_EQ(hitTest(*w, {10, 10}), nullptr);  // the start button lies under the pause screen
+    EXPECT_EQ(hitTest(*w, {350, 350}), &resume);
+    EXPECT_FALSE(reachable(start));
+    EXPECT_TRUE(reachable(resume));
+    EXPECT_TRUE(covered(start.object()));
+    EXPECT_EQ(coveringOrder(*w), 7);
+
+    pause.setEnabled(false);  // a hidden screen covers nothing
+    EXPECT_EQ(hitTest(*w, {10, 10}), &start);
+    EXPECT_TRUE(reachable(start));
+    EXPECT_EQ(coveringOrder(*w), std::nullopt);
+
+    pause.setEnabled(true);
+    pause.coversBelow = false;  // a see-through layer lets presses through where it has no control
+    EXPECT_EQ(hitTest(*w, {10, 10}), &start);
+}
+
 TEST_F(Ui, SliderRunsItsHandlerForPlayerInputOnlyAndClamps) {
     Slider& s = w->createObject("slider", &canvasObject).addComponent<Slider>();
     std::vector<float> changes;

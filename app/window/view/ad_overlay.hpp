@@ -28,7 +28,7 @@ public:
 
     // The full-screen ad's parts, in reference pixels.
     static engine::Rect panelRect() { return {0, 0, engine::kReferenceWidth, engine::kReferenceHeight}; }
-    static engine::Rect closeRect() { return {1640, 40, 240, 110}; }
+    static engine::Rect closeRect() { return {1640, 170, 240, 110}; }  // below the top banner
     static engine::Rect progressRect() { return {160, 960, 1600, 24}; }
 
     // Draws over what the painter drew last (call after UiPainter::paint).

@@ -1,5 +1,7 @@
 #include "app/window/view/game_pictures.hpp"
 
+#include "app/window/view/style.hpp"
+
 namespace app {
 namespace {
 
@@ -11,15 +13,41 @@ struct Look {
 constexpr engine::Color kPlain = {1, 1, 1, 1};
 constexpr engine::Color kDimmed = {0.35f, 0.35f, 0.38f, 1};
 
+// Every picture the game's scenes name.
 const Look kLooks[] = {
-    {"panel", {Shape::Panel, kPlain}},        {"button", {Shape::Panel, kPlain}},
-    {"bar", {Shape::Panel, kPlain}},          {"line", {Shape::Panel, kPlain}},
-    {"marker", {Shape::Panel, kPlain}},       {"meadow", {Shape::Panel, kPlain}},
-    {"shine", {Shape::Panel, kPlain}},        {"level", {Shape::Panel, kPlain}},
-    {"circle", {Shape::Circle, kPlain}},      {"joystick", {Shape::Circle, kPlain}},
-    {"coin", {Shape::Circle, kPlain}},        {"open", {Shape::Circle, kPlain}},
-    {"fillStar", {Shape::Star, kPlain}},      {"emptyStar", {Shape::Star, kDimmed}},
-    {"levelComplete", {Shape::Star, kPlain}}, {"horse", {Shape::Horse, kPlain}},
+    {"backdrop", {Shape::Panel, kPlain}},
+    {"panel", {Shape::Rounded, kPlain}},
+    {"button", {Shape::Rounded, kPlain}},
+    {"level", {Shape::Rounded, kPlain}},
+    {"badge", {Shape::Rounded, kPlain}},
+    {"shine", {Shape::Rounded, kPlain}},
+    {"sprintButton", {Shape::Dot, kPlain}},
+    {"bar", {Shape::Rounded, kPlain}},
+    {"line", {Shape::Panel, kPlain}},
+    {"marker", {Shape::Rounded, kPlain}},
+    {"meadow", {Shape::Panel, kPlain}},
+    {"off", {Shape::Rounded, kPlain}},
+    {"marker dot", {Shape::Dot, kPlain}},
+    {"joystick", {Shape::Ring, kPlain}},
+    {"circle", {Shape::Light, kPlain}},
+    {"coin", {Shape::Coin, kPlain}},
+    {"open", {Shape::OpenLock, kPlain}},
+    {"lock", {Shape::Lock, style::kGold}},
+    {"fillStar", {Shape::StarIcon, kPlain}},
+    {"emptyStar", {Shape::StarIcon, kDimmed}},
+    {"levelComplete", {Shape::Rounded, style::kGold}},
+    {"trophy", {Shape::Trophy, style::kGold}},
+    {"confetti", {Shape::Confetti, kPlain}},
+    {"arrowLeft", {Shape::ArrowLeft, kPlain}},
+    {"arrowRight", {Shape::ArrowRight, kPlain}},
+    {"spinner0", {Shape::Spinner, kPlain, 0}},
+    {"spinner1", {Shape::Spinner, kPlain, 1}},
+    {"spinner2", {Shape::Spinner, kPlain, 2}},
+    {"progressTrack", {Shape::Track, kPlain}},
+    {"horse", {Shape::Horse, kPlain}},
+    {"Clouds", {Shape::Clouds, kPlain}},
+    {"Birds", {Shape::Birds, kPlain}},
+    {"Flags", {Shape::Flags, kPlain}},
 };
 
 }  // namespace

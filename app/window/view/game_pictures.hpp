@@ -1,7 +1,7 @@
 #pragma once
-// How this game's named pictures look in the window: panels and buttons plain, the start circles and
-// the joystick round, stars as stars (an empty one dimmed), horses as horses. Names not listed keep the
-// picture book's generated look.
+// How this game's named pictures look in the window: every picture the scenes name has a drawing of its
+// own (rounded panels and buttons, start lights, coins, locks, arrows, stars, trophies, the spinner...).
+// A name not listed would keep the picture book's generated look.
 #include "app/window/view/picture_book.hpp"
 
 namespace app {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/window/touch_controls.hpp"
+#include "app/window/view/picture_drawing.hpp"
+#include "app/window/view/style.hpp"
 #include "game/race/StartRace.hpp"
 
 namespace app {
@@ -34,14 +36,25 @@ void knob(const packages::Joystick& stick, const engine::Rect& pad, UiPainter& p
     painter.fillShape(Shape::Circle, {cx - size / 2, cy - size / 2, size, size}, kKnob);
 }
 
+// The start lights turn green once the start button asks for the tap.
+void goLight(const game::StartRace& start, const engine::Object& object, UiPainter& painter) {
+    if (!start.Race_Button || !start.Race_Button->activeInHierarchy()) return;
+    for (const auto& circle : start.Circle)
+        if (circle.get() == &object)
+            if (const auto* image = object.getComponent<engine::Image>())
+                drawPicture(painter, {Shape::Light}, image->rect, style::kGo);
+}
+
 }  // namespace
 
 void decorateHud(const engine::Object& object, UiPainter& painter) {
-    if (const game::StartRace* start = game::StartRace::instance.get())
+    if (const game::StartRace* start = game::StartRace::instance.get()) {
         if (const engine::Slider* slider = start->slider.get(); slider && &slider->object() == &object) {
             perfectWindow(*slider, painter);
             return;
         }
+        goLight(*start, object, painter);
+    }
     // The knob over the joystick's pad, drawn with it.
     const engine::Object* owner = object.getComponent<packages::Joystick>() ? &object : object.parent();
     if (!object.getComponent<engine::Image>() || !owner || !owner->getComponent<packages::Joystick>()) return;

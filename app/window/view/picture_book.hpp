@@ -10,17 +10,46 @@
 
 namespace app {
 
-// Horse: a horse standing side on, drawn in the picture's colour with no panel behind it.
-enum class Shape { Panel, Circle, Diamond, Star, Triangle, Stripes, Horse };
+// Panel fills its box; Circle to Stripes are a symbol over a panel (the looks made from a name).
+// Horse and the shapes after it are drawings of their own, in the picture's colour with no panel behind
+// them (see picture_drawing.hpp); Rounded is a panel with rounded corners.
+enum class Shape {
+    Panel,
+    Circle,
+    Diamond,
+    Star,
+    Triangle,
+    Stripes,
+    Horse,
+    Rounded,
+    Dot,
+    Ring,
+    Light,
+    StarIcon,
+    Coin,
+    Trophy,
+    Lock,
+    OpenLock,
+    ArrowLeft,
+    ArrowRight,
+    Spinner,
+    Confetti,
+    Track,
+    Clouds,
+    Birds,
+    Flags,
+};
 
 struct Picture {
     Shape shape = Shape::Panel;
     engine::Color tint = engine::Color::white();  // multiplied by the image's own colour
+    int phase = 0;                                // the frame of a drawing that moves (the spinner's)
 };
 
 class PictureBook {
 public:
     void set(std::string name, Picture picture) { pictures_[std::move(name)] = picture; }
+    bool knows(std::string_view name) const { return pictures_.count(std::string(name)) > 0; }
     // The picture set under that name, or the one generated from the name. An empty name is a plain panel.
     Picture find(std::string_view name) const;
 

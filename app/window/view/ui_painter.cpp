@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "app/window/view/control_geometry.hpp"
+#include "app/window/view/picture_drawing.hpp"
+#include "app/window/view/style.hpp"
 
 namespace app {
 namespace {
@@ -31,12 +33,11 @@ Color dimmed(Color c, bool dim) {
             (c.b * 0.4f + grey * 0.6f) * 0.5f, c.a};
 }
 
-constexpr Color kTrack{0.12f, 0.13f, 0.17f, 1};
-constexpr Color kFill{0.20f, 0.65f, 1.00f, 1};
-constexpr Color kKnob{0.95f, 0.95f, 0.95f, 1};
-constexpr Color kPanel{0.20f, 0.30f, 0.48f, 1};
-constexpr Color kPanelPressed{0.32f, 0.46f, 0.70f, 1};
-constexpr Color kEdge{0.72f, 0.82f, 1.00f, 1};
+using style::kFill;
+using style::kKnob;
+using style::kPanel;
+using style::kPanelPressed;
+using style::kTrack;
 
 // Whether a control on this object or one above it, up to its canvas, is shown but accepts no input:
 // a locked button's picture and label look locked with it.
@@ -123,6 +124,28 @@ void UiPainter::fillShape(Shape shape, const engine::Rect& r, engine::Color colo
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void UiPainter::fillRoundedRect(const engine::Rect& r, float radius, engine::Color color) {
+    const float k = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
+    if (k < 1.0f) return fillRect(r, color);
+    // One fan from the middle through the outline: triangles that share edges leave no seams and never
+    // overlap, so a see-through colour stays even.
+    constexpr int kSteps = 6;
+    const glm::vec2 centres[] = {{r.x + r.width - k, r.y + r.height - k},
+                                 {r.x + k, r.y + r.height - k},
+                                 {r.x + k, r.y + k},
+                                 {r.x + r.width - k, r.y + k}};
+    std::vector<glm::vec2> outline;
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= kSteps; ++i) {
+            const float a = std::numbers::pi_v<float> / 2 *
+                            (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(kSteps));
+            outline.push_back(centres[corner] + k * glm::vec2(std::cos(a), std::sin(a)));
+        }
+    const glm::vec2 middle{r.x + r.width / 2, r.y + r.height / 2};
+    for (size_t i = 0; i < outline.size(); ++i)
+        fillTriangle(middle, outline[i], outline[(i + 1) % outline.size()], color);
+}
+
 void UiPainter::paint(const engine::World& world, const Letterbox& box, const engine::Control* pressed) {
     useBox(box);
     pressed_ = pressed;
@@ -182,6 +205,13 @@ void UiPainter::paintImage(const engine::Image& image, bool dim) {
     if (!clipTo(&shown)) return;
     const Picture picture = pictures_.find(image.picture);
     const Color base = dimmed(times(image.color, picture.tint), dim);
+    if (isDrawing(picture.shape) && picture.shape != Shape::Horse) {
+        limit_ = shown;
+        drawPicture(*this, picture, image.rect, base);
+        limit_.reset();
+        clipTo(&shown);
+        return;
+    }
     if (picture.shape == Shape::Horse) {
         paintShape(Shape::Horse, r, sdl(base));
         return;
@@ -233,14 +263,12 @@ void UiPainter::paintScrollBar(const engine::ScrollBar& bar, bool dim) {
 
 // A button with a picture on its object looks like that picture; otherwise it is a panel.
 void UiPainter::paintButton(const engine::Button& button, bool hasPicture, bool dim) {
-    const SDL_Rect r = toPixels(button.rect);
-    if (!clipTo(nullptr)) return;
     const bool pressed = &button == pressed_;
+    const float radius = style::cornerRadius(button.rect);
     if (!hasPicture)
-        fill(r, sdl(dimmed(pressed ? kPanelPressed : kPanel, dim)));
+        fillRoundedRect(button.rect, radius, dimmed(pressed ? kPanelPressed : kPanel, dim));
     else if (pressed)
-        fill(r, {255, 255, 255, 70});
-    if (!hasPicture || pressed) outline(r, sdl(dimmed(kEdge, dim)));
+        fillRoundedRect(button.rect, radius, {1, 1, 1, 0.28f});
 }
 
 void UiPainter::paintShape(Shape shape, const SDL_Rect& r, SDL_Color color) {
@@ -264,6 +292,8 @@ void UiPainter::paintShape(Shape shape, const SDL_Rect& r, SDL_Color color) {
     const float up = -std::numbers::pi_v<float> / 2;
     switch (shape) {
         case Shape::Panel:
+            return;
+        default:  // the drawings of their own: drawPicture draws them from these shapes
             return;
         case Shape::Circle:
             fan(32, 0.0f, [](int) { return 1.0f; });
@@ -351,6 +381,7 @@ void UiPainter::outline(const SDL_Rect& r, SDL_Color c) {
 }
 
 bool UiPainter::clipTo(const SDL_Rect* r) {
+    if (!r && limit_) r = &*limit_;
     SDL_Rect clip = area_;
     // An empty clip rectangle would turn clipping off in SDL, so an empty overlap draws nothing instead.
     if (r && !SDL_IntersectRect(&area_, r, &clip)) return false;

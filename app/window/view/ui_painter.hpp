@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     void fillTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, engine::Color color);
     void fillQuad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, engine::Color color);  // in order round
     void fillShape(Shape shape, const engine::Rect& r, engine::Color color);
+    // A panel with rounded corners; the pieces do not overlap, so a see-through colour stays even.
+    void fillRoundedRect(const engine::Rect& r, float radius, engine::Color color);
     const Letterbox& box() const { return box_; }
 
     PictureBook& pictures() { return pictures_; }
@@ -61,7 +64,8 @@ private:
     void blendFor(Uint8 alpha);
     void fill(const SDL_Rect& r, SDL_Color c);
     void outline(const SDL_Rect& r, SDL_Color c);
-    // Clips to r within the reference area (nullptr: the whole area); false when nothing of it shows.
+    // Clips to r within the reference area (nullptr: the whole area, or the image's filled share while
+    // one is drawn); false when nothing of it shows.
     bool clipTo(const SDL_Rect* r);
 
     SDL_Renderer* renderer_;
@@ -69,6 +73,7 @@ private:
     PictureBook pictures_;
     Letterbox box_;
     SDL_Rect area_{};
+    std::optional<SDL_Rect> limit_;  // while an image is drawn: its filled share
     const engine::Control* pressed_ = nullptr;
     std::vector<SDL_Vertex> vertices_;  // scratch for shapes
     Decoration decoration_;

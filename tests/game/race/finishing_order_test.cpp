@@ -35,7 +35,7 @@ TEST_F(FinishingOrder, HugoPlayerAntonioDiegoBraydenFillTheRowsInArrivalOrder) {
 
     // Hugo first: his row and marker; the player, second on the course, is untouched.
     ASSERT_TRUE(stepUntil(w, [&] { return finishedCount(scene) == 1; }));
-    EXPECT_EQ(scene.positionDisplay->getComponent<engine::Text>()->text, "2nd");
+    EXPECT_EQ(scene.positionDisplay->getComponent<engine::Text>()->text, "2nd / 5");
     EXPECT_EQ(rowNames(scene), (std::vector<std::string>{"Hugo"}));
     EXPECT_EQ(scene.positionNo[0]->text, "1");
     EXPECT_FALSE(scene.rival("Hugo").marker->activeSelf());

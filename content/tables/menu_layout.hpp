@@ -1,0 +1,155 @@
+#pragma once
+// Where the menu scene's screens put their parts, on the reference screen (see screen_layout.hpp).
+#include "content/tables/screen_layout.hpp"
+
+namespace content::layout {
+
+struct MainMenuLayout {
+    Rect title, play, horses, settings;
+    Rect rateUs, privacy, moreGames, exit;  // the row along the bottom
+    Rect horse;                             // the selected horse standing in the menu
+};
+inline constexpr MainMenuLayout kMainMenu{
+    .title = {.x = 420, .y = 165, .width = 1080, .height = 140},
+    .play = centred(340),
+    .horses = centred(470),
+    .settings = centred(600),
+    .rateUs = {.x = 60, .y = 900, .width = 300, .height = 90},
+    .privacy = {.x = 400, .y = 900, .width = 300, .height = 90},
+    .moreGames = {.x = 740, .y = 900, .width = 300, .height = 90},
+    .exit = {.x = 1560, .y = 900, .width = 300, .height = 90},
+    .horse = {.x = 1260, .y = 420, .width = 520, .height = 360},
+};
+
+// The wallet, over the menu screens at the top right, below the banner strip.
+struct WalletLayout {
+    Rect coin, coins;
+    float size;
+};
+inline constexpr WalletLayout kWallet{
+    .coin = {.x = 1530, .y = 180, .width = 70, .height = 70},
+    .coins = {.x = 1600, .y = 172, .width = 230, .height = 86},
+    .size = 52,
+};
+
+struct DialogLayout {
+    Rect panel, text, ok;
+    float textSize;
+};
+inline constexpr DialogLayout kWelcome{
+    .panel = {.x = 460, .y = 240, .width = 1000, .height = 600},
+    .text = {.x = 520, .y = 300, .width = 880, .height = 320},
+    .ok = centred(700, 400, 100),
+    .textSize = kBodySize,
+};
+inline constexpr DialogLayout kNotEnoughCoins{
+    .panel = {.x = 560, .y = 340, .width = 800, .height = 400},
+    .text = {.x = 600, .y = 370, .width = 720, .height = 90},
+    .ok = centred(610, 300, 100),
+    .textSize = 56,
+};
+inline constexpr Rect kShortfall{.x = 600, .y = 470, .width = 720, .height = 80};
+
+inline constexpr SoundControlsLayout kSettingsSound{
+    .left = kBannerFreeLeft,
+    .top = 320,
+    .rowGap = 130,
+    .labelWidth = 300,
+    .sliderLeft = 310,
+    .sliderWidth = 320,
+    .switchLeft = 660,
+    .switchWidth = 280,
+};
+
+struct ModesLayout {
+    Rect first;  // mode 1's button; the others follow to its right
+    float step;  // from one mode's left edge to the next one's
+    Rect chooseLevels, unlockAll;
+};
+inline constexpr ModesLayout kModes{
+    .first = {.x = 180, .y = 320, .width = 360, .height = 360},
+    .step = 410,
+    .chooseLevels = centred(780),
+    .unlockAll = {.x = 1500, .y = 960, .width = 360, .height = 90},
+};
+
+struct LevelsLayout {
+    Rect first;  // level 1's button; five to a row
+    float columnStep, rowStep;
+    Rect scroll;
+    Rect firstDescription;  // the level's details, one line under the other
+    float descriptionStep;
+    Rect firstStar;  // three stars side by side
+    float starStep;
+    Rect race;
+};
+inline constexpr LevelsLayout kLevels{
+    .first = {.x = 100, .y = 320, .width = 170, .height = 170},
+    .columnStep = 200,
+    .rowStep = 220,
+    .scroll = {.x = 100, .y = 780, .width = 970, .height = 20},
+    .firstDescription = {.x = 1110, .y = 300, .width = 790, .height = 60},
+    .descriptionStep = 66,
+    .firstStar = {.x = 1260, .y = 650, .width = 140, .height = 140},
+    .starStep = 170,
+    .race = {.x = 1360, .y = 850, .width = 400, .height = 110},
+};
+
+struct StoreLayout {
+    Rect horse, name, lock, price, selected;
+    Rect left, right;
+    Rect firstStatLabel, firstStatBar;  // Speed; Stamina and Jump below it
+    float statStep;
+    Rect buyOrSelect, freeCoins, message;
+    Rect balanceCoin, balance;  // the store's own balance, at the top left
+};
+inline constexpr StoreLayout kStore{
+    .horse = {.x = 660, .y = 370, .width = 600, .height = 380},
+    .name = {.x = 660, .y = 290, .width = 600, .height = 70},
+    .lock = {.x = 900, .y = 480, .width = 120, .height = 140},
+    .price = {.x = 660, .y = 760, .width = 600, .height = 64},
+    .selected = {.x = 1270, .y = 296, .width = 210, .height = 60},
+    .left = {.x = 470, .y = 490, .width = 140, .height = 140},
+    .right = {.x = 1310, .y = 490, .width = 140, .height = 140},
+    .firstStatLabel = {.x = 1520, .y = 360, .width = 340, .height = 50},
+    .firstStatBar = {.x = 1520, .y = 414, .width = 340, .height = 30},
+    .statStep = 120,
+    .buyOrSelect = centred(850, 400),
+    .freeCoins = {.x = 1500, .y = 960, .width = 360, .height = 90},
+    .message = {.x = 380, .y = 975, .width = 1080, .height = 60},
+    .balanceCoin = {.x = 60, .y = 180, .width = 70, .height = 70},
+    .balance = {.x = 130, .y = 172, .width = 230, .height = 86},
+};
+
+struct YourHorseLayout {
+    Rect horse, name, openStore;
+};
+inline constexpr YourHorseLayout kYourHorse{
+    .horse = {.x = 560, .y = 320, .width = 800, .height = 480},
+    .name = {.x = 560, .y = 280, .width = 800, .height = 60},
+    .openStore = centred(840),
+};
+
+// The exit question, with the large banner beside it.
+struct ExitLayout {
+    Rect yes, no;
+};
+inline constexpr ExitLayout kExit{
+    .yes = {.x = 980, .y = 400, .width = 420, .height = 110},
+    .no = {.x = 1440, .y = 400, .width = 420, .height = 110},
+};
+
+struct PrivacyLayout {
+    Rect text, policy;
+};
+inline constexpr PrivacyLayout kPrivacy{
+    .text = {.x = 260, .y = 320, .width = 1400, .height = 260},
+    .policy = centred(640),
+};
+
+struct RateLayout {
+    Rect now, later;
+};
+inline constexpr RateLayout kRate{.now = centred(420), .later = centred(560)};
+
+}  // namespace content::layout

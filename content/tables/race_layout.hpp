@@ -1,0 +1,127 @@
+#pragma once
+// Where the race scene puts its interface, on the reference screen (see screen_layout.hpp), and the
+// numbers of its start and its screens.
+#include "content/tables/screen_layout.hpp"
+
+namespace content::layout {
+
+// The race as it runs: the level and the live position under the banner strip, the field's progress
+// between them, the start in the middle, the controls along the bottom.
+struct HudLayout {
+    Rect levelNumber, position, pause;
+    Rect progressTrack;  // the strip the five horses' markers run along
+    float markerWidth;
+    Rect statement, firstLight;  // the lights follow to the right of the first
+    float lightStep;
+    Rect countdown, verdict, finalSprint;
+    Rect tap, slider, hint;
+    Rect joystick, leftArrow, rightArrow;
+    Rect sprint, staminaBar;
+    float positionSize, countdownSize, bannerSize;
+};
+inline constexpr HudLayout kHud{
+    .levelNumber = {.x = 40, .y = 165, .width = 380, .height = 80},
+    .position = {.x = 1340, .y = 160, .width = 400, .height = 120},
+    .pause = {.x = 1770, .y = 165, .width = 110, .height = 100},
+    .progressTrack = {.x = 460, .y = 180, .width = 840, .height = 56},
+    .markerWidth = 56,
+    .statement = {.x = 0, .y = 270, .width = kWidth, .height = 70},
+    .firstLight = {.x = 780, .y = 350, .width = 100, .height = 100},
+    .lightStep = 130,
+    .countdown = {.x = 0, .y = 460, .width = kWidth, .height = 200},
+    .verdict = {.x = 0, .y = 650, .width = kWidth, .height = 110},
+    .finalSprint = {.x = 0, .y = 300, .width = kWidth, .height = 130},
+    .tap = {.x = 760, .y = 770, .width = 400, .height = 100},
+    .slider = {.x = 560, .y = 890, .width = 800, .height = 56},
+    .hint = {.x = 560, .y = 1000, .width = 800, .height = 50},
+    .joystick = {.x = 80, .y = 760, .width = 260, .height = 260},
+    .leftArrow = {.x = 380, .y = 860, .width = 90, .height = 90},
+    .rightArrow = {.x = 1450, .y = 860, .width = 90, .height = 90},
+    .sprint = {.x = 1620, .y = 740, .width = 240, .height = 240},
+    .staminaBar = {.x = 1620, .y = 994, .width = 240, .height = 26},
+    .positionSize = 96,
+    .countdownSize = 200,
+    .bannerSize = 96,
+};
+
+// The finish view: the headline over the circling camera, then the score card.
+struct FinishLayout {
+    Rect headline, particles;
+    Rect panel;
+    float firstRow, rowStep;
+    Rect position, name, time;  // columns of a row (their y is the row's)
+};
+inline constexpr FinishLayout kFinish{
+    .headline = {.x = 0, .y = 160, .width = kWidth, .height = 130},
+    .particles = {.x = 560, .y = 150, .width = 800, .height = 150},
+    .panel = {.x = 560, .y = 300, .width = 800, .height = 600},
+    .firstRow = 330,
+    .rowStep = 110,
+    .position = {.x = 600, .y = 0, .width = 120, .height = 90},
+    .name = {.x = 740, .y = 0, .width = 360, .height = 90},
+    .time = {.x = 1120, .y = 0, .width = 220, .height = 90},
+};
+
+// The result screens, with the large banner beside them.
+struct ResultLayout {
+    Rect trophy;     // beside the title
+    Rect firstStar;  // perfect start, win, first place, side by side
+    float starStep;
+    Rect firstStarLabel;
+    float firstRow, rowStep;  // Time, Perfect start, Coins earned
+    Rect label, value;        // columns of a row (their y is the row's)
+    Rect countCoin, countUp;  // the coins counting up
+    Rect next, restart, home;
+    Rect needed;  // the loss screen: the place that was needed
+    Rect skip, tryAgain, lossHome;
+};
+inline constexpr ResultLayout kResult{
+    .trophy = {.x = 950, .y = 175, .width = 100, .height = 100},
+    .firstStar = {.x = 1030, .y = 290, .width = 140, .height = 140},
+    .starStep = 290,
+    .firstStarLabel = {.x = 980, .y = 435, .width = 240, .height = 40},
+    .firstRow = 490,
+    .rowStep = 60,
+    .label = {.x = 960, .y = 0, .width = 440, .height = 56},
+    .value = {.x = 1420, .y = 0, .width = 440, .height = 56},
+    .countCoin = {.x = 1200, .y = 690, .width = 70, .height = 70},
+    .countUp = {.x = 1280, .y = 680, .width = 400, .height = 90},
+    .next = {.x = 960, .y = 800, .width = 440, .height = 110},
+    .restart = {.x = 1440, .y = 800, .width = 440, .height = 110},
+    .home = {.x = 1200, .y = 930, .width = 440, .height = 110},
+    .needed = {.x = kBannerFreeLeft, .y = 300, .width = kWidth - kBannerFreeLeft - 40, .height = 80},
+    .skip = inColumn(460, 640, 110),
+    .tryAgain = inColumn(610, 640, 110),
+    .lossHome = inColumn(760, 640, 110),
+};
+
+struct PauseLayout {
+    Rect resume, restart, home;
+};
+inline constexpr PauseLayout kPause{
+    .resume = {.x = 960, .y = 300, .width = 290, .height = 100},
+    .restart = {.x = 1275, .y = 300, .width = 290, .height = 100},
+    .home = {.x = 1590, .y = 300, .width = 290, .height = 100},
+};
+inline constexpr SoundControlsLayout kPauseSound{
+    .left = kBannerFreeLeft,
+    .top = 460,
+    .rowGap = 130,
+    .labelWidth = 300,
+    .sliderLeft = 310,
+    .sliderWidth = 320,
+    .switchLeft = 660,
+    .switchWidth = 280,
+};
+
+// The start and the screens' timing.
+inline constexpr float kSteerSpeed = 6.0f;          // sideways units per second at full joystick
+inline constexpr float kGateSwing = 85.0f;          // degrees each gate turns as it opens
+inline constexpr float kGateSeconds = 0.8f;         // how long the gates take to open
+inline constexpr float kCountSeconds = 0.4f;        // each count's clip
+inline constexpr float kCommentarySeconds = 20.0f;  // the start's commentary clip
+inline constexpr float kMusicSeconds = 32.0f;       // the music's loop
+inline constexpr float kHoovesSeconds = 4.0f;       // the gallop's loop
+inline constexpr float kClickSeconds = 0.15f;       // a button's click
+
+}  // namespace content::layout

@@ -1,0 +1,63 @@
+#pragma once
+// What every screen's layout keeps to, on the 1920 x 1080 reference screen: the areas the ads may
+// take, and the places that recur from screen to screen (titles, the way back).
+#include "engine/ui.hpp"
+
+namespace content::layout {
+
+using engine::Rect;
+
+inline constexpr float kWidth = engine::kReferenceWidth;
+inline constexpr float kHeight = engine::kReferenceHeight;
+
+// Network A's smart banner across the top (50 dp tall at 3 reference pixels a dp): nothing of the game
+// lies in this strip on any screen.
+inline constexpr Rect kTopBannerStrip{.x = 0, .y = 0, .width = kWidth, .height = 150};
+// Its medium rectangle (300 x 250 dp) at the bottom left, asked for on the settings, exit, loading,
+// pause and result screens: those screens keep everything to the right of it or above it.
+inline constexpr Rect kLargeBannerBox{.x = 0, .y = kHeight - 750, .width = 900, .height = 750};
+
+// Screens without the large banner: the title across the top, the way back at the bottom left.
+inline constexpr Rect kTitle{.x = 420, .y = 165, .width = 1080, .height = 120};
+inline constexpr Rect kBack{.x = 60, .y = 960, .width = 260, .height = 90};
+// Screens with the large banner: everything in the column to its right.
+inline constexpr float kBannerFreeLeft = 940;
+inline constexpr Rect kColumnTitle{
+    .x = kBannerFreeLeft, .y = 165, .width = kWidth - kBannerFreeLeft - 40, .height = 120};
+static_assert(kBannerFreeLeft >= kLargeBannerBox.x + kLargeBannerBox.width);
+static_assert(kTitle.y >= kTopBannerStrip.height && kColumnTitle.y >= kTopBannerStrip.height);
+inline constexpr Rect kColumnBack{.x = 1600, .y = 960, .width = 280, .height = 90};
+
+inline constexpr float kTitleSize = 72;    // a screen's title
+inline constexpr float kHeadingSize = 96;  // the game's name, the result's headline
+inline constexpr float kBodySize = 44;     // texts in a panel
+
+// The sound rows (Music, Sound, Commentary), one under the other: a label, a slider, and beside the
+// first two their switches, beside the third its on/off marks. Offsets are from `left`.
+struct SoundControlsLayout {
+    float left, top, rowGap;
+    float labelWidth, sliderLeft, sliderWidth, switchLeft, switchWidth;
+};
+
+// A rectangle of that size centred across the screen, its top at y.
+constexpr Rect centred(float y, float width = 520, float height = 110) {
+    return {.x = (kWidth - width) / 2, .y = y, .width = width, .height = height};
+}
+// A rectangle of that size centred in the column to the right of the large banner, its top at y.
+constexpr Rect inColumn(float y, float width, float height) {
+    return {.x = kBannerFreeLeft + (kWidth - kBannerFreeLeft - width) / 2,
+            .y = y,
+            .width = width,
+            .height = height};
+}
+
+// A loading screen, with the large banner beside it.
+struct LoadingLayout {
+    Rect text, spinner;
+};
+inline constexpr LoadingLayout kLoading{
+    .text = inColumn(400, 900, 120),
+    .spinner = inColumn(560, 140, 140),
+};
+
+}  // namespace content::layout

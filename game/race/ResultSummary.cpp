@@ -1,0 +1,69 @@
+#include "game/race/ResultSummary.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/world.hpp"
+#include "game/race/LevelManager.hpp"
+#include "game/state/saved_keys.hpp"
+#include "packages/race_positions/RacePositionDisplay.hpp"
+
+namespace game {
+namespace {
+
+// A screen is shown while the canvas on it is enabled (and the object active).
+bool shown(const engine::Ref<engine::Object>& screen) {
+    const engine::Object* o = screen.get();
+    if (!o) return false;
+    if (const auto* canvas = o->getComponent<engine::Canvas>()) return canvas->isActiveAndEnabled();
+    return o->activeInHierarchy();
+}
+
+}  // namespace
+
+void ResultSummary::update() {
+    const bool win = shown(winScreen);
+    const bool loss = shown(lossScreen);
+    if (win && !winShown_) beginWin();
+    if (loss && !lossShown_) showNeeded();
+    winShown_ = win;
+    lossShown_ = loss;
+    if (!win) return;
+
+    elapsed_ += world().deltaTime();
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (engine::Image* star = stars[i].get())
+            star->picture =
+                earnedStars_[i] && elapsed_ >= starGap * static_cast<float>(i + 1) ? litStar : unlitStar;
+    if (engine::Text* text = countUp.get()) {
+        const float share = countSeconds > 0 ? std::min(1.0f, elapsed_ / countSeconds) : 1.0f;
+        text->text = fmt::format("+{}", static_cast<int>(std::lround(static_cast<float>(coins_) * share)));
+    }
+}
+
+// The stars are the keys the win screen has just written for this level, read as the level list reads
+// them; the coins are what the screen states.
+void ResultSummary::beginWin() {
+    elapsed_ = 0.0f;
+    const engine::SettingsStore& store = world().settings();
+    const int level = currentLevel(store);
+    earnedStars_ = {store.getInt(composedKey(keys::Perfect, level)) == 1,
+                    store.getInt(composedKey(keys::WinCondition, level)) == 1,
+                    store.getInt(composedKey(keys::FirstPosition, level)) == 1};
+    coins_ = 0;
+    if (const engine::Text* text = earned.get())
+        std::from_chars(text->text.data(), text->text.data() + text->text.size(), coins_);
+}
+
+void ResultSummary::showNeeded() {
+    engine::Text* text = needed.get();
+    LevelManager* levels = LevelManager::instacne.get();
+    if (!text || !levels) return;
+    text->text =
+        fmt::format("You needed {} place or better.", packages::ordinal(std::max(1, levels->winPosition())));
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "packages/race_positions/RaceProgressStrip.hpp"
+
+#include <algorithm>
+
+#include "engine/world.hpp"
+
+namespace packages {
+
+void RaceProgressStrip::update() {
+    if (!path_) path_ = world().findObjectOfType<CoursePath>();
+    const CoursePath* path = path_.get();
+    const float length = path ? path->length() : 0.0f;
+    for (Marker& m : markers) {
+        // The player's model is chosen when the scene loads, so its tracker is looked up until found.
+        if (!m.racer)
+            for (RacePositionTracker* t : world().findObjectsOfType<RacePositionTracker>())
+                if (t->isPlayer) m.racer = t;
+        const RacePositionTracker* racer = m.racer.get();
+        engine::Object* marker = m.marker.get();
+        if (!racer || !marker) continue;
+        const float share = length > 0 ? std::clamp(racer->progress() / length, 0.0f, 1.0f) : 0.0f;
+        for (engine::Element* e : marker->getComponents<engine::Element>())
+            e->rect.x = track.x + share * std::max(0.0f, track.width - e->rect.width);
+    }
+}
+
+}  // namespace packages

@@ -1,0 +1,31 @@
+#pragma once
+// The field's progress as a strip from start to finish: each racer's marker (a UI object, its picture
+// and label) slides along the strip as its racer covers the course path. A marker its owner hides (a
+// rival that finished) stays hidden; the strip only moves it.
+#include <vector>
+
+#include "engine/component.hpp"
+#include "engine/object.hpp"
+#include "engine/ref.hpp"
+#include "engine/ui.hpp"
+#include "packages/course/CoursePath.hpp"
+#include "packages/race_positions/RacePositionTracker.hpp"
+
+namespace packages {
+
+class RaceProgressStrip : public engine::Component {
+public:
+    struct Marker {
+        engine::Ref<RacePositionTracker> racer;  // empty: the active tracker marked isPlayer
+        engine::Ref<engine::Object> marker;      // every UI element on this object slides
+    };
+    engine::Rect track;  // reference pixels: start at its left edge, finish at its right
+    std::vector<Marker> markers;
+
+    void update() override;
+
+private:
+    engine::Ref<CoursePath> path_;  // the shown course, looked up until found
+};
+
+}  // namespace packages

@@ -1,0 +1,87 @@
+// What the race's screens tell the player: the live position with the field's size, the field on the
+// progress strip, the stamina left on the sprint button, the stars and coins of a win one by one, and
+// the place a loss needed.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/race/GameManager.hpp"
+#include "packages/animal_controller/SprintButton.hpp"
+#include "tests/content/real_scene.hpp"
+
+namespace {
+
+using testing_support::RealScene;
+
+TEST(RaceHud, ThePositionCountsTheFieldAndEveryMarkerRunsAlongTheStrip) {
+    RealScene race(content::kRaceScene);
+    const engine::Image* track = race.component<engine::Image>("Progress Track");
+    ASSERT_TRUE(track);
+    const char* markers[] = {"Player Tag", "Antonio Tag", "Hugo Tag", "Brayden Tag", "Diego Tag"};
+    for (const char* m : markers)  // on their start marks, near the strip's start
+        EXPECT_NEAR(race.component<engine::Image>(m)->rect.x, track->rect.x, 20) << m;
+    race.w.seconds(20);  // the start releases the field by itself
+    const std::set<std::string> places{"1st / 5", "2nd / 5", "3rd / 5", "4th / 5", "5th / 5"};
+    EXPECT_TRUE(places.count(race.text("currPositionText"))) << race.text("currPositionText");
+    for (const char* m : markers) {
+        const engine::Image* marker = race.component<engine::Image>(m);
+        EXPECT_GT(marker->rect.x, track->rect.x + 40) << m << " has not moved along the strip";
+        EXPECT_LE(marker->rect.x + marker->rect.width, track->rect.x + track->rect.width) << m;
+        // Its initial moves with it.
+        EXPECT_FLOAT_EQ(race.component<engine::Text>(m)->rect.x, marker->rect.x) << m;
+    }
+}
+
+TEST(RaceHud, TheStaminaBarShowsTheShareOfSprintLeft) {
+    RealScene race(content::kRaceScene);
+    race.w.seconds(12);
+    packages::SprintButton* sprint = nullptr;
+    for (auto* b : race.world().findObjectsOfType<packages::SprintButton>())
+        if (b->isActiveAndEnabled()) sprint = b;
+    ASSERT_TRUE(sprint);
+    ASSERT_TRUE(sprint->staminaBar);
+    const float full = sprint->stamina;
+    EXPECT_FLOAT_EQ(sprint->staminaBar->fillAmount, 1.0f);
+    sprint->hold(true);
+    race.w.seconds(2);
+    EXPECT_NEAR(sprint->staminaBar->fillAmount, sprint->stamina / full, 1e-4f);
+    EXPECT_LT(sprint->staminaBar->fillAmount, 0.8f);
+}
+
+TEST(ResultScreens, TheWinLightsItsStarsOneByOneAndCountsTheCoinsUp) {
+    RealScene race(content::kRaceScene, [](engine::World& w) { w.settings().setInt("FirstPosition0", 1); });
+    game::GameManager::instacne->Win_Dialogue();
+    const int earned = std::stoi(race.text("TotalEarningCoins_Text"));
+    const bool perfect = race.world().settings().getInt("Perfect0") == 1;
+    const char* stars[] = {"Result Star Perfect start", "Result Star Win", "Result Star 1st place"};
+    auto lit = [&](int i) { return race.component<engine::Image>(stars[i])->picture == "fillStar"; };
+    race.w.seconds(0.25);
+    EXPECT_FALSE(lit(0) || lit(1) || lit(2)) << "the stars light one by one, none at once";
+    EXPECT_LT(std::stoi(race.text("Coins Count").substr(1)), earned);
+    race.w.seconds(0.85);  // 1.1 s in
+    EXPECT_EQ(lit(0), perfect);
+    EXPECT_TRUE(lit(1));
+    EXPECT_FALSE(lit(2));
+    race.w.seconds(0.6);
+    EXPECT_TRUE(lit(2));
+    EXPECT_EQ(race.text("Coins Count"), "+" + std::to_string(earned));
+    EXPECT_EQ(race.text("TotalEarningCoins_Text"), std::to_string(earned))
+        << "the earned text keeps its value";
+}
+
+TEST(ResultScreens, TheLossSaysWhichPlaceWasNeeded) {
+    struct Case {
+        int level;
+        const char* says;
+    };
+    for (const Case c :
+         {Case{0, "You needed 4th place or better."}, Case{5, "You needed 3rd place or better."}}) {
+        RealScene race(content::kRaceScene,
+                       [&](engine::World& w) { w.settings().setInt("CurrentLevel0", c.level); });
+        game::GameManager::instacne->Loose_Dialogue();
+        race.w.frames(1);
+        EXPECT_EQ(race.text("Needed_Text"), c.says) << "level " << c.level + 1;
+    }
+}
+
+}  // namespace
