@@ -3,8 +3,8 @@
 // sprints loses most races from the sixth level on.
 #include <gtest/gtest.h>
 
-#include "app/headless/autoplayer.hpp"
 #include "app/common/ui_actions.hpp"
+#include "app/headless/autoplayer.hpp"
 #include "content/game_content.hpp"
 #include "content/tables.hpp"
 #include "engine/log.hpp"

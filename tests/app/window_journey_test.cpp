@@ -17,10 +17,10 @@
 #include <iterator>
 
 #include "app/common/options.hpp"
-#include "app/window/touch_controls.hpp"
 #include "app/common/ui_actions.hpp"
-#include "app/window/view/ad_overlay.hpp"
 #include "app/window/png_writer.hpp"
+#include "app/window/touch_controls.hpp"
+#include "app/window/view/ad_overlay.hpp"
 #include "app/window/window_game.hpp"
 #include "content/game_content.hpp"
 #include "engine/log.hpp"
