@@ -94,7 +94,6 @@ public:
     float fixedDeltaTime() const { return options_.fixedDeltaTime; }
     double time() const { return time_; }  // game time since start
     double unscaledTime() const { return realTime_; }
-    bool inPhysicsStep() const { return inPhysicsStep_; }
     uint64_t physicsStepCount() const { return physicsSteps_; }  // physics steps taken so far
 
     // --- scenes ----------------------------------------------------------------------------------
@@ -135,10 +134,11 @@ private:
     void attach(Object& object, Component& component);
     void refreshActive(Object& object);
     void propagateActive(Object& object, bool parentActive);
-    void refreshLive(Component& component);
+    void refreshEnabled(Component& component);
+    void enterPhases(Component& component);
     void commit(Batch& batch);
     void runStarts();
-    void runHook(int list);
+    void runPhase(FramePhase phase);
     void physicsSteps();
     void runSequences();
     void sweepSequences();
@@ -146,13 +146,14 @@ private:
     void endOfFrame();
     void removeMarked();
     void removeRound();
+    bool removalPending() const;
     void switchScene(int index, Batch* built);
     void buildAll(int index, Batch& batch);
     void stepBackgroundLoad();
 
     WorldOptions options_;
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Component*> hookLists_[kHookLists];
+    std::vector<Component*> phaseLists_[kFramePhases];
     std::vector<Component*> pendingStart_;
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;

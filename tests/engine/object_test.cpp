@@ -3,6 +3,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -138,6 +139,29 @@ TEST(Object, DestroyedComponentGoesAloneAtFrameEnd) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(o.getComponent<Marker>(), nullptr);
     EXPECT_EQ(w->find("o"), &o);
+}
+
+// Each one, as it is removed, destroys a fresh one: a chain of last calls with no end.
+struct Relay : Component {
+    void onDestroy() override {
+        ++removed;
+        world().createObject("next").addComponent<Relay>().object().destroy();
+    }
+    static inline int removed = 0;
+};
+
+TEST(Object, RemovalStopsAtItsRoundCapWithOneLineAndGoesOnNextFrame) {
+    TestWorld w;
+    Relay::removed = 0;
+    w->createObject("first").addComponent<Relay>().object().destroy();
+    engine::LogCapture log;
+    w.frames(1);
+    EXPECT_EQ(Relay::removed, 16) << "one object a round, for as many rounds as the cap allows";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("still waiting after 16 removal rounds")) << log.lines().front();
+    EXPECT_EQ(w->objects().size(), 1u);  // the one the last round made waits for the next frame
+    w.frames(1);
+    EXPECT_EQ(Relay::removed, 32);
 }
 
 TEST(Find, SeesActiveObjectsOnlyByNameTagAndType) {
