@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/application.hpp"
@@ -119,6 +121,15 @@ public:
     Random& random() { return random_; }
     SettingsStore& settings();  // opened at first use
 
+    // The world's one T (default-constructed at first use), kept as long as the world: state that the
+    // components of a package share within one world, never across worlds.
+    template <class T>
+    T& perWorld() {
+        std::shared_ptr<void>& slot = perWorld_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // --- for components --------------------------------------------------------------------------
     void runSequence(Component& owner, Sequence sequence);
     void stopSequences(Component& owner);
@@ -183,6 +194,8 @@ private:
     Application app_;
     Random random_;
     std::unique_ptr<SettingsStore> settings_;
+    // Declared last, so freed last: components that leave it as the world ends still find it.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> perWorld_;
 };
 
 }  // namespace engine
