@@ -39,7 +39,7 @@ struct Ui {
     engine::Image& backdrop(engine::Object& parent, engine::Color color = Palette::panel());
 };
 
-// A component operation as a click handler, which does nothing once the component is gone.
+// Wraps a component operation as a click handler that does nothing once the component is gone.
 template <class T>
 engine::Slot<> call(T& target, void (T::*op)()) {
     return engine::slot(target, op);
