@@ -79,7 +79,7 @@ void World::runStarts() {
 }
 
 void World::runPhase(FramePhase phase) {
-    // By index: a call may add components, which join the end of the list and run this phase too.
+    // By index: a call may add components, which grows the list (they start next frame, so they wait).
     auto& components = phaseLists_[static_cast<unsigned>(phase)];
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i];
@@ -135,8 +135,8 @@ void World::runSequences() {
 
 void World::runSequence(Component& owner, Sequence sequence) {
     if (!sequence.valid()) return;
-    if (!owner.object().activeInHierarchy() || owner.markedForRemoval())
-        return;  // a sequence needs a live owner
+    // A sequence needs an owner that is active and not on its way out.
+    if (!owner.object().activeInHierarchy() || owner.markedForRemoval()) return;
     auto s = std::make_unique<RunningSequence>();
     s->owner = &owner;
     s->handle = sequence.release();
