@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/headless.hpp"
 #include "app/common/options.hpp"
+#include "app/headless/headless.hpp"
 #include "app/window/display.hpp"
 #include "app/window/window_runner.hpp"
 

@@ -35,7 +35,7 @@ engine::Image& Ui::image(const std::string& name, engine::Object& parent, engine
 }
 
 engine::Button& Ui::button(const std::string& name, engine::Object& parent, engine::Rect rect,
-                           const std::string& label, std::function<void()> onClick, engine::Color color) {
+                           const std::string& label, engine::Slot<> onClick, engine::Color color) {
     engine::Object& o = world.createObject(name, &parent);
     engine::Image& face = o.addComponent<engine::Image>();
     face.rect = rect;

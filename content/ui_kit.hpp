@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/signal.hpp"
 #include "engine/ui.hpp"
 #include "engine/world.hpp"
 
@@ -35,7 +36,7 @@ struct Ui {
                          const std::string& picture, engine::Color color = engine::Color::white());
     // A button with a label (a Text child named "<name> Label"); the label is what `press LABEL` finds.
     engine::Button& button(const std::string& name, engine::Object& parent, engine::Rect rect,
-                           const std::string& label, std::function<void()> onClick,
+                           const std::string& label, engine::Slot<> onClick,
                            engine::Color color = Palette::button());
     engine::Slider& slider(const std::string& name, engine::Object& parent, engine::Rect rect,
                            float value = 0.0f);
@@ -49,18 +50,12 @@ struct Ui {
 
 // Wraps a component operation as a click handler that does nothing once the component is gone.
 template <class T>
-std::function<void()> call(T& target, void (T::*op)()) {
-    engine::Ref<T> ref(target);
-    return [ref, op] {
-        if (T* t = ref.get()) (t->*op)();
-    };
+engine::Slot<> call(T& target, void (T::*op)()) {
+    return engine::slot(target, op);
 }
 template <class T, class A>
-std::function<void()> call(T& target, void (T::*op)(A), std::decay_t<A> argument) {
-    engine::Ref<T> ref(target);
-    return [ref, op, argument] {
-        if (T* t = ref.get()) (t->*op)(argument);
-    };
+engine::Slot<> call(T& target, void (T::*op)(A), std::decay_t<A> argument) {
+    return engine::Slot<>(target, [op, argument](T& t) { (t.*op)(argument); });
 }
 
 }  // namespace content

@@ -15,11 +15,11 @@ World& Component::world() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (object_->live_) world().refreshLive(*this);
+    if (object_->inWorld_) world().refreshEnabled(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && object_->activeInHierarchy() && !destroying_;
+    return enabled_ && object_->activeInHierarchy() && !markedForRemoval();
 }
 
 void Component::scheduleCall(OperationId op, float delay, float period) {
@@ -38,9 +38,6 @@ bool Component::hasCall(OperationId op) const {
 
 void Component::startSequence(Sequence sequence) {
     world().runSequence(*this, std::move(sequence));
-}
-void Component::stopAllSequences() {
-    world().stopSequences(*this);
 }
 
 }  // namespace engine

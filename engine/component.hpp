@@ -17,15 +17,27 @@ class Transform;
 class World;
 class BoxCollider;
 
-// Which frame hooks a component type overrides; worked out at compile time so that the world walks
-// only the components that do something in a given step.
+// The per-frame phases a component can take part in, in the order a frame runs them (World::step);
+// the world keeps one list of components a phase, and walks it in scene order.
+enum class FramePhase : unsigned { FixedUpdate, Update, LateUpdate };
+inline constexpr int kFramePhases = 3;
+
+// Which frame hooks a component type overrides, as bits; worked out at compile time so that the world
+// walks only the components that do something in a given phase.
 enum Hook : unsigned {
-    HookFixedUpdate = 1u << 0,
-    HookUpdate = 1u << 1,
-    HookLateUpdate = 1u << 2,
-    HookStart = 1u << 3,
+    HookFixedUpdate = 1u << static_cast<unsigned>(FramePhase::FixedUpdate),
+    HookUpdate = 1u << static_cast<unsigned>(FramePhase::Update),
+    HookLateUpdate = 1u << static_cast<unsigned>(FramePhase::LateUpdate),
+    HookStart = 1u << kFramePhases,
 };
-inline constexpr int kHookLists = 3;  // fixed update, update, late update
+constexpr unsigned hookOf(FramePhase phase) {
+    return 1u << static_cast<unsigned>(phase);
+}
+
+// An object's or component's way out of the world. destroy() marks it: from then on it gets no calls,
+// but finds and refs still see it. At the end of the frame a removal round takes it, gives it its last
+// calls (onDisable, onDestroy) and frees it.
+enum class Removal : unsigned char { None, Marked, Taken };
 
 // The identity of a component's own operation, for delayed calls: a member-function pointer's bytes,
 // and the function that calls it on a component (so a pending call needs no allocation).
@@ -83,7 +95,6 @@ public:
 
     // Starts a timed sequence owned by this component: it runs at once to its first wait.
     void startSequence(Sequence sequence);
-    void stopAllSequences();
 
     template <class T>
     static OperationId operationId(void (T::*op)()) {
@@ -114,9 +125,10 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;        // the last notified "enabled and active in the hierarchy"
-    bool registered_ = false;  // in the world's hook lists
-    bool destroying_ = false;
+    bool notifiedEnabled_ = false;  // the last "enabled and active in the hierarchy" onEnable/onDisable told
+    bool registered_ = false;       // in the world's phase lists
+    Removal removal_ = Removal::None;
+    bool markedForRemoval() const { return removal_ != Removal::None; }
     std::vector<uint32_t> calls_;  // slots of pending delayed calls in the world's scheduler
 };
 

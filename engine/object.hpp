@@ -20,7 +20,6 @@ public:
 
     World& world() const { return world_; }
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -48,14 +47,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->markedForRemoval()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) found.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->markedForRemoval()) found.push_back(t);
         return found;
     }
     // This object first, then its descendants depth first; includeInactive also searches inactive ones.
@@ -70,7 +69,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     void destroy();  // removed at the end of the frame, with its children
-    bool markedForDestroy() const { return destroying_; }
+    bool markedForRemoval() const { return removal_ != Removal::None; }  // destroy() was called
     bool keptAcrossLoads() const { return kept_; }
 
 private:
@@ -85,10 +84,9 @@ private:
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool destroying_ = false;
-    bool doomed_ = false;  // taken by the current removal round
+    Removal removal_ = Removal::None;
     bool kept_ = false;
-    bool live_ = false;  // part of the running world (not a scene still being built)
+    bool inWorld_ = false;  // part of the running world, not a scene still being built
     uint64_t order_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

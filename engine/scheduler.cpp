@@ -68,7 +68,7 @@ void Scheduler::runDue(double now) {
         const Due d = batch_[i];
         Call& call = calls_[d.slot];
         if (!call.live || call.generation != d.generation) continue;  // cancelled by an earlier call
-        if (call.owner->destroying_) {
+        if (call.owner->markedForRemoval()) {
             release(d.slot);
             continue;
         }

@@ -34,15 +34,7 @@ public:
         changed();
     }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(glm::quat r) {
-        localRotation_ = glm::normalize(r);
-        changed();
-    }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(glm::vec3 s) {
-        localScale_ = s;
-        changed();
-    }
     glm::vec3 localEulerAngles() const;           // in degrees
     void setLocalEulerAngles(glm::vec3 degrees);  // in degrees, applied z, x, then y
 

@@ -28,10 +28,7 @@ bool Element::shown() const {
 
 bool Button::press() {
     if (!acceptsInput()) return false;
-    // Copy: a handler may change the listeners (or destroy the button at the end of the frame).
-    auto handlers = onClick;
-    for (auto& handler : handlers)
-        if (handler) handler();
+    clicked_.emit();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/signal.hpp"
 
 namespace engine {
 
@@ -65,10 +66,12 @@ public:
 };
 
 class Button : public Control {
+    Signal<> clicked_;
+
 public:
-    std::vector<std::function<void()>> onClick;
-    void addListener(std::function<void()> handler) { onClick.push_back(std::move(handler)); }
-    // The player's press: runs the handlers when the button accepts input. Returns whether it did.
+    Sink<> onClick{clicked_};  // what a press calls, in the order connected, while each target lives
+    Connection addListener(Slot<> handler) { return onClick.addListener(std::move(handler)); }
+    // The player's press: raises onClick when the button accepts input. Returns whether it did.
     bool press();
 };
 

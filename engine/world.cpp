@@ -51,15 +51,15 @@ void World::step(float realSeconds) {
     time_ += delta_;
     realTime_ += realDelta_;
 
-    stepBackgroundLoad();      // 1. finish (or advance) a pending background scene change
-    runStarts();               // 2. before-first-frame calls
-    physicsSteps();            // 3. fixed physics steps with their trigger contacts
-    runHook(1);                // 4. per-frame calls
-    scheduler_.runDue(time_);  // 5. due delayed calls ...
-    runSequences();            //    ... and timed sequences
-    runHook(2);                // 6. late per-frame calls (cameras)
-    endOfFrame();              // 7. removals, then a synchronous scene load
-    inFrame_ = false;          // 8. the front-end draws after step() returns
+    stepBackgroundLoad();              // 1. finish (or advance) a pending background scene change
+    runStarts();                       // 2. before-first-frame calls
+    physicsSteps();                    // 3. fixed physics steps with their trigger contacts
+    runPhase(FramePhase::Update);      // 4. per-frame calls
+    scheduler_.runDue(time_);          // 5. due delayed calls ...
+    runSequences();                    //    ... and timed sequences
+    runPhase(FramePhase::LateUpdate);  // 6. late per-frame calls (cameras)
+    endOfFrame();                      // 7. removals, then a synchronous scene load
+    inFrame_ = false;                  // 8. the front-end draws after step() returns
 }
 
 float World::deltaTime() const {
@@ -71,24 +71,30 @@ void World::runStarts() {
     std::vector<Component*> starting;
     starting.swap(pendingStart_);
     for (Component* c : starting) {
-        if (c->destroying_ || c->started_) continue;
-        if (!c->live_) continue;  // started when it next becomes live
+        if (c->markedForRemoval() || c->started_) continue;
+        if (!c->notifiedEnabled_) continue;  // started when it is next enabled
         c->started_ = true;
         if (c->hooks_ & HookStart) c->start();
     }
 }
 
-void World::runHook(int list) {
-    auto& components = hookLists_[list];
+void World::runPhase(FramePhase phase) {
+    // By index: a call may add components, which grows the list (they start next frame, so they wait).
+    auto& components = phaseLists_[static_cast<unsigned>(phase)];
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i];
-        if (!c->live_ || !c->started_ || c->destroying_) continue;
-        if (list == 0)
-            c->fixedUpdate();
-        else if (list == 1)
-            c->update();
-        else
-            c->lateUpdate();
+        if (!c->notifiedEnabled_ || !c->started_ || c->markedForRemoval()) continue;
+        switch (phase) {
+            case FramePhase::FixedUpdate:
+                c->fixedUpdate();
+                break;
+            case FramePhase::Update:
+                c->update();
+                break;
+            case FramePhase::LateUpdate:
+                c->lateUpdate();
+                break;
+        }
     }
 }
 
@@ -101,7 +107,7 @@ void World::physicsSteps() {
     while (physicsBacklog_ + 1e-9 >= stepLength && steps < options_.maxPhysicsStepsPerFrame) {
         inPhysicsStep_ = true;
         ++physicsSteps_;
-        runHook(0);
+        runPhase(FramePhase::FixedUpdate);
         physics_->step();
         inPhysicsStep_ = false;
         physicsBacklog_ -= stepLength;
@@ -129,7 +135,8 @@ void World::runSequences() {
 
 void World::runSequence(Component& owner, Sequence sequence) {
     if (!sequence.valid()) return;
-    if (!owner.object().activeInHierarchy() || owner.destroying_) return;  // a sequence needs a live owner
+    // A sequence needs an owner that is active and not on its way out.
+    if (!owner.object().activeInHierarchy() || owner.markedForRemoval()) return;
     auto s = std::make_unique<RunningSequence>();
     s->owner = &owner;
     s->handle = sequence.release();
@@ -189,7 +196,7 @@ Object& World::createObject(std::string name, Object* parent) {
     if (batch_) {
         batch_->objects.push_back(std::move(object));
     } else {
-        o.live_ = true;
+        o.inWorld_ = true;
         objects_.push_back(std::move(object));
     }
     if (parent) o.transform().setParent(&parent->transform(), false);
@@ -199,12 +206,16 @@ Object& World::createObject(std::string name, Object* parent) {
 void World::attach(Object& object, Component& component) {
     component.order_ = nextOrder_++;
     physics_->structureChanged();
-    if (!object.live_) return;  // registered when its scene is committed
-    if (auto* collider = dynamic_cast<BoxCollider*>(&component)) physics_->add(*collider);
-    for (int list = 0; list < kHookLists; ++list)
-        if (component.hooks_ & (1u << list)) hookLists_[list].push_back(&component);
-    component.registered_ = true;
-    refreshLive(component);
+    if (!object.inWorld_) return;  // registered when its scene is committed
+    enterPhases(component);
+    refreshEnabled(component);
+}
+
+void World::enterPhases(Component& c) {
+    if (auto* collider = dynamic_cast<BoxCollider*>(&c)) physics_->add(*collider);
+    for (int phase = 0; phase < kFramePhases; ++phase)
+        if (c.hooks_ & hookOf(static_cast<FramePhase>(phase))) phaseLists_[phase].push_back(&c);
+    c.registered_ = true;
 }
 
 void World::refreshActive(Object& object) {
@@ -217,25 +228,25 @@ void World::propagateActive(Object& object, bool parentActive) {
     const bool now = object.activeSelf_ && parentActive;
     if (now != object.activeInHierarchy_) {
         object.activeInHierarchy_ = now;
-        if (object.live_)
-            for (size_t i = 0; i < object.components_.size(); ++i) refreshLive(*object.components_[i]);
+        if (object.inWorld_)
+            for (size_t i = 0; i < object.components_.size(); ++i) refreshEnabled(*object.components_[i]);
     }
     // Copy: a callback may reparent children while we walk them.
     const std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children) propagateActive(child->object(), object.activeInHierarchy_);
 }
 
-void World::refreshLive(Component& c) {
-    if (c.destroying_ || !c.object_->live_) return;
+void World::refreshEnabled(Component& c) {
+    if (c.markedForRemoval() || !c.object_->inWorld_) return;
     Object& o = *c.object_;
     if (o.activeInHierarchy_ && !c.awoken_) {
         c.awoken_ = true;
         c.awake();
     }
     if (!o.activeInHierarchy_) stopSequences(c);
-    const bool want = c.enabled_ && o.activeInHierarchy_ && !c.destroying_;
-    if (want == c.live_) return;
-    c.live_ = want;
+    const bool want = c.enabled_ && o.activeInHierarchy_ && !c.markedForRemoval();
+    if (want == c.notifiedEnabled_) return;
+    c.notifiedEnabled_ = want;
     if (want) {
         if (!c.started_) pendingStart_.push_back(&c);
         c.onEnable();
@@ -248,21 +259,16 @@ void World::commit(Batch& batch) {
     std::vector<Object*> added;
     added.reserve(batch.objects.size());
     for (auto& o : batch.objects) {
-        o->live_ = true;
+        o->inWorld_ = true;
         added.push_back(o.get());
         objects_.push_back(std::move(o));
     }
     batch.objects.clear();
     for (Object* o : added)
-        for (auto& c : o->components_) {
-            if (auto* collider = dynamic_cast<BoxCollider*>(c.get())) physics_->add(*collider);
-            for (int list = 0; list < kHookLists; ++list)
-                if (c->hooks_ & (1u << list)) hookLists_[list].push_back(c.get());
-            c->registered_ = true;
-        }
+        for (auto& c : o->components_) enterPhases(*c);
     // At-creation calls in scene order; an object inactive at load gets them at its first activation.
     for (Object* o : added)
-        for (size_t i = 0; i < o->components_.size(); ++i) refreshLive(*o->components_[i]);
+        for (size_t i = 0; i < o->components_.size(); ++i) refreshEnabled(*o->components_[i]);
 }
 
 void World::build(const std::function<void(World&)>& builder) {
@@ -274,25 +280,25 @@ void World::build(const std::function<void(World&)>& builder) {
 }
 
 void World::destroy(Object& object) {
-    if (object.destroying_) return;
-    if (!object.live_) {
+    if (object.markedForRemoval()) return;
+    if (!object.inWorld_) {
         Log::error("destroy of \"" + object.name_ + "\" while its scene is being built is ignored");
         return;
     }
     pendingDestroy_.push_back(&object);
     // From now on the object and its components get no calls; finds and refs still see them.
     std::function<void(Object&)> mark = [&](Object& o) {
-        o.destroying_ = true;
-        for (auto& c : o.components_) c->destroying_ = true;
+        o.removal_ = Removal::Marked;
+        for (auto& c : o.components_) c->removal_ = Removal::Marked;
         for (Transform* child : o.transform().children()) mark(child->object());
     };
     mark(object);
 }
 
 void World::destroy(Component& component) {
-    if (component.destroying_) return;
+    if (component.markedForRemoval()) return;
     pendingComponentDestroy_.push_back(&component);
-    component.destroying_ = true;
+    component.removal_ = Removal::Marked;
     physics_->structureChanged();
 }
 
@@ -304,29 +310,38 @@ void World::keepAcrossLoads(Object& object) {
     keep(object.transform().root().object());
 }
 
+bool World::removalPending() const {
+    return !pendingDestroy_.empty() || !pendingComponentDestroy_.empty();
+}
+
 void World::removeMarked() {
-    // Last calls may destroy more; those go in a further round, each with its own last calls.
-    for (int round = 0; round < 16 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty());
-         ++round)
-        removeRound();
+    // Last calls may destroy more; those go in a further round, each with its own last calls. The cap
+    // keeps last calls that destroy without end from hanging the frame; the rest wait for the next one.
+    constexpr int kMaxRounds = 16;
+    for (int round = 0; round < kMaxRounds && removalPending(); ++round) removeRound();
+    if (removalPending())
+        Log::error(
+            fmt::format("end of frame: objects destroyed by last calls are still waiting after {} "
+                        "removal rounds; they are removed at the end of the next frame",
+                        kMaxRounds));
 }
 
 void World::removeRound() {
     // Take this round's objects and components, give each its last calls, then unlink and free them.
     std::vector<Component*> dying;
     for (auto& o : objects_)
-        if (o->destroying_ && !o->doomed_) {
-            o->doomed_ = true;
+        if (o->removal_ == Removal::Marked) {
+            o->removal_ = Removal::Taken;
             for (auto& c : o->components_) dying.push_back(c.get());
         }
     for (Component* c : pendingComponentDestroy_)
-        if (!c->object_->doomed_) dying.push_back(c);
+        if (c->object_->removal_ != Removal::Taken) dying.push_back(c);
     pendingComponentDestroy_.clear();
     physics_->structureChanged();
     pendingDestroy_.clear();
     for (Component* c : dying) {
-        if (c->live_) {
-            c->live_ = false;
+        if (c->notifiedEnabled_) {
+            c->notifiedEnabled_ = false;
             c->onDisable();
         }
         if (c->awoken_) c->onDestroy();
@@ -334,29 +349,30 @@ void World::removeRound() {
         stopSequences(*c);
         if (auto* collider = dynamic_cast<BoxCollider*>(c)) physics_->remove(*collider);
     }
-    auto dead = [](Component* c) { return c->destroying_; };
-    for (auto& list : hookLists_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    auto dead = [](Component* c) { return c->markedForRemoval(); };
+    for (auto& list : phaseLists_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
                         pendingStart_.end());
     // Sequences of dying components are stopped; free their frames before the components go.
     sweepSequences();
     for (Component* c : dying) {
-        if (c->object_->doomed_) continue;  // goes with its object below
+        if (c->object_->removal_ == Removal::Taken) continue;  // goes with its object below
         auto& list = c->object_->components_;
         list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                    list.end());
     }
     for (auto& o : objects_) {
-        if (!o->doomed_) continue;
+        if (o->removal_ != Removal::Taken) continue;
         Object* parent = o->parent();
-        if (parent && !parent->doomed_) {
+        if (parent && parent->removal_ != Removal::Taken) {
             auto& siblings = parent->transform().children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), &o->transform()), siblings.end());
         }
     }
     for (auto& o : objects_)
-        if (o->doomed_) o->components_.clear();
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->doomed_; }),
+        if (o->removal_ == Removal::Taken) o->components_.clear();
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const auto& o) { return o->removal_ == Removal::Taken; }),
                    objects_.end());
 }
 
@@ -451,7 +467,7 @@ void World::buildAll(int index, Batch& batch) {
 void World::switchScene(int index, Batch* built) {
     // The old scene goes first (kept objects stay), then the new one is created.
     for (auto& o : objects_)
-        if (!o->kept_ && !o->destroying_ && !o->parent()) destroy(*o);
+        if (!o->kept_ && !o->markedForRemoval() && !o->parent()) destroy(*o);
     removeMarked();
     Batch fresh;
     if (!built) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/application.hpp"
@@ -94,7 +96,6 @@ public:
     float fixedDeltaTime() const { return options_.fixedDeltaTime; }
     double time() const { return time_; }  // game time since start
     double unscaledTime() const { return realTime_; }
-    bool inPhysicsStep() const { return inPhysicsStep_; }
     uint64_t physicsStepCount() const { return physicsSteps_; }  // physics steps taken so far
 
     // --- scenes ----------------------------------------------------------------------------------
@@ -120,6 +121,15 @@ public:
     Random& random() { return random_; }
     SettingsStore& settings();  // opened at first use
 
+    // The world's one T (default-constructed at first use), kept as long as the world: state that the
+    // components of a package share within one world, never across worlds.
+    template <class T>
+    T& perWorld() {
+        std::shared_ptr<void>& slot = perWorld_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // --- for components --------------------------------------------------------------------------
     void runSequence(Component& owner, Sequence sequence);
     void stopSequences(Component& owner);
@@ -135,10 +145,11 @@ private:
     void attach(Object& object, Component& component);
     void refreshActive(Object& object);
     void propagateActive(Object& object, bool parentActive);
-    void refreshLive(Component& component);
+    void refreshEnabled(Component& component);
+    void enterPhases(Component& component);
     void commit(Batch& batch);
     void runStarts();
-    void runHook(int list);
+    void runPhase(FramePhase phase);
     void physicsSteps();
     void runSequences();
     void sweepSequences();
@@ -146,13 +157,14 @@ private:
     void endOfFrame();
     void removeMarked();
     void removeRound();
+    bool removalPending() const;
     void switchScene(int index, Batch* built);
     void buildAll(int index, Batch& batch);
     void stepBackgroundLoad();
 
     WorldOptions options_;
     std::vector<std::unique_ptr<Object>> objects_;
-    std::vector<Component*> hookLists_[kHookLists];
+    std::vector<Component*> phaseLists_[kFramePhases];
     std::vector<Component*> pendingStart_;
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
@@ -182,6 +194,8 @@ private:
     Application app_;
     Random random_;
     std::unique_ptr<SettingsStore> settings_;
+    // Declared last, so freed last: components that leave it as the world ends still find it.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> perWorld_;
 };
 
 }  // namespace engine

@@ -48,7 +48,6 @@ public:
     // Where events are appended (the application puts it beside the settings store); empty keeps them in
     // memory only. A file that cannot be written is reported once in the log; events stay in memory.
     void setLogPath(std::filesystem::path path);
-    const std::filesystem::path& logPath() const { return logPath_; }
     // The game time that events carry; without a clock they carry 0.
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
     // What the next checks answer (Available unless a test or the runner says otherwise).

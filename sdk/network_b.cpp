@@ -7,7 +7,15 @@
 namespace sdk {
 namespace {
 constexpr double kTimeTolerance = 1e-9;  // frame times are sums of float steps
+
+// call(listener) later, unless the listener is gone by then (or there is none).
+template <class Listener, class Call>
+engine::Slot<> toListener(Listener* listener, engine::Lifeline line, Call call) {
+    return engine::Slot<>(std::move(line), [listener, call = std::move(call)] {
+        if (listener) call(*listener);
+    });
 }
+}  // namespace
 
 std::vector<NetworkB::Placement> NetworkB::defaultPlacements() {
     return {{"Interstitial_Android", AdKind::Interstitial}, {"video", AdKind::Rewarded}};
@@ -28,7 +36,7 @@ const NetworkB::Placement* NetworkB::find(const std::string& placement) const {
     return nullptr;
 }
 
-void NetworkB::later(double delay, std::function<void()> deliver) {
+void NetworkB::later(double delay, engine::Slot<> deliver) {
     Pending p{now_ + delay, nextSeq_++, std::move(deliver)};
     const auto at = std::upper_bound(pending_.begin(), pending_.end(), p.due,
                                      [](double due, const Pending& other) { return due < other.due; });
@@ -44,39 +52,40 @@ void NetworkB::frame(double now) {
             ++it;
             continue;
         }
-        std::function<void()> deliver = std::move(it->deliver);
+        engine::Slot<> deliver = std::move(it->deliver);
         pending_.erase(it);
         deliver();
         it = pending_.begin();
     }
 }
 
-void NetworkB::startWith(std::string gameId, bool testMode, ListenerRef<StartListener> listener) {
+void NetworkB::startWith(std::string gameId, bool testMode, StartListener* listener, engine::Lifeline line) {
     calls_.push_back({Call::Kind::Start, gameId, now_});
     gameId_ = std::move(gameId);
     testMode_ = testMode;
-    auto failed = [listener](StartError error, std::string message) {
-        return [listener, error, message = std::move(message)] {
-            if (auto* l = listener.get()) l->onStartFailed(error, message);
-        };
+    auto failed = [&](StartError error, std::string message) {
+        return toListener(listener, line, [error, message = std::move(message)](StartListener& l) {
+            l.onStartFailed(error, message);
+        });
     };
     if (gameId_.empty())
         later(0, failed(StartError::InvalidArgument, "the game identifier is empty"));
     else if (!profile_.bStartOk)
         later(0, failed(StartError::InternalError, "network B could not start"));
     else
-        later(0, [this, listener] {
-            started_ = true;
-            if (auto* l = listener.get()) l->onStartComplete();
-        });
+        later(0,
+              [this, complete = toListener(listener, line, [](StartListener& l) { l.onStartComplete(); })] {
+                  started_ = true;  // whether or not the listener is still there to hear it
+                  complete();
+              });
 }
 
-void NetworkB::loadWith(std::string placement, ListenerRef<LoadListener> listener) {
+void NetworkB::loadWith(std::string placement, LoadListener* listener, engine::Lifeline line) {
     calls_.push_back({Call::Kind::Load, placement, now_});
-    auto failed = [listener, placement](LoadError error, std::string message) {
-        return [listener, placement, error, message = std::move(message)] {
-            if (auto* l = listener.get()) l->onLoadFailed(placement, error, message);
-        };
+    auto failed = [&](LoadError error, std::string message) {
+        return toListener(listener, line, [placement, error, message = std::move(message)](LoadListener& l) {
+            l.onLoadFailed(placement, error, message);
+        });
     };
     if (!started_) return later(0, failed(LoadError::NotStarted, "network B is not started"));
     if (!find(placement))
@@ -84,18 +93,21 @@ void NetworkB::loadWith(std::string placement, ListenerRef<LoadListener> listene
             0, failed(LoadError::UnknownPlacement, fmt::format("there is no placement \"{}\"", placement)));
     if (!fills(profile_.bFill, random_.value()))
         return later(profile_.bLoad, failed(LoadError::NoFill, "no ad to show"));
-    later(profile_.bLoad, [this, listener, placement] {
+    later(profile_.bLoad, [this, placement, loaded = toListener(listener, line, [placement](LoadListener& l) {
+                                                l.onLoaded(placement);
+                                            })] {
         ready_[placement] = true;
-        if (auto* l = listener.get()) l->onLoaded(placement);
+        loaded();
     });
 }
 
-void NetworkB::showWith(std::string placement, ListenerRef<ShowListener> listener) {
+void NetworkB::showWith(std::string placement, ShowListener* listener, engine::Lifeline line) {
     calls_.push_back({Call::Kind::Show, placement, now_});
     auto failed = [&](ShowError error, std::string message) {
-        later(0, [listener, placement, error, message = std::move(message)] {
-            if (auto* l = listener.get()) l->onShowFailed(placement, error, message);
-        });
+        later(0,
+              toListener(listener, line, [placement, error, message = std::move(message)](ShowListener& l) {
+                  l.onShowFailed(placement, error, message);
+              }));
     };
     const Placement* p = find(placement);
     if (!started_) return failed(ShowError::NotStarted, "network B is not started");
@@ -105,26 +117,22 @@ void NetworkB::showWith(std::string placement, ListenerRef<ShowListener> listene
     ready_[placement] = false;  // the attempt uses the loaded video, played or not
     if (!profile_.bShowOk) return failed(ShowError::PlaybackFailed, "the video could not be played");
 
-    later(0, [listener, placement] {
-        if (auto* l = listener.get()) l->onShowStart(placement);
-    });
+    later(0, toListener(listener, line, [placement](ShowListener& l) { l.onShowStart(placement); }));
     const std::weak_ptr<char> alive = alive_;
     screen_.open(
         {Network::B, p->kind, placement},
-        [this, alive, listener, placement](AdScreen::End how) {
+        [this, alive, listener, line, placement](AdScreen::End how) {
             if (alive.expired()) return;
             // A video that runs its course ends as the profile says; one the player leaves is skipped.
             const ShowOutcome outcome =
                 how == AdScreen::End::Closed ? ShowOutcome::Skipped : profile_.bOutcome;
-            later(0, [listener, placement, outcome] {
-                if (auto* l = listener.get()) l->onShowComplete(placement, outcome);
-            });
+            later(0, toListener(listener, line, [placement, outcome](ShowListener& l) {
+                      l.onShowComplete(placement, outcome);
+                  }));
         },
-        [this, alive, listener, placement] {
+        [this, alive, listener, line, placement] {
             if (alive.expired()) return;
-            later(0, [listener, placement] {
-                if (auto* l = listener.get()) l->onShowClick(placement);
-            });
+            later(0, toListener(listener, line, [placement](ShowListener& l) { l.onShowClick(placement); }));
         });
 }
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/random.hpp"
+#include "engine/signal.hpp"
 #include "sdk/ad_profile.hpp"
 #include "sdk/ad_screen.hpp"
-#include "sdk/listener_ref.hpp"
 
 namespace sdk {
 
@@ -63,17 +63,17 @@ public:
     // outlive the calls they are given to.
     template <class L>
     void start(std::string gameId, bool testMode, L* listener) {
-        startWith(std::move(gameId), testMode, ListenerRef<StartListener>::of(listener));
+        startWith(std::move(gameId), testMode, listener, engine::Lifeline::of(listener));
     }
     // Makes the placement ready when it fills (b.fill), after b.load seconds.
     template <class L>
     void load(std::string placement, L* listener) {
-        loadWith(std::move(placement), ListenerRef<LoadListener>::of(listener));
+        loadWith(std::move(placement), listener, engine::Lifeline::of(listener));
     }
     // Plays a ready placement over the game (using up its load) or reports why not.
     template <class L>
     void show(std::string placement, L* listener) {
-        showWith(std::move(placement), ListenerRef<ShowListener>::of(listener));
+        showWith(std::move(placement), listener, engine::Lifeline::of(listener));
     }
 
     bool isStarted() const { return started_; }
@@ -92,18 +92,18 @@ public:
         double time = 0;
     };
     const std::vector<Call>& calls() const { return calls_; }
-    size_t pendingCallbacks() const { return pending_.size(); }
 
 private:
     struct Pending {
         double due = 0;
         uint64_t seq = 0;
-        std::function<void()> deliver;
+        engine::Slot<> deliver;
     };
-    void startWith(std::string gameId, bool testMode, ListenerRef<StartListener> listener);
-    void loadWith(std::string placement, ListenerRef<LoadListener> listener);
-    void showWith(std::string placement, ListenerRef<ShowListener> listener);
-    void later(double delay, std::function<void()> deliver);
+    // `line` is the listener's own lifetime when it is a component: its callbacks stop with it.
+    void startWith(std::string gameId, bool testMode, StartListener* listener, engine::Lifeline line);
+    void loadWith(std::string placement, LoadListener* listener, engine::Lifeline line);
+    void showWith(std::string placement, ShowListener* listener, engine::Lifeline line);
+    void later(double delay, engine::Slot<> deliver);
     const Placement* find(const std::string& placement) const;
 
     const AdProfile& profile_;

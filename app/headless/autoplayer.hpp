@@ -19,7 +19,6 @@ public:
 
     // Looks at the screen before a frame and acts; false once the wanted number of races is done.
     bool beforeFrame(engine::World& world);
-    int racesFinished() const { return racesFinished_; }
 
 private:
     // The objects the player looks at, found once per scene (a scene's objects stay until it goes).

@@ -67,7 +67,6 @@ private:
     // The action in progress, if any.
     const ScriptCommand* timed_ = nullptr;
     double remaining_ = 0;
-    double timeBefore_ = 0;
     std::string failure_;
 };
 

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "app/window/view/game_view.hpp"
 #include "app/common/options.hpp"
-#include "app/window/touch_controls.hpp"
-#include "app/window/view/ad_overlay.hpp"
 #include "app/window/audio_out.hpp"
 #include "app/window/input_translator.hpp"
+#include "app/window/touch_controls.hpp"
+#include "app/window/view/ad_overlay.hpp"
+#include "app/window/view/game_view.hpp"
 #include "app/window/window.hpp"
 #include "engine/world.hpp"
 #include "sdk/services.hpp"

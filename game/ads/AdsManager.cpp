@@ -22,7 +22,7 @@ constexpr int kStoreVideoCoins = 200;
 // end of the frame.
 AdsManager* alive(const engine::Ref<AdsManager>& ref) {
     AdsManager* ads = ref.get();
-    return ads && !ads->object().markedForDestroy() ? ads : nullptr;
+    return ads && !ads->object().markedForRemoval() ? ads : nullptr;
 }
 }  // namespace
 

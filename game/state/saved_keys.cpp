@@ -31,10 +31,4 @@ int currentLevel(const engine::SettingsStore& store) {
     return store.getInt(modeKey(store, keys::CurrentLevel), 0);
 }
 
-int increment(engine::SettingsStore& store, const std::string& key) {
-    const int value = store.getInt(key, 0) + 1;
-    store.setInt(key, value);
-    return value;
-}
-
 }  // namespace game

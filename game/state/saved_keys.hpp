@@ -63,7 +63,5 @@ int currentMode(const engine::SettingsStore& store);
 std::string modeKey(const engine::SettingsStore& store, std::string_view prefix);
 // The current level: "CurrentLevel" + the current mode, a 0-based index within the mode.
 int currentLevel(const engine::SettingsStore& store);
-// Reads key (default 0), adds 1, writes it back; returns the new value.
-int increment(engine::SettingsStore& store, const std::string& key);
 
 }  // namespace game

@@ -16,7 +16,7 @@ void DelayedEventRaiser::onDisable() {
 
 void DelayedEventRaiser::raise() {
     ++raised_;
-    onRaise.invoke();
+    raise_.emit();
 }
 
 }  // namespace packages

@@ -3,17 +3,19 @@
 // object's activity), and nothing when the state does not change. Rivals' sprint zones switch it.
 // Author it disabled unless the on-enable event should run when the scene loads.
 #include "engine/component.hpp"
-#include "packages/animal_controller/AuthoredEvent.hpp"
+#include "engine/signal.hpp"
 
 namespace packages {
 
 class EnableDisableEvents : public engine::Component {
-public:
-    AuthoredEvent onEnableEvent;
-    AuthoredEvent onDisableEvent;
+    engine::Signal<> enabled_, disabled_;
 
-    void onEnable() override { onEnableEvent.invoke(); }
-    void onDisable() override { onDisableEvent.invoke(); }
+public:
+    engine::Sink<> onEnableEvent{enabled_};
+    engine::Sink<> onDisableEvent{disabled_};
+
+    void onEnable() override { enabled_.emit(); }
+    void onDisable() override { disabled_.emit(); }
 };
 
 }  // namespace packages

@@ -23,16 +23,20 @@ float RacePositionTracker::progress() const {
     return course ? course->project(transform().position()).distance : 0.0f;
 }
 
+std::vector<RacePositionTracker*>& RacePositionTracker::racing() const {
+    return world().perWorld<Field>().racing;
+}
+
 void RacePositionTracker::onEnable() {
-    racing_.push_back(this);
+    racing().push_back(this);
 }
 
 void RacePositionTracker::onDisable() {
-    racing_.erase(std::remove(racing_.begin(), racing_.end(), this), racing_.end());
+    std::erase(racing(), this);
 }
 
 RacePositionTracker::~RacePositionTracker() {
-    racing_.erase(std::remove(racing_.begin(), racing_.end(), this), racing_.end());
+    std::erase(racing(), this);
 }
 
 void RacePositionTracker::fixedUpdate() {
@@ -46,11 +50,11 @@ void RacePositionTracker::fixedUpdate() {
     // moved in this step.
     const uint64_t step = world().physicsStepCount();
     steppedAt_ = step;
-    for (const RacePositionTracker* t : racing_)
-        if (&t->world() == &world() && t->steppedAt_ != step) return;
+    const std::vector<RacePositionTracker*>& racers = racing();
+    for (const RacePositionTracker* t : racers)
+        if (t->steppedAt_ != step) return;
     std::vector<Entry> field;
-    for (RacePositionTracker* t : racing_)
-        if (&t->world() == &world()) field.push_back({t, t->progress()});
+    for (RacePositionTracker* t : racers) field.push_back({t, t->progress()});
     std::stable_sort(field.begin(), field.end(),
                      [](const Entry& a, const Entry& b) { return a.progress > b.progress; });
     for (size_t k = 0; k < field.size(); ++k) field[k].tracker->position_ = static_cast<int>(k);

@@ -33,8 +33,11 @@ public:
     ~RacePositionTracker() override;
 
 private:
-    // The trackers racing now, in every world; each ranks the ones of its own world.
-    static inline std::vector<RacePositionTracker*> racing_;
+    // The trackers of one world racing now (enabled), in the order they started racing.
+    struct Field {
+        std::vector<RacePositionTracker*> racing;
+    };
+    std::vector<RacePositionTracker*>& racing() const;
     mutable engine::Ref<CoursePath> foundPath_;  // the scene's course path, looked up once
     int position_ = 0;
     uint64_t steppedAt_ = 0;  // the physics step this tracker last ran in

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/app/run_game.hpp"
+#include "tests/support/case_names.hpp"
 
 using app_testing::journey;
 using app_testing::quoted;
@@ -24,7 +25,8 @@ TEST_P(Journey, PlaysThroughWithEveryExpectationMet) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Journey,
                          ::testing::Values("first_win.txt", "pause_home_and_back.txt", "buy_a_horse.txt",
-                                           "skip_with_video.txt", "skip_when_network_b_fails.txt"));
+                                           "skip_with_video.txt", "skip_when_network_b_fails.txt"),
+                         testing_support::CaseName());
 
 TEST(Runner, TheSameSeedAndScriptGiveTheSameOutputByteForByte) {
     testing_support::TempDir a, b;

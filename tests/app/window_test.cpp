@@ -13,6 +13,7 @@
 #include "engine/log.hpp"
 #include "tests/app/png_reader.hpp"
 #include "tests/app/ui_scene.hpp"
+#include "tests/support/case_names.hpp"
 #include "tests/support/temp_dir.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -275,7 +276,12 @@ TEST_F(DummyWindow, TheSameSceneGivesTheSamePixelsAndTheScreenshotHoldsThem) {
 }
 
 // A window of another shape: the reference area letterboxed into it, bars black, clicks mapped through.
-struct OtherShape : DummyWindow, ::testing::WithParamInterface<glm::ivec2> {
+// A window size, printed as the test's name shows it.
+struct WindowSize : glm::ivec2 {
+    friend void PrintTo(const WindowSize& size, std::ostream* os) { *os << size.x << "x" << size.y; }
+};
+
+struct OtherShape : DummyWindow, ::testing::WithParamInterface<WindowSize> {
     void SetUp() override {
         window = testing_support::openDummyWindow(GetParam().x, GetParam().y);
         DummyWindow::SetUp();
@@ -316,11 +322,10 @@ TEST_P(OtherShape, LetterboxesTheReferenceAreaAndMapsClicksThroughIt) {
     EXPECT_FALSE(taken);
 }
 
-std::string sizeName(const ::testing::TestParamInfo<glm::ivec2>& info) {
-    return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
-}
-INSTANTIATE_TEST_SUITE_P(Pillarbox, OtherShape, ::testing::Values(glm::ivec2(1280, 540)), sizeName);
-INSTANTIATE_TEST_SUITE_P(Letterbox, OtherShape, ::testing::Values(glm::ivec2(960, 720)), sizeName);
+INSTANTIATE_TEST_SUITE_P(Pillarbox, OtherShape, ::testing::Values(WindowSize{{1280, 540}}),
+                         testing_support::CaseName());
+INSTANTIATE_TEST_SUITE_P(Letterbox, OtherShape, ::testing::Values(WindowSize{{960, 720}}),
+                         testing_support::CaseName());
 
 TEST_F(DummyWindow, FollowsAResizeOfTheWindow) {
     SDL_SetWindowSize(window->sdlWindow(), 960, 720);

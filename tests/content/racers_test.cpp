@@ -61,6 +61,9 @@ protected:
 struct Candidate {
     int level;
     int horse;
+    friend void PrintTo(const Candidate& c, std::ostream* os) {
+        *os << "level " << c.level + 1 << " horse " << c.horse;
+    }
 };
 
 class PlayerModel : public ::testing::TestWithParam<Candidate> {};

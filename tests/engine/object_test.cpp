@@ -3,6 +3,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -17,19 +18,18 @@ bool near(glm::vec3 a, glm::vec3 b) {
 
 struct Marker : Component {};
 
-TEST(Transform, WorldPositionFollowsParentRotationAndScale) {
+TEST(Transform, WorldPositionFollowsParentRotation) {
     TestWorld w;
     Object& parent = w->createObject("parent");
     Object& child = w->createObject("child", &parent);
     parent.transform().setLocalPosition({10, 0, 0});
     parent.transform().setLocalEulerAngles({0, 90, 0});
-    parent.transform().setLocalScale({2, 2, 2});
-    child.transform().setLocalPosition({0, 0, 1});
-    // +z of a parent turned 90 degrees about y points along world +x; scale 2 doubles the offset.
+    child.transform().setLocalPosition({0, 0, 2});
+    // +z of a parent turned 90 degrees about y points along world +x.
     EXPECT_TRUE(near(child.transform().position(), {12, 0, 0}));
     child.transform().setPosition({10, 0, 4});
     EXPECT_TRUE(near(child.transform().position(), {10, 0, 4}));
-    EXPECT_TRUE(near(child.transform().localPosition(), {-2, 0, 0}));
+    EXPECT_TRUE(near(child.transform().localPosition(), {-4, 0, 0}));
 }
 
 TEST(Transform, TranslateMovesAlongOwnAxes) {
@@ -138,6 +138,29 @@ TEST(Object, DestroyedComponentGoesAloneAtFrameEnd) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(o.getComponent<Marker>(), nullptr);
     EXPECT_EQ(w->find("o"), &o);
+}
+
+// Each one, as it is removed, destroys a fresh one: a chain of last calls with no end.
+struct Relay : Component {
+    void onDestroy() override {
+        ++removed;
+        world().createObject("next").addComponent<Relay>().object().destroy();
+    }
+    static inline int removed = 0;
+};
+
+TEST(Object, RemovalStopsAtItsRoundCapWithOneLineAndGoesOnNextFrame) {
+    TestWorld w;
+    Relay::removed = 0;
+    w->createObject("first").addComponent<Relay>().object().destroy();
+    engine::LogCapture log;
+    w.frames(1);
+    EXPECT_EQ(Relay::removed, 16) << "one object a round, for as many rounds as the cap allows";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("still waiting after 16 removal rounds")) << log.lines().front();
+    EXPECT_EQ(w->objects().size(), 1u);  // the one the last round made waits for the next frame
+    w.frames(1);
+    EXPECT_EQ(Relay::removed, 32);
 }
 
 TEST(Find, SeesActiveObjectsOnlyByNameTagAndType) {

@@ -74,23 +74,6 @@ TEST_F(Raiser, ARaiserDisabledBeforeItsDelayRaisesNothing) {
     EXPECT_EQ(raised, 0);
 }
 
-TEST(AuthoredEventListeners, AListenerBoundToADestroyedComponentIsSkipped) {
-    TestWorld w;
-    AuthoredEvent event;
-    HorseLocomotion* horse = nullptr;
-    CoursePath* path = nullptr;
-    w->build([&](engine::World& world) {
-        path = &world.createObject("course").addComponent<CoursePath>();
-        path->waypoints = {{0, 0, 0}, {0, 0, 100}};
-        horse = &world.createObject("horse").addComponent<HorseLocomotion>();
-    });
-    event.addListener(*horse, &HorseLocomotion::startRunning);
-    w->destroy(horse->object());
-    w.frames(1);
-    event.invoke();  // would touch freed memory if it were called
-    EXPECT_EQ(event.listenerCount(), 1u);
-}
-
 // --- horse locomotion ------------------------------------------------------------------------------
 
 // A straight course north from the origin, 100 units long, and a horse on a start mark 2 to its right.

@@ -23,7 +23,6 @@ public:
               const AdOverlay* ads = nullptr);
 
     UiPainter& painter() { return painter_; }
-    RaceView& raceView() { return raceView_; }
 
 private:
     UiPainter painter_;

@@ -39,7 +39,7 @@ TEST_F(Orchestrator, ALaterCopyRemovesItsOwnObjectAndTheFirstKeepsItsState) {
     w.frames(1);
     engine::Object* copy = w->find("ads copy");
     ASSERT_NE(copy, nullptr);
-    EXPECT_TRUE(copy->markedForDestroy());  // at its creation; removed at the end of the frame
+    EXPECT_TRUE(copy->markedForRemoval());  // at its creation; removed at the end of the frame
     w.frames(1);
     EXPECT_EQ(w->find("ads copy"), nullptr);
     EXPECT_NE(w->find("in second"), nullptr);  // only its own object goes
@@ -73,7 +73,7 @@ TEST_F(Orchestrator, InstanceFindsAnUnregisteredOrchestratorAndKeepsItAcrossALoa
     AdsManager* found = w->find("caller")->getComponent<EarlyCaller>()->seen;
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found, w->find("ads")->getComponent<AdsManager>());
-    EXPECT_FALSE(found->object().markedForDestroy());  // its own creation saw itself registered
+    EXPECT_FALSE(found->object().markedForRemoval());  // its own creation saw itself registered
 
     w->loadScene(1);
     w.frames(2);

@@ -8,6 +8,7 @@
 
 #include "engine/log.hpp"
 #include "tests/game/race/race_scene_fixture.hpp"
+#include "tests/support/case_names.hpp"
 
 using namespace race_testing;
 using testing_support::TestWorld;
@@ -19,6 +20,9 @@ struct TierCase {
     int horse;
     bool upper;
     const char* shown;
+    friend void PrintTo(const TierCase& c, std::ostream* os) {
+        *os << "level " << c.level << " horse " << c.horse;
+    }
 };
 
 class RaceSetupTier : public ::testing::TestWithParam<TierCase> {};
@@ -53,8 +57,8 @@ TEST_P(RaceSetupTier, KeepsOnlyTheSelectedHorsesModelAndButtonOfTheLevelsTier) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, RaceSetupTier,
                          ::testing::Values(TierCase{0, 0, false, "Level 1"}, TierCase{4, 2, false, "Level 5"},
-                                           TierCase{5, 2, true, "Level 6"},
-                                           TierCase{9, 3, true, "Level 10"}));
+                                           TierCase{5, 2, true, "Level 6"}, TierCase{9, 3, true, "Level 10"}),
+                         testing_support::CaseName());
 
 TEST(RaceSetup, ShowsTheCurrentModesLevelAndPutsEveryHorseOnItsMarks) {
     TestWorld w;
@@ -112,6 +116,9 @@ struct DamagedCase {
     int level;
     int horse;
     const char* line;
+    friend void PrintTo(const DamagedCase& c, std::ostream* os) {
+        *os << "level " << c.level << " horse " << c.horse;
+    }
 };
 
 class DamagedStore : public ::testing::TestWithParam<DamagedCase> {};
@@ -145,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamagedCase{0, 99, "LevelManager: stored StoreObject_Selected = 99 is outside 0..5; using 0"},
         DamagedCase{0, -1, "LevelManager: stored StoreObject_Selected = -1 is outside 0..5; using 0"},
-        DamagedCase{42, 0, "LevelManager: stored CurrentLevel0 = 42 is outside 0..9; using 0"}));
+        DamagedCase{42, 0, "LevelManager: stored CurrentLevel0 = 42 is outside 0..9; using 0"}),
+    testing_support::CaseName());
 
 TEST(RaceSetup, AWronglyWiredSceneIsNamedInOneLine) {
     TestWorld w;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "tests/game/race/race_scene_fixture.hpp"
+#include "tests/support/case_names.hpp"
 
 using namespace race_testing;
 using testing_support::TestWorld;
@@ -82,6 +83,7 @@ struct TapCase {
     float playerDelay;
     int verdict;
     bool late;
+    friend void PrintTo(const TapCase& c, std::ostream* os) { *os << "slider at " << c.value; }
 };
 
 class TapVerdicts : public StartSequence, public ::testing::WithParamInterface<TapCase> {};
@@ -113,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Window, TapVerdicts,
                          ::testing::Values(TapCase{0.6f, 0.1f, 1, false}, TapCase{0.8f, 0.1f, 1, false},
                                            TapCase{0.7f, 0.1f, 1, false}, TapCase{0.59f, 1.0f, 0, true},
                                            TapCase{0.0f, 1.0f, 0, true}, TapCase{0.81f, 1.0f, 2, true},
-                                           TapCase{0.99f, 1.0f, 2, true}));
+                                           TapCase{0.99f, 1.0f, 2, true}),
+                         testing_support::CaseName());
 
 TEST_F(StartSequence, WithoutATapTheFullSliderStartsTheRaceAfterOnePointTwoSeconds) {
     runCountdown(w, scene);

@@ -8,6 +8,7 @@
 #include "game/race/Sprint.hpp"
 #include "game/scene_names.hpp"
 #include "tests/game/race/race_scene_fixture.hpp"
+#include "tests/support/case_names.hpp"
 
 using namespace race_testing;
 using testing_support::TestWorld;
@@ -118,6 +119,7 @@ struct FinishCase {
     float antonio, hugo, brayden, diego;  // the rivals' paces; the player runs at 12
     int place;                            // the player's finishing position
     bool won;
+    friend void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Finish : public RaceTest, public ::testing::WithParamInterface<FinishCase> {};
@@ -163,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Places, Finish,
                                            FinishCase{"second_of_three_wins", 3, 8, 24, 5, 7, 2, true},
                                            FinishCase{"second_of_one_loses", 1, 8, 24, 5, 7, 2, false},
                                            FinishCase{"last_loses", 3, 20, 24, 16, 18, 5, false}),
-                         [](const auto& place) { return std::string(place.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(RaceTest, ARacerCrossingTheFinishAgainIsNotEnteredAgain) {
     RaceScene scene = makeRaceScene(*w);

@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "tests/support/case_names.hpp"
+
 namespace {
 
 TEST(FinishTime, SplitsWholeMinutesAndSecondsAndWritesTwoDigitsEach) {
@@ -20,6 +22,7 @@ TEST(FinishTime, SplitsWholeMinutesAndSecondsAndWritesTwoDigitsEach) {
 struct RowsCase {
     float time;
     std::array<const char*, 5> rows;  // Time1 .. Time5
+    friend void PrintTo(const RowsCase& c, std::ostream* os) { *os << "time " << c.time; }
 };
 
 class ScoreCardRows : public ::testing::TestWithParam<RowsCase> {};
@@ -35,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RowsCase{60.5f, {"00:58", "00:59", "01:00", "01:01", "01:02"}},   // borrows
                       RowsCase{58.2f, {"00:56", "00:57", "00:58", "00:59", "01:00"}},   // carries
                       RowsCase{119.0f, {"01:57", "01:58", "01:59", "02:00", "02:01"}},  // carries
-                      RowsCase{1.5f, {"00:00", "00:00", "00:01", "00:02", "00:03"}}));  // never below 0
+                      RowsCase{1.5f, {"00:00", "00:00", "00:01", "00:02", "00:03"}}),
+    testing_support::CaseName());  // never below 0
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "sdk/analytics.hpp"
 #include "tests/game/race/race_scene_fixture.hpp"
+#include "tests/support/case_names.hpp"
 
 using namespace race_testing;
 
@@ -92,6 +93,7 @@ struct WinCase {
     const char* earning;
     int cashAfter;  // from 1000
     const char* perfectLine;
+    friend void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WinRewards : public Result, public ::testing::WithParamInterface<WinCase> {};
@@ -132,13 +134,16 @@ INSTANTIATE_TEST_SUITE_P(Starts, WinRewards,
                                                    1500, "Perfect of level is  1"},
                                            WinCase{"perfect_pays_the_bonus", false, 0, 1, "300", "800", 1800,
                                                    "Perfect of level is  1"}),
-                         [](const auto& start) { return std::string(start.param.name); });
+                         testing_support::CaseName());
 
 struct UnlockCase {
     int mode;
     int level;
     int unlockedBefore;
     int unlockedAfter;
+    friend void PrintTo(const UnlockCase& c, std::ostream* os) {
+        *os << "mode " << c.mode << " level " << c.level << " open " << c.unlockedBefore;
+    }
 };
 
 class WinUnlock : public Result, public ::testing::WithParamInterface<UnlockCase> {};
@@ -159,10 +164,11 @@ TEST_P(WinUnlock, OnlyAWinOnTheHighestOpenLevelOpensTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WinUnlock,
-                         ::testing::Values(UnlockCase{1, 4, 4, 5},     // the highest open level
-                                           UnlockCase{1, 4, 5, 5},     // won again once opened
-                                           UnlockCase{1, 3, 4, 4},     // below the highest
-                                           UnlockCase{0, 9, 9, 10}));  // the last level
+                         ::testing::Values(UnlockCase{1, 4, 4, 5},    // the highest open level
+                                           UnlockCase{1, 4, 5, 5},    // won again once opened
+                                           UnlockCase{1, 3, 4, 4},    // below the highest
+                                           UnlockCase{0, 9, 9, 10}),  // the last level
+                         testing_support::CaseName());
 
 TEST_F(Result, ALossClearsTheWinStarAndKeepsThePerfectStarAndTheCoins) {
     store().setInt("WinCondition3", 1);
@@ -189,6 +195,9 @@ struct EventCase {
     int horse;
     const char* win;
     const char* fail;
+    friend void PrintTo(const EventCase& c, std::ostream* os) {
+        *os << "level " << c.level << " horse " << c.horse;
+    }
 };
 
 class RaceEvents : public Result, public ::testing::WithParamInterface<EventCase> {};
@@ -214,7 +223,8 @@ TEST_P(RaceEvents, WinAndLossLogTheLevelAndHorseOneBased) {
 INSTANTIATE_TEST_SUITE_P(Names, RaceEvents,
                          ::testing::Values(EventCase{-1, 0, "win_1horse_1", "fail_1horse_1"},
                                            EventCase{2, 0, "win_3horse_1", "fail_3horse_1"},
-                                           EventCase{9, 3, "win_10horse_4", "fail_10horse_4"}));
+                                           EventCase{9, 3, "win_10horse_4", "fail_10horse_4"}),
+                         testing_support::CaseName());
 
 TEST_F(Result, WithoutAnAnalyticsServiceTheEventIsLoggedInOneLine) {
     make(0, 2, 0);
@@ -228,6 +238,7 @@ struct AdsCase {
     int deviceMB;
     Requests win;  // after the start's own request
     Requests loss;
+    friend void PrintTo(const AdsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ResultAds : public Result, public ::testing::WithParamInterface<AdsCase> {};
@@ -250,6 +261,6 @@ INSTANTIATE_TEST_SUITE_P(Devices, ResultAds,
                                                    {"ShowSequence(0)", "ShowLargeBanner"},
                                                    {"ShowLargeBanner", "ShowSequence(0)"}},
                                            AdsCase{"no_ads", 1600, {}, {}}),
-                         [](const auto& device) { return std::string(device.param.name); });
+                         testing_support::CaseName());
 
 }  // namespace

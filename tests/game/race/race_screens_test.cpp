@@ -7,6 +7,7 @@
 
 #include "engine/log.hpp"
 #include "tests/game/race/race_scene_fixture.hpp"
+#include "tests/support/case_names.hpp"
 
 using namespace race_testing;
 
@@ -132,6 +133,7 @@ struct NextCase {
     int level;
     int scene;
     const char* line;
+    friend void PrintTo(const NextCase& c, std::ostream* os) { *os << "level " << c.level; }
 };
 
 class NextLevel : public Screens, public ::testing::WithParamInterface<NextCase> {};
@@ -153,7 +155,8 @@ TEST_P(NextLevel, StoresTheNextLevelAndLoadsItOrTheMenuAfterTheLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextLevel,
-                         ::testing::Values(NextCase{3, kRace, "WIn4"}, NextCase{9, kMenu, "WIn10"}));
+                         ::testing::Values(NextCase{3, kRace, "WIn4"}, NextCase{9, kMenu, "WIn10"}),
+                         testing_support::CaseName());
 
 struct SkipCase {
     const char* name;
@@ -161,6 +164,7 @@ struct SkipCase {
     int unlockedBefore;
     int unlockedAfter;  // also the level stored afterwards unless the level was the last
     int scene;
+    friend void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Skip : public Screens, public ::testing::WithParamInterface<SkipCase> {};
@@ -188,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Skip,
                                            SkipCase{"opens_past_the_last", 5, 9, 10, kMenu},
                                            // Every level already open: the unlock stays at "all done".
                                            SkipCase{"everything_open", 3, 10, 10, kMenu}),
-                         [](const auto& skip) { return std::string(skip.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(Screens, ACommandOutsideTheTableChangesNothing) {
     load(0, 2);
@@ -223,6 +227,7 @@ TEST_F(Screens, TheRaceOutcomeIsDecidedOnce) {
 struct SkipVideoCase {
     int deviceMB;
     Requests asked;
+    friend void PrintTo(const SkipVideoCase& c, std::ostream* os) { *os << c.deviceMB << " MB"; }
 };
 
 class SkipVideo : public Screens, public ::testing::WithParamInterface<SkipVideoCase> {};
@@ -239,6 +244,7 @@ TEST_P(SkipVideo, SetsThePendingKeyAndAsksForTheVideoOnlyWhereVideosRun) {
 INSTANTIATE_TEST_SUITE_P(Devices, SkipVideo,
                          ::testing::Values(SkipVideoCase{2501, {"ShowZeltaRewardVideoAd"}},
                                            SkipVideoCase{2500, {}},  // ads, but no videos
-                                           SkipVideoCase{1600, {}}));
+                                           SkipVideoCase{1600, {}}),
+                         testing_support::CaseName());
 
 }  // namespace

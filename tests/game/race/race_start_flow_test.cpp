@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "tests/game/race/race_scene_fixture.hpp"
+#include "tests/support/case_names.hpp"
 
 using namespace race_testing;
 using testing_support::TestWorld;
@@ -16,6 +17,7 @@ struct FlowCase {
     std::optional<float> tapAt;  // none: the player never taps
     float playerDelay;
     bool late;
+    friend void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RaceStartFlow : public ::testing::TestWithParam<FlowCase> {};
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, RaceStartFlow,
                          ::testing::Values(FlowCase{"perfect", 0.7f, 0.1f, false},
                                            FlowCase{"early", 0.3f, 1.0f, true},
                                            FlowCase{"none", std::nullopt, 1.2f, true}),
-                         [](const auto& flow) { return std::string(flow.param.name); });
+                         testing_support::CaseName());
 
 TEST(RaceStartFlowPerfect, APerfectTapStartsThePlayerNoLaterThanAnyRival) {
     TestWorld w(7);

@@ -6,6 +6,7 @@
 #include "game/race/JoystickPlayerMove.hpp"
 #include "game/race/MoveLeft.hpp"
 #include "game/scene_names.hpp"
+#include "tests/support/case_names.hpp"
 #include "tests/support/test_world.hpp"
 
 using testing_support::TestWorld;
@@ -48,6 +49,9 @@ struct BandCase {
     float from;
     float input;
     float to;  // after one physics step
+    friend void PrintTo(const BandCase& c, std::ostream* os) {
+        *os << "from " << c.from << " input " << c.input;
+    }
 };
 
 class BandEdges : public BandedMove, public ::testing::WithParamInterface<BandCase> {};
@@ -66,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Band, BandEdges,
                                            BandCase{-5.6f, -1.0f, -5.6f},  // beyond: no further out
                                            BandCase{-5.6f, 1.0f, -5.4f},   // back in is allowed
                                            BandCase{5.4f, 1.0f, 5.6f}, BandCase{5.6f, 1.0f, 5.6f},
-                                           BandCase{5.6f, -1.0f, 5.4f}, BandCase{0.0f, 0.0f, 0.0f}));
+                                           BandCase{5.6f, -1.0f, 5.4f}, BandCase{0.0f, 0.0f, 0.0f}),
+                         testing_support::CaseName());
 
 TEST_F(BandedMove, HeldOneWayItStopsJustPastTheBandAndReleasingKeepsTheArrow) {
     stick->setInput(1.0f, 0.5f);
@@ -127,6 +132,7 @@ TEST_F(RotatorSteering, MovesTheRotatorWithoutLimits) {
 struct WallCase {
     float distance;
     bool held;
+    friend void PrintTo(const WallCase& c, std::ostream* os) { *os << "wall at " << c.distance; }
 };
 
 class WallThreshold : public RotatorSteering, public ::testing::WithParamInterface<WallCase> {};
@@ -148,7 +154,8 @@ TEST_P(WallThreshold, AWallCloserThanFiveUnitsHoldsTheSteering) {
 
 INSTANTIATE_TEST_SUITE_P(Threshold, WallThreshold,
                          ::testing::Values(WallCase{4.99f, true}, WallCase{5.0f, false},
-                                           WallCase{8.0f, false}));
+                                           WallCase{8.0f, false}),
+                         testing_support::CaseName());
 
 // Steps frame by frame until the wall check holds the steering.
 void untilHeld(TestWorld& w, const game::JoystickPlayerExample& steer) {

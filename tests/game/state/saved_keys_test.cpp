@@ -42,8 +42,6 @@ TEST(SavedKeys, TheCurrentLevelIsTheCurrentModesAndTheModeIsReadAfresh) {
     write(store, keys::CurrentMode, 1);
     EXPECT_EQ(modeKey(store, keys::CurrentLevel), "CurrentLevel1");
     EXPECT_EQ(currentLevel(store), 7);
-    EXPECT_EQ(increment(store, modeKey(store, keys::CurrentLevel)), 8);
-    EXPECT_EQ(store.getInt("CurrentLevel0"), 4);
 }
 
 TEST(StoredIndex, InRangeValuesPassAndOthersFallBackToZeroWithOneLineEach) {
