@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <set>
@@ -45,8 +47,8 @@ struct OpenFailure {
 
 OpenFailure failure(sqlite3* db, int rc) {
     const int primary = rc & 0xff;
-    const Trouble trouble = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Trouble::Damaged
-                                                                                  : Trouble::Unavailable;
+    const Trouble trouble =
+        primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Trouble::Damaged : Trouble::Unavailable;
     return {trouble, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
 }
 
@@ -234,8 +236,9 @@ std::optional<OpenFailure> SettingsStore::Impl::load() {
         if (auto value = valueOf(stmt, 1)) {
             cache.insert_or_assign(std::move(key), *value);
         } else if (unreadable.insert(key).second) {
-            Log::error(fmt::format("setting {} in {} holds {}, not an int or a float; it reads as the default",
-                                   quote(key), path.string(), describeValue(stmt, 1)));
+            Log::error(
+                fmt::format("setting {} in {} holds {}, not an int or a float; it reads as the default",
+                            quote(key), path.string(), describeValue(stmt, 1)));
         }
     }
     std::optional<OpenFailure> result;
@@ -294,9 +297,10 @@ bool SettingsStore::Impl::writePending() {
         return true;
     }
     if (!saveFailing)
-        Log::error(fmt::format("cannot save settings to {} ({}); {} changed settings are kept in memory and saved "
-                               "with the next write that works",
-                               path.string(), error, pending.size()));
+        Log::error(
+            fmt::format("cannot save settings to {} ({}); {} changed settings are kept in memory and saved "
+                        "with the next write that works",
+                        path.string(), error, pending.size()));
     saveFailing = true;
     return false;
 }
@@ -370,10 +374,14 @@ SettingsStore::SettingsStore(fs::path path) : impl_(std::make_unique<Impl>()) {
         std::optional<OpenFailure> read = s.look(false);
         if (read && read->trouble == Trouble::Unavailable) read = s.look(true);
         if (!read) {
+            // SQLite only says it cannot open the file; a folder that refuses writing says why.
+            if (::access(folder.c_str(), W_OK) != 0)
+                failed->reason = fmt::format("its folder cannot be written: {}", std::strerror(errno));
             s.retryOpen = s.saveFailing = true;
-            Log::error(fmt::format("cannot write settings file {} ({}); playing with the settings it holds, and "
-                                   "changes are kept in memory until it can be written",
-                                   s.path.string(), failed->reason));
+            Log::error(
+                fmt::format("cannot write settings file {} ({}); playing with the settings it holds, and "
+                            "changes are kept in memory until it can be written",
+                            s.path.string(), failed->reason));
             return;
         }
         if (read->trouble == Trouble::Damaged) failed = read;
@@ -387,8 +395,9 @@ SettingsStore::SettingsStore(fs::path path) : impl_(std::make_unique<Impl>()) {
         s.cache.clear();
     }
     s.retryOpen = s.saveFailing = failed->trouble == Trouble::Unavailable;
-    Log::error(fmt::format("cannot use settings file {} ({}); {}", s.path.string(), failed->reason,
-                           s.retryOpen ? "settings are kept in memory until it can be written" : kInMemoryOnly));
+    Log::error(
+        fmt::format("cannot use settings file {} ({}); {}", s.path.string(), failed->reason,
+                    s.retryOpen ? "settings are kept in memory until it can be written" : kInMemoryOnly));
 }
 
 SettingsStore::~SettingsStore() {

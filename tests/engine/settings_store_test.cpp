@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -367,6 +368,39 @@ TEST_F(SettingsStoreTest, WithNowhereToSaveItKeepsSettingsInMemoryAndSaysSo) {
     EXPECT_EQ(store.getInt("laps"), 4);
     EXPECT_EQ(store.getFloat("zoom"), 1.5f);
     EXPECT_EQ(store.getFloat("laps", -1.0f), -1.0f);
+}
+
+TEST_F(SettingsStoreTest, AFifoOrAFolderWhereTheFileShouldBeIsNeverOpened) {
+    // A FIFO would block the first read until some writer came: the game would hang before its first frame.
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    fs::create_directory(folder_.path() / "folder.db");
+    for (const fs::path& path : {file(), folder_.path() / "folder.db"}) {
+        SCOPED_TRACE(path.string());
+        LogCapture log;
+        SettingsStore store(path);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("not a regular file")) << log.lines().front();
+        store.setInt("laps", 1);
+        EXPECT_EQ(store.getInt("laps"), 1);
+    }
+    EXPECT_TRUE(fs::is_fifo(file()));
+    EXPECT_TRUE(fs::is_directory(folder_.path() / "folder.db"));
+}
+
+TEST_F(SettingsStoreTest, EachStoredValueThatIsNoIntOrFloatIsNamedOnceAndReadsTheFallback) {
+    runSql(file(),
+           "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+           "INSERT INTO settings VALUES ('Total_Cash', '5000'), ('huge', 5000000000), ('blob', x'00ff'),"
+           "('fine', 3), ('bell\a', 'x\x1b[31m');");
+    LogCapture log;
+    SettingsStore store(file());
+    ASSERT_EQ(log.lines().size(), 4u);
+    for (const char* name : {"\"Total_Cash\"", "\"huge\"", "\"blob\""})
+        EXPECT_TRUE(log.contains(name)) << name;
+    for (const std::string& line : log.lines()) EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+    EXPECT_EQ(store.getInt("Total_Cash", -1), -1);
+    EXPECT_EQ(store.getInt("huge", -1), -1);
+    EXPECT_EQ(store.getInt("fine"), 3);
 }
 
 TEST_F(SettingsStoreTest, MissingFoldersAreCreated) {
