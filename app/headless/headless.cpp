@@ -5,15 +5,16 @@
 #include <memory>
 #include <sstream>
 
-#include "app/headless/autoplayer.hpp"
 #include "app/common/game_bindings.hpp"
 #include "app/common/game_run.hpp"
-#include "app/window/view/game_view.hpp"
+#include "app/headless/autoplayer.hpp"
 #include "app/headless/script.hpp"
 #include "app/headless/script_driver.hpp"
 #include "app/window/view/ad_overlay.hpp"
+#include "app/window/view/game_view.hpp"
 #include "app/window/window.hpp"
 #include "engine/log.hpp"
+#include "engine/quote.hpp"
 #include "engine/settings_store.hpp"
 #include "engine/world.hpp"
 #include "sdk/frame_gate.hpp"
@@ -102,8 +103,13 @@ int runHeadless(const Options& options) {
     GameControls controls = gameControls(&services);
     std::optional<Script> script;
     if (!options.script.empty()) {
+        // Only a regular file: a FIFO would block the read, a folder would read as an empty script.
+        std::error_code ec;
+        const std::filesystem::file_type type = std::filesystem::status(options.script, ec).type();
+        if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found)
+            return badInput("the script " + engine::quote(options.script, 200) + " is not a regular file");
         std::ifstream in(options.script);
-        if (!in) return badInput("cannot read the script " + options.script);
+        if (!in) return badInput("cannot read the script " + engine::quote(options.script, 200));
         std::stringstream text;
         text << in.rdbuf();
         ParsedScript parsed = parseScript(text.str());
