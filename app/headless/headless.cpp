@@ -1,5 +1,8 @@
 #include "app/headless/headless.hpp"
 
+#include <fmt/format.h>
+
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -22,6 +25,8 @@
 
 namespace app {
 namespace {
+
+constexpr double kScriptWallSeconds = 300.0;  // a few minutes: far beyond any journey we ship
 
 int badInput(const std::string& message) {
     std::fprintf(stderr, "horserace: %s\n", message.c_str());
@@ -142,8 +147,25 @@ int runHeadless(const Options& options) {
         std::unique_ptr<AutoPlayer> player;
         if (options.autoplay) player = std::make_unique<AutoPlayer>(options.races);
 
+        // Game time stands still during a pause or an ad, so a script could wait forever: real time bounds
+        // the run too. The limit is read only between frames and never reaches the game.
+        const double wallLimit =
+            options.maxWallSeconds > 0 ? options.maxWallSeconds : (script ? kScriptWallSeconds : -1.0);
+        const auto startedAt = std::chrono::steady_clock::now();
         bool adShown = false;
         for (;;) {
+            if (wallLimit > 0 &&
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count() >=
+                    wallLimit) {
+                const std::string where =
+                    driver ? fmt::format(" at line {} of {}", driver->line(), options.script) : std::string();
+                engine::Log::error(
+                    fmt::format("stopped by the limit of {} s of real time{}, after {:.2f} s of game "
+                                "time in scene {}",
+                                wallLimit, where, world.time(), world.activeSceneName()));
+                exitCode = 1;
+                break;
+            }
             if (driver) {
                 const ScriptDriver::Status status = driver->beforeFrame();
                 if (status == ScriptDriver::Status::Done) break;
