@@ -207,7 +207,8 @@ std::optional<OpenFailure> SettingsStore::Impl::validate() {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 1000);
     std::string text;
-    if (auto bad = queryText(db, "PRAGMA quick_check", text)) return bad;
+    // The full check: the quick one skips indexes, and an index missing a row sends writes to the wrong one.
+    if (auto bad = queryText(db, "PRAGMA integrity_check", text)) return bad;
     if (text != "ok") return OpenFailure{Trouble::Damaged, "integrity check failed: " + text};
 
     constexpr std::string_view kOthers =

@@ -15,7 +15,10 @@ namespace {
 
 const std::filesystem::path& folder() {
     static const std::filesystem::path made = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "horserace-fuzz-XXXXXX").string();
+        // Memory-backed where there is such a folder: the store syncs its file, and a disk makes that slow.
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "horserace-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         std::atexit([] { std::filesystem::remove_all(folder()); });
         return std::filesystem::path(pattern);
