@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -84,20 +85,34 @@ std::optional<Value> valueOf(sqlite3_stmt* stmt, int column) {
     return std::nullopt;  // a value we never write reads as missing
 }
 
-// What a value we never write is, for the line that reports it.
-std::string describeValue(sqlite3_stmt* stmt, int column) {
+using StrayValue = SettingsStore::StrayValue;
+
+StrayValue strayOf(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
         case SQLITE_INTEGER:
-            return fmt::format("{}, out of an int's range", sqlite3_column_int64(stmt, column));
+            return {StrayValue::Kind::Whole, {}, sqlite3_column_int64(stmt, column)};
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            return "the text " + quote(text ? text : "", 40);
+            return {StrayValue::Kind::Text,
+                    std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, column))),
+                    0};
         }
-        case SQLITE_BLOB:
-            return fmt::format("a blob of {} bytes", sqlite3_column_bytes(stmt, column));
         default:
-            return "nothing";
+            return {StrayValue::Kind::Blob, {}, 0};
     }
+}
+
+// What a value we never write is, for the line that reports it.
+std::string describe(const StrayValue& stray) {
+    switch (stray.kind) {
+        case StrayValue::Kind::Whole:
+            return fmt::format("{}, beyond an int's range", stray.whole);
+        case StrayValue::Kind::Text:
+            return "the text " + quote(stray.text, 40);
+        case StrayValue::Kind::Blob:
+            break;
+    }
+    return "a blob";
 }
 
 // A URI that opens path read-only as immutable: SQLite then reads the main file without the -shm index.
@@ -139,10 +154,11 @@ struct SettingsStore::Impl {
     fs::path path;
     sqlite3* db = nullptr;  // the read-write connection; null while the settings live in memory only
     sqlite3_stmt* upsert = nullptr;
-    std::unordered_map<std::string, Value> cache;  // every stored value; reads never touch the file
-    std::set<std::string> pending;                 // written here but not yet to the file
-    std::set<std::string> unreadable;              // keys already reported as holding no int or float
-    std::vector<fs::path> foldersToSync;           // whose entries flush() has yet to make durable
+    std::unordered_map<std::string, Value> cache;        // every stored value; reads never touch the file
+    std::set<std::string> pending;                       // written here but not yet to the file
+    std::unordered_map<std::string, StrayValue> strays;  // stored values that are no int or float
+    mutable std::set<std::string> reportedStrays;        // read, and said so once
+    std::vector<fs::path> foldersToSync;                 // whose entries flush() has yet to make durable
     bool retryOpen = false;    // the file was sound but could not be written: try again at each write
     bool saveFailing = false;  // so a failing disk logs once, not on every write
 
@@ -155,6 +171,11 @@ struct SettingsStore::Impl {
     void save(const std::string& key, Value value);
     bool writePending();
     void flush();
+    void reportStray(const std::string& key) const;
+    void forget() {
+        cache.clear();
+        strays.clear();
+    }
 };
 
 // Reads an existing file through a read-only connection, so a damaged one is kept exactly as found: a
@@ -235,11 +256,11 @@ std::optional<OpenFailure> SettingsStore::Impl::load() {
         rc = SQLITE_OK;
         if (pending.contains(key)) continue;
         if (auto value = valueOf(stmt, 1)) {
+            strays.erase(key);
             cache.insert_or_assign(std::move(key), *value);
-        } else if (unreadable.insert(key).second) {
-            Log::error(
-                fmt::format("setting {} in {} holds {}, not an int or a float; it reads as the default",
-                            quote(key), path.string(), describeValue(stmt, 1)));
+        } else {
+            cache.erase(key);
+            strays.insert_or_assign(std::move(key), strayOf(stmt, 1));
         }
     }
     std::optional<OpenFailure> result;
@@ -257,6 +278,7 @@ void SettingsStore::Impl::closeDb() {
 
 void SettingsStore::Impl::save(const std::string& key, Value value) {
     cache.insert_or_assign(key, value);
+    strays.erase(key);
     pending.insert(key);
     if (!db && retryOpen) {
         // The disk may have room again, or the file may be writable now; what it holds meanwhile is read.
@@ -371,7 +393,7 @@ SettingsStore::SettingsStore(fs::path path) : impl_(std::make_unique<Impl>()) {
     }
     if (failed->trouble == Trouble::Unavailable && existed) {
         // A sound file that cannot be written is still read and played; only its writes wait.
-        s.cache.clear();
+        s.forget();
         std::optional<OpenFailure> read = s.look(false);
         if (read && read->trouble == Trouble::Unavailable) read = s.look(true);
         if (!read) {
@@ -387,13 +409,13 @@ SettingsStore::SettingsStore(fs::path path) : impl_(std::make_unique<Impl>()) {
         }
         if (read->trouble == Trouble::Damaged) failed = read;
     }
-    s.cache.clear();
+    s.forget();
     if (failed->trouble == Trouble::Damaged && existed) {
         if (!s.setAside(*failed)) return;
         failed = s.open();
         if (!failed) return;
         s.closeDb();
-        s.cache.clear();
+        s.forget();
     }
     s.retryOpen = s.saveFailing = failed->trouble == Trouble::Unavailable;
     Log::error(
@@ -405,24 +427,41 @@ SettingsStore::~SettingsStore() {
     Impl& s = *impl_;
     s.flush();
     if (!s.pending.empty() && (s.retryOpen || s.db)) {
+        constexpr size_t kNamed = 10;  // a readable line, not a dump of every key
         std::string keys;
-        for (const std::string& key : s.pending) keys += (keys.empty() ? "" : ", ") + quote(key, 40);
+        size_t named = 0;
+        for (const std::string& key : s.pending)
+            if (named++ < kNamed) keys += (keys.empty() ? "" : ", ") + quote(key, 40);
+        if (named > kNamed) keys += fmt::format(" and {} more", named - kNamed);
         Log::error(fmt::format("{} changed settings could not be saved to {}: {}", s.pending.size(),
-                               s.path.string(), quote(keys, 200)));
+                               s.path.string(), keys));
     }
     s.closeDb();
 }
 
+void SettingsStore::Impl::reportStray(const std::string& key) const {
+    const auto found = strays.find(key);
+    if (found == strays.end() || !reportedStrays.insert(key).second) return;
+    Log::error(fmt::format("setting {} in {} holds {}, not an int or a float; it reads as the default",
+                           quote(key), path.string(), describe(found->second)));
+}
+
 int32_t SettingsStore::getInt(const std::string& key, int32_t fallback) const {
     const auto found = impl_->cache.find(key);
-    if (found == impl_->cache.end()) return fallback;
+    if (found == impl_->cache.end()) {
+        impl_->reportStray(key);
+        return fallback;
+    }
     const auto* value = std::get_if<int32_t>(&found->second);
     return value ? *value : fallback;
 }
 
 float SettingsStore::getFloat(const std::string& key, float fallback) const {
     const auto found = impl_->cache.find(key);
-    if (found == impl_->cache.end()) return fallback;
+    if (found == impl_->cache.end()) {
+        impl_->reportStray(key);
+        return fallback;
+    }
     const auto* value = std::get_if<float>(&found->second);
     return value ? *value : fallback;
 }
@@ -442,6 +481,20 @@ void SettingsStore::setFloat(const std::string& key, float value) {
 
 bool SettingsStore::hasKey(const std::string& key) const {
     return impl_->cache.contains(key);
+}
+
+std::optional<SettingsStore::StrayValue> SettingsStore::stray(const std::string& key) const {
+    const auto found = impl_->strays.find(key);
+    if (found == impl_->strays.end()) return std::nullopt;
+    return found->second;
+}
+
+std::vector<std::string> SettingsStore::keys() const {
+    std::vector<std::string> all;
+    for (const auto& [key, value] : impl_->cache) all.push_back(key);
+    for (const auto& [key, value] : impl_->strays) all.push_back(key);
+    std::sort(all.begin(), all.end());
+    return all;
 }
 
 void SettingsStore::flush() {

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 #include "engine/log.hpp"
 #include "engine/settings_store.hpp"
@@ -29,11 +32,15 @@ const std::filesystem::path& folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    bool saidSo = false;  // that the file cannot be used or written, so its values stay in memory
+    engine::Log::setSink([&saidSo](engine::LogLevel, std::string_view line) {
+        saidSo = saidSo || line.find("cannot use settings file") != std::string_view::npos ||
+                 line.find("cannot write settings file") != std::string_view::npos;
+    });
     for (const auto& entry : std::filesystem::directory_iterator(folder())) std::filesystem::remove(entry);
     const std::filesystem::path file = folder() / "settings.db";
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::ofstream(file, std::ios::binary) << bytes;
     {
         engine::SettingsStore store(file);
         store.getInt("Total_Cash");
@@ -41,7 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store.setInt("Total_Cash", 750);
         if (store.getInt("Total_Cash") != 750) std::abort();
     }
+    // Nothing is lost in silence: the write reached the file, or the store said why not and left the file
+    // exactly as it was (a file of a newer format, say).
     engine::SettingsStore reopened(file);
-    if (reopened.getInt("Total_Cash") != 750) std::abort();
+    if (reopened.getInt("Total_Cash") == 750) return 0;
+    std::ifstream in(file, std::ios::binary);
+    const std::string after{std::istreambuf_iterator<char>(in), {}};
+    if (!saidSo || after != bytes) std::abort();
     return 0;
 }
