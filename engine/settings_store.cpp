@@ -395,16 +395,24 @@ SettingsStore::SettingsStore(fs::path path) : impl_(std::make_unique<Impl>()) {
         // A sound file that cannot be written is still read and played; only its writes wait.
         s.forget();
         std::optional<OpenFailure> read = s.look(false);
-        if (read && read->trouble == Trouble::Unavailable) read = s.look(true);
+        bool mainFileOnly = false;
+        if (read && read->trouble == Trouble::Unavailable) {
+            read = s.look(true);
+            mainFileOnly = true;
+        }
         if (!read) {
             // SQLite only says it cannot open the file; a folder that refuses writing says why.
             if (::access(folder.c_str(), W_OK) != 0)
                 failed->reason = fmt::format("its folder cannot be written: {}", std::strerror(errno));
+            // Read without its log, the file may lack its latest changes; they stay in the log, untouched.
+            fs::path log = s.path;
+            log += "-wal";
+            const bool logUnread = mainFileOnly && fs::file_size(log, ec) > 0 && !ec;
             s.retryOpen = s.saveFailing = true;
-            Log::error(
-                fmt::format("cannot write settings file {} ({}); playing with the settings it holds, and "
-                            "changes are kept in memory until it can be written",
-                            s.path.string(), failed->reason));
+            Log::error(fmt::format(
+                "cannot write settings file {} ({}); playing with the settings it holds{}, "
+                "and changes are kept in memory until it can be written",
+                s.path.string(), failed->reason, logUnread ? " except the latest, still in its -wal" : ""));
             return;
         }
         if (read->trouble == Trouble::Damaged) failed = read;
