@@ -118,9 +118,10 @@ int runHeadless(const Options& options) {
         std::stringstream text;
         text << in.rdbuf();
         ParsedScript parsed = parseScript(text.str());
-        if (!parsed.script) return badInput(options.script + ": " + parsed.error.message());
+        if (!parsed.script)
+            return badInput(engine::quote(options.script, 200) + ": " + parsed.error.message());
         if (ScriptError e = validateScript(*parsed.script, operations, controls); e.line > 0)
-            return badInput(options.script + ": " + e.message());
+            return badInput(engine::quote(options.script, 200) + ": " + e.message());
         script = std::move(parsed.script);
     }
 
@@ -157,8 +158,9 @@ int runHeadless(const Options& options) {
             if (wallLimit > 0 &&
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count() >=
                     wallLimit) {
-                const std::string where =
-                    driver ? fmt::format(" at line {} of {}", driver->line(), options.script) : std::string();
+                const std::string where = driver ? fmt::format(" at line {} of {}", driver->line(),
+                                                               engine::quote(options.script, 200))
+                                                 : std::string();
                 engine::Log::error(
                     fmt::format("stopped by the limit of {} s of real time{}, after {:.2f} s of game "
                                 "time in scene {}",
@@ -170,7 +172,8 @@ int runHeadless(const Options& options) {
                 const ScriptDriver::Status status = driver->beforeFrame();
                 if (status == ScriptDriver::Status::Done) break;
                 if (status == ScriptDriver::Status::Failed) {
-                    engine::Log::error("script " + options.script + ": " + driver->failure());
+                    engine::Log::error("script " + engine::quote(options.script, 200) + ": " +
+                                       driver->failure());
                     exitCode = 1;
                     break;
                 }

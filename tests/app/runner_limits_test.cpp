@@ -16,7 +16,8 @@ TEST(RunnerLimits, TheWallClockEndsAScriptThatWouldRunForADayWithExitOneAndWhere
     std::ofstream(file) << "wait 1\nwait 86400\n";
     const auto run = runGame("--max-wall-seconds 1 --script " + quoted(file.string()), data.path());
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_TRUE(run.printed("stopped by the limit of 1 s of real time at line 2 of " + file.string()))
+    EXPECT_TRUE(
+        run.printed("stopped by the limit of 1 s of real time at line 2 of \"" + file.string() + "\""))
         << run.out.substr(run.out.size() > 2000 ? run.out.size() - 2000 : 0);
 }
 
