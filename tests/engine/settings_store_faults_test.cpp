@@ -104,7 +104,10 @@ TEST(SettingsStoreFullDisk, AFullDiskAtStartKeepsTheStoreAndPlaysWithIt) {
     ScratchMount disk(512 * 1024);
     SKIP_UNLESS_MOUNTED(disk);
     const fs::path file = disk.path() / "settings.db";
-    { finishRace(*std::make_unique<SettingsStore>(file), 0); }
+    {
+        SettingsStore store(file);
+        finishRace(store, 0);
+    }
     ASSERT_TRUE(disk.fill());
     {
         LogCapture log;
@@ -122,7 +125,10 @@ TEST(SettingsStoreFullDisk, AFullDiskAtStartKeepsTheStoreAndPlaysWithIt) {
 
 TEST(SettingsStoreReadOnly, AReadOnlyStoreIsReadAndPlayedAndLeftAsItWas) {
     TempDir folder;
-    { finishRace(*std::make_unique<SettingsStore>(folder.path() / "settings.db"), 0); }
+    {
+        SettingsStore store(folder.path() / "settings.db");
+        finishRace(store, 0);
+    }
     const std::string bytes = readBytes(folder.path() / "settings.db");
     ScratchMount view(folder.path());
     SKIP_UNLESS_MOUNTED(view);
