@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/data_dir.hpp"
 #include "app/common/options.hpp"
 #include "app/headless/headless.hpp"
 #include "app/window/display.hpp"
@@ -20,6 +21,13 @@ int main(int argc, char** argv) {
         std::fputs(app::usage().c_str(), stdout);
         return 0;
     }
+    // One copy of the game a data folder: each would write its own cached copy of the progress.
+    const app::DataDirClaim claim = app::claimDataDir(app::resolveDataDir(options.dataDir));
+    if (!claim.error.empty()) {
+        std::fprintf(stderr, "horserace: %s\n", claim.error.c_str());
+        return 2;
+    }
+    if (!claim.warning.empty()) std::fprintf(stderr, "horserace: %s\n", claim.warning.c_str());
     if (options.headless) return app::runHeadless(options);
     if (!options.script.empty() || options.autoplay) {
         std::fprintf(stderr, "horserace: --script and --autoplay play headless; add --headless\n");

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/log.hpp"
+#include "engine/quote.hpp"
 
 extern char** environ;
 
@@ -26,7 +27,7 @@ bool Application::isOpenableUrl(const std::string& url) {
 
 bool Application::openURL(const std::string& url) {
     if (!isOpenableUrl(url)) {
-        Log::error("refusing to open \"" + url + "\": only http and https addresses are opened");
+        Log::error("refusing to open " + quote(url, 200) + ": only http and https addresses are opened");
         return false;
     }
     Log::info("open url: " + url);

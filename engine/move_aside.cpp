@@ -6,16 +6,30 @@
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
 
-// Anything we cannot rule out (including a failed look-up) counts as taken, so we never clobber it.
+// Whether a name is free, taken, or cannot be looked at (a name too long, a folder we may not read): the
+// last stops the search, since no other name in that folder would fare better.
+enum class Name { Free, Taken, Unknown };
+
+Name look(const fs::path& p, std::error_code& ec) {
+    const fs::file_type type = fs::symlink_status(p, ec).type();
+    if (type == fs::file_type::not_found) {
+        ec.clear();
+        return Name::Free;
+    }
+    return ec ? Name::Unknown : Name::Taken;
+}
+
+// Anything we cannot rule out counts as taken, so we never clobber it.
 bool taken(const fs::path& p) {
     std::error_code ec;
-    return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+    return look(p, ec) != Name::Free;
 }
 
 fs::path withSuffix(fs::path p, std::string_view suffix) {
@@ -46,8 +60,16 @@ MovedAside moveAside(const fs::path& file, std::string_view tag,
     constexpr int kMaxAttempts = 10000;
     for (int n = 0; n < kMaxAttempts; ++n) {
         const fs::path target = withSuffix(file, n == 0 ? std::string(tag) : fmt::format("{}.{}", tag, n));
-        bool free = !taken(target);
-        for (std::string_view suffix : companionSuffixes) free = free && !taken(withSuffix(target, suffix));
+        bool free = true;
+        std::error_code ec;
+        std::vector<fs::path> names{target};
+        for (std::string_view suffix : companionSuffixes) names.push_back(withSuffix(target, suffix));
+        for (const fs::path& name : names) {
+            const Name state = look(name, ec);
+            if (state == Name::Unknown)
+                return {{}, fmt::format("cannot look for {}: {}", name.string(), ec.message())};
+            free = free && state == Name::Free;
+        }
         if (!free) continue;
 
         if (int err = renameNoReplace(file, target); err == EEXIST) {

@@ -6,10 +6,15 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -18,6 +23,7 @@
 
 #include "engine/log.hpp"
 #include "engine/move_aside.hpp"
+#include "engine/quote.hpp"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -30,8 +36,9 @@ using Value = std::variant<int32_t, float>;
 // and a float that happens to be whole never comes back as an int.
 constexpr std::string_view kTable = "settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
 
-// A damaged file is moved aside and replaced; an unavailable one (locked, read-only, disk full) is
-// left alone, since the file itself is probably fine.
+// Only a file SQLite itself finds corrupt, or that is not a database, counts as damaged and is moved aside.
+// Any other failure (a full or read-only disk, a lock, no memory) says nothing about the file, which is
+// left exactly as it is.
 enum class Trouble { Damaged, Unavailable };
 
 struct OpenFailure {
@@ -40,17 +47,10 @@ struct OpenFailure {
 };
 
 OpenFailure failure(sqlite3* db, int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_READONLY:
-        case SQLITE_FULL:
-        case SQLITE_NOMEM:
-        case SQLITE_INTERRUPT:
-            return {Trouble::Unavailable, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
-        default:
-            return {Trouble::Damaged, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
-    }
+    const int primary = rc & 0xff;
+    const Trouble trouble =
+        primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Trouble::Damaged : Trouble::Unavailable;
+    return {trouble, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
 }
 
 // Runs sql and returns its first row's first column as text (empty if none).
@@ -85,6 +85,50 @@ std::optional<Value> valueOf(sqlite3_stmt* stmt, int column) {
     return std::nullopt;  // a value we never write reads as missing
 }
 
+using StrayValue = SettingsStore::StrayValue;
+
+StrayValue strayOf(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER:
+            return {StrayValue::Kind::Whole, {}, sqlite3_column_int64(stmt, column)};
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            return {StrayValue::Kind::Text,
+                    std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, column))),
+                    0};
+        }
+        default:
+            return {StrayValue::Kind::Blob, {}, 0};
+    }
+}
+
+// What a value we never write is, for the line that reports it.
+std::string describe(const StrayValue& stray) {
+    switch (stray.kind) {
+        case StrayValue::Kind::Whole:
+            return fmt::format("{}, beyond an int's range", stray.whole);
+        case StrayValue::Kind::Text:
+            return "the text " + quote(stray.text, 40);
+        case StrayValue::Kind::Blob:
+            break;
+    }
+    return "a blob";
+}
+
+// A URI that opens path read-only as immutable: SQLite then reads the main file without the -shm index.
+std::string immutableUri(const fs::path& path) {
+    std::string uri = "file:";
+    std::error_code ec;
+    for (const char ch : fs::absolute(path, ec).string()) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (std::isalnum(byte) || ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~')
+            uri += ch;
+        else
+            uri += fmt::format("%{:02X}", byte);
+    }
+    return uri + "?immutable=1";
+}
+
 // fsync on a folder makes the names in it (a newly created file or folder) survive power loss.
 bool syncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -108,25 +152,36 @@ fs::path homeFolder() {
 
 struct SettingsStore::Impl {
     fs::path path;
-    sqlite3* db = nullptr;  // null when the settings live in memory only
+    sqlite3* db = nullptr;  // the read-write connection; null while the settings live in memory only
     sqlite3_stmt* upsert = nullptr;
-    std::unordered_map<std::string, Value> cache;  // every stored value; reads never touch the file
-    std::vector<fs::path> foldersToSync;           // whose entries flush() has yet to make durable
-    bool saveFailing = false;                      // so a failing disk logs once, not on every write
+    std::unordered_map<std::string, Value> cache;        // every stored value; reads never touch the file
+    std::set<std::string> pending;                       // written here but not yet to the file
+    std::unordered_map<std::string, StrayValue> strays;  // stored values that are no int or float
+    mutable std::set<std::string> reportedStrays;        // read, and said so once
+    std::vector<fs::path> foldersToSync;                 // whose entries flush() has yet to make durable
+    bool retryOpen = false;    // the file was sound but could not be written: try again at each write
+    bool saveFailing = false;  // so a failing disk logs once, not on every write
 
-    std::optional<OpenFailure> check();
+    std::optional<OpenFailure> look(bool immutable);
     std::optional<OpenFailure> open();
     std::optional<OpenFailure> validate();
     std::optional<OpenFailure> load();
     bool setAside(const OpenFailure& why);
-    void close();
+    void closeDb();
     void save(const std::string& key, Value value);
+    bool writePending();
     void flush();
+    void reportStray(const std::string& key) const;
+    void forget() {
+        cache.clear();
+        strays.clear();
+    }
 };
 
-// Looks at an existing file through a read-only connection, so a damaged one is kept exactly as found:
-// a read-write connection would delete or reset its -wal on closing.
-std::optional<OpenFailure> SettingsStore::Impl::check() {
+// Reads an existing file through a read-only connection, so a damaged one is kept exactly as found: a
+// read-write connection would delete or reset its -wal on closing. immutable reads the main file alone,
+// for media where not even SQLite's shared-memory index can be made (a full or read-only disk).
+std::optional<OpenFailure> SettingsStore::Impl::look(bool immutable) {
     std::vector<fs::path> created;
     std::error_code ec;
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -134,9 +189,12 @@ std::optional<OpenFailure> SettingsStore::Impl::check() {
         companion += suffix;
         if (!fs::exists(fs::symlink_status(companion, ec))) created.push_back(std::move(companion));
     }
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const std::string name = immutable ? immutableUri(path) : path.string();
+    const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     auto result = rc == SQLITE_OK ? validate() : failure(db, rc);
-    close();
+    if (!result) result = load();
+    closeDb();
     // Even a read-only look makes an empty log and an index; they are ours, not part of what was found.
     for (const fs::path& companion : created) fs::remove(companion, ec);
     return result;
@@ -170,7 +228,8 @@ std::optional<OpenFailure> SettingsStore::Impl::validate() {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 1000);
     std::string text;
-    if (auto bad = queryText(db, "PRAGMA quick_check", text)) return bad;
+    // The full check: the quick one skips indexes, and an index missing a row sends writes to the wrong one.
+    if (auto bad = queryText(db, "PRAGMA integrity_check", text)) return bad;
     if (text != "ok") return OpenFailure{Trouble::Damaged, "integrity check failed: " + text};
 
     constexpr std::string_view kOthers =
@@ -184,14 +243,25 @@ std::optional<OpenFailure> SettingsStore::Impl::validate() {
     return std::nullopt;
 }
 
+// Keys written here and not yet saved keep their newer value; a table not made yet reads as empty.
 std::optional<OpenFailure> SettingsStore::Impl::load() {
+    std::string table;
+    if (auto bad = queryText(db, "SELECT name FROM sqlite_master WHERE name = 'settings'", table)) return bad;
+    if (table.empty()) return std::nullopt;
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &stmt, nullptr);
     while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto* key = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
-        const auto size = static_cast<size_t>(sqlite3_column_bytes(stmt, 0));
-        if (auto value = valueOf(stmt, 1)) cache.insert_or_assign(std::string(key ? key : "", size), *value);
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
+        std::string key(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
         rc = SQLITE_OK;
+        if (pending.contains(key)) continue;
+        if (auto value = valueOf(stmt, 1)) {
+            strays.erase(key);
+            cache.insert_or_assign(std::move(key), *value);
+        } else {
+            cache.erase(key);
+            strays.insert_or_assign(std::move(key), strayOf(stmt, 1));
+        }
     }
     std::optional<OpenFailure> result;
     if (rc != SQLITE_DONE) result = failure(db, rc);
@@ -199,41 +269,71 @@ std::optional<OpenFailure> SettingsStore::Impl::load() {
     return result;
 }
 
-void SettingsStore::Impl::close() {
+void SettingsStore::Impl::closeDb() {
     sqlite3_finalize(upsert);
     upsert = nullptr;
     sqlite3_close(db);
     db = nullptr;
-    cache.clear();
 }
 
 void SettingsStore::Impl::save(const std::string& key, Value value) {
     cache.insert_or_assign(key, value);
-    if (!db) return;
-
-    sqlite3_bind_text64(upsert, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (const auto* i = std::get_if<int32_t>(&value)) {
-        sqlite3_bind_int64(upsert, 2, *i);
-    } else {
-        sqlite3_bind_double(upsert, 2, static_cast<double>(std::get<float>(value)));
+    strays.erase(key);
+    pending.insert(key);
+    if (!db && retryOpen) {
+        // The disk may have room again, or the file may be writable now; what it holds meanwhile is read.
+        if (auto bad = open()) {
+            closeDb();
+            retryOpen = bad->trouble == Trouble::Unavailable;
+        }
     }
-    const int rc = sqlite3_step(upsert);
-    const std::string error = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
-    sqlite3_reset(upsert);
-    sqlite3_clear_bindings(upsert);
+    if (db) writePending();
+}
 
-    if (rc != SQLITE_DONE && !saveFailing) {
+// Every pending key in one transaction, so a failing disk never leaves half of them behind.
+bool SettingsStore::Impl::writePending() {
+    if (!db || pending.empty()) return pending.empty();
+    auto exec = [this](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
+    int rc = exec("BEGIN IMMEDIATE");
+    for (auto key = pending.begin(); rc == SQLITE_OK && key != pending.end(); ++key) {
+        const Value& value = cache.at(*key);
+        sqlite3_bind_text64(upsert, 1, key->data(), key->size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            sqlite3_bind_int64(upsert, 2, *i);
+        } else {
+            sqlite3_bind_double(upsert, 2, static_cast<double>(std::get<float>(value)));
+        }
+        rc = sqlite3_step(upsert);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        sqlite3_reset(upsert);
+        sqlite3_clear_bindings(upsert);
+    }
+    if (rc == SQLITE_OK) rc = exec("COMMIT");
+    const std::string error = rc == SQLITE_OK ? "" : sqlite3_errmsg(db);
+    // A failed statement may already have rolled the transaction back; then this does nothing.
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) exec("ROLLBACK");
+
+    if (rc == SQLITE_OK) {
+        pending.clear();
+        if (saveFailing) Log::info(fmt::format("saving settings to {} works again", path.string()));
+        saveFailing = false;
+        return true;
+    }
+    if (!saveFailing)
         Log::error(
-            fmt::format("cannot save setting \"{}\" to {} ({}); it is kept in memory until saving works", key,
-                        path.string(), error));
-    } else if (rc == SQLITE_DONE && saveFailing) {
-        Log::info(fmt::format("saving settings to {} works again", path.string()));
-    }
-    saveFailing = rc != SQLITE_DONE;
+            fmt::format("cannot save settings to {} ({}); {} changed settings are kept in memory and saved "
+                        "with the next write that works",
+                        path.string(), error, pending.size()));
+    saveFailing = true;
+    return false;
 }
 
 void SettingsStore::Impl::flush() {
+    if (!db && retryOpen && !pending.empty()) {
+        if (auto bad = open()) closeDb();
+    }
     if (!db) return;
+    writePending();
     // With synchronous=NORMAL a checkpoint syncs the log before copying it and the database file after.
     int logFrames = 0;
     int copiedFrames = 0;
@@ -276,40 +376,100 @@ SettingsStore::SettingsStore(fs::path path) : impl_(std::make_unique<Impl>()) {
     }
     fs::create_directories(folder, ec);
 
+    // A FIFO would block the first read forever, and a device or folder is not ours to write.
+    const fs::file_type type = fs::status(s.path, ec).type();
+    if (type != fs::file_type::not_found && type != fs::file_type::regular) {
+        Log::error(fmt::format("settings file {} is not a regular file; {}", s.path.string(), kInMemoryOnly));
+        return;
+    }
+
     const bool existed = fs::symlink_status(s.path, ec).type() != fs::file_type::not_found;
     std::optional<OpenFailure> failed;
-    if (existed) failed = s.check();
-    // A locked or write-protected file is not damaged; the read-write open says what it can do.
-    if (!failed || failed->trouble != Trouble::Damaged) {
+    if (existed) failed = s.look(false);
+    if (!failed) {
         failed = s.open();
         if (!failed) return;
-        s.close();
+        s.closeDb();
     }
+    if (failed->trouble == Trouble::Unavailable && existed) {
+        // A sound file that cannot be written is still read and played; only its writes wait.
+        s.forget();
+        std::optional<OpenFailure> read = s.look(false);
+        bool mainFileOnly = false;
+        if (read && read->trouble == Trouble::Unavailable) {
+            read = s.look(true);
+            mainFileOnly = true;
+        }
+        if (!read) {
+            // SQLite only says it cannot open the file; a folder that refuses writing says why.
+            if (::access(folder.c_str(), W_OK) != 0)
+                failed->reason = fmt::format("its folder cannot be written: {}", std::strerror(errno));
+            // Read without its log, the file may lack its latest changes; they stay in the log, untouched.
+            fs::path log = s.path;
+            log += "-wal";
+            const bool logUnread = mainFileOnly && fs::file_size(log, ec) > 0 && !ec;
+            s.retryOpen = s.saveFailing = true;
+            Log::error(fmt::format(
+                "cannot write settings file {} ({}); playing with the settings it holds{}, "
+                "and changes are kept in memory until it can be written",
+                s.path.string(), failed->reason, logUnread ? " except the latest, still in its -wal" : ""));
+            return;
+        }
+        if (read->trouble == Trouble::Damaged) failed = read;
+    }
+    s.forget();
     if (failed->trouble == Trouble::Damaged && existed) {
         if (!s.setAside(*failed)) return;
         failed = s.open();
         if (!failed) return;
-        s.close();
+        s.closeDb();
+        s.forget();
     }
+    s.retryOpen = s.saveFailing = failed->trouble == Trouble::Unavailable;
     Log::error(
-        fmt::format("cannot use settings file {} ({}); {}", s.path.string(), failed->reason, kInMemoryOnly));
+        fmt::format("cannot use settings file {} ({}); {}", s.path.string(), failed->reason,
+                    s.retryOpen ? "settings are kept in memory until it can be written" : kInMemoryOnly));
 }
 
 SettingsStore::~SettingsStore() {
-    impl_->flush();
-    impl_->close();
+    Impl& s = *impl_;
+    s.flush();
+    if (!s.pending.empty() && (s.retryOpen || s.db)) {
+        constexpr size_t kNamed = 10;  // a readable line, not a dump of every key
+        std::string keys;
+        size_t named = 0;
+        for (const std::string& key : s.pending)
+            if (named++ < kNamed) keys += (keys.empty() ? "" : ", ") + quote(key, 40);
+        if (named > kNamed) keys += fmt::format(" and {} more", named - kNamed);
+        Log::error(fmt::format("{} changed settings could not be saved to {}: {}", s.pending.size(),
+                               s.path.string(), keys));
+    }
+    s.closeDb();
+}
+
+void SettingsStore::Impl::reportStray(const std::string& key) const {
+    const auto found = strays.find(key);
+    if (found == strays.end() || !reportedStrays.insert(key).second) return;
+    Log::error(fmt::format("setting {} in {} holds {}, not an int or a float; it reads as the default",
+                           quote(key), path.string(), describe(found->second)));
 }
 
 int32_t SettingsStore::getInt(const std::string& key, int32_t fallback) const {
     const auto found = impl_->cache.find(key);
-    if (found == impl_->cache.end()) return fallback;
+    if (found == impl_->cache.end()) {
+        impl_->reportStray(key);
+        return fallback;
+    }
     const auto* value = std::get_if<int32_t>(&found->second);
     return value ? *value : fallback;
 }
 
 float SettingsStore::getFloat(const std::string& key, float fallback) const {
     const auto found = impl_->cache.find(key);
-    if (found == impl_->cache.end()) return fallback;
+    if (found == impl_->cache.end()) {
+        impl_->reportStray(key);
+        return fallback;
+    }
     const auto* value = std::get_if<float>(&found->second);
     return value ? *value : fallback;
 }
@@ -329,6 +489,20 @@ void SettingsStore::setFloat(const std::string& key, float value) {
 
 bool SettingsStore::hasKey(const std::string& key) const {
     return impl_->cache.contains(key);
+}
+
+std::optional<SettingsStore::StrayValue> SettingsStore::stray(const std::string& key) const {
+    const auto found = impl_->strays.find(key);
+    if (found == impl_->strays.end()) return std::nullopt;
+    return found->second;
+}
+
+std::vector<std::string> SettingsStore::keys() const {
+    std::vector<std::string> all;
+    for (const auto& [key, value] : impl_->cache) all.push_back(key);
+    for (const auto& [key, value] : impl_->strays) all.push_back(key);
+    std::sort(all.begin(), all.end());
+    return all;
 }
 
 void SettingsStore::flush() {

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,16 @@ public:
     void setInt(const std::string& key, int32_t value);
     void setFloat(const std::string& key, float value);
     bool hasKey(const std::string& key) const;
+
+    // A stored value this store never writes (a hand-edited or damaged file): a text, a whole number
+    // beyond an int, a blob. getInt and getFloat read it as their fallback and log that once, by key.
+    struct StrayValue {
+        enum class Kind { Text, Whole, Blob } kind;
+        std::string text;   // Text: the text
+        int64_t whole = 0;  // Whole: the number
+    };
+    std::optional<StrayValue> stray(const std::string& key) const;
+    std::vector<std::string> keys() const;  // every stored key, strays too, in byte order
 
     void flush();  // durable against power loss once it returns
 

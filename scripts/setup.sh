@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and test, when any is missing.
-# As root it runs apt-get; otherwise it prints the exact command and stops.
+# As root it runs apt-get; otherwise it prints the exact command and stops. Arguments name further
+# packages a caller needs (scripts/fuzz.sh: clang and its libFuzzer runtime).
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsqlite3-dev libfmt-dev libglm-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format)
+          libbenchmark-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/quote.hpp"
+
 namespace sdk {
 namespace {
 
@@ -34,7 +36,8 @@ const char* share(AdProfile& p, std::string_view v) {
 template <double AdProfile::*field>
 const char* seconds(AdProfile& p, std::string_view v) {
     double x = 0;
-    if (!toNumber(v, x) || x < 0.0) return "a number of seconds, 0 or more";
+    // An hour is plenty for a simulated load or ad, and keeps every later sum of times finite.
+    if (!toNumber(v, x) || x < 0.0 || x > 3600.0) return "a number of seconds from 0 to 3600";
     p.*field = x;
     return nullptr;
 }
@@ -94,10 +97,11 @@ std::string apply(AdProfile& p, std::string_view key, std::string_view value) {
     for (const Key& k : kKeys) {
         if (k.name != key) continue;
         if (const char* expected = k.apply(p, value))
-            return fmt::format("bad value \"{}\" for ad profile key {}: expected {}", value, key, expected);
+            return fmt::format("bad value {} for ad profile key {}: expected {}", engine::quote(value), key,
+                               expected);
         return {};
     }
-    return fmt::format("unknown ad profile key \"{}\" (the keys are {})", key, keyList());
+    return fmt::format("unknown ad profile key {} (the keys are {})", engine::quote(key), keyList());
 }
 
 std::string_view outcomeWord(VideoOutcome o) {

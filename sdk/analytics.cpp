@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/log.hpp"
+#include "engine/quote.hpp"
 
 namespace sdk {
 
@@ -88,9 +89,9 @@ void Analytics::logEvent(std::string_view eventName) {
                        });
     if (unfit) {
         engine::Log::error(
-            fmt::format("analytics: event name \"{}\" refused: it must be non-empty, with no spaces "
+            fmt::format("analytics: event name {} refused: it must be non-empty, with no spaces "
                         "or control characters",
-                        eventName));
+                        engine::quote(eventName)));
         return;
     }
     AnalyticsEvent event{clock_ ? clock_() : 0.0, std::string(eventName), collecting_};

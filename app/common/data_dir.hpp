@@ -1,10 +1,23 @@
 #pragma once
 // Where the settings store and the analytics event log live: --data-dir, or the default data folder.
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "engine/folder_lock.hpp"
 
 namespace app {
 
 std::filesystem::path resolveDataDir(const std::string& option);
+
+// What a run holds of its data folder: the lock (empty `error`), or one line in `error` when another copy
+// of the game uses the folder or a store file in it is not a regular file. Where no lock can be taken
+// (read-only media) the run goes on without one and `warning` says so.
+struct DataDirClaim {
+    std::unique_ptr<engine::FolderLock> lock;
+    std::string error;
+    std::string warning;
+};
+DataDirClaim claimDataDir(const std::filesystem::path& dir);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/common/data_dir.hpp"
 #include "content/game_content.hpp"
+#include "game/state/stored_ints.hpp"
 
 namespace app {
 
@@ -25,6 +26,7 @@ std::unique_ptr<engine::World> startWorld(const Options& options, sdk::Services&
     world->app().setDeviceMemoryMB(options.deviceMemoryMB);
     world->app().setDeviceModel(options.deviceModel);
     world->app().setLaunchesBrowser(launchesBrowser);
+    game::repairStoredInts(world->settings());
     world->setBuildList(content::buildList(&services));
     world->loadSceneNow(content::kConsentScene);
     return world;

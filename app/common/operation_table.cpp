@@ -2,18 +2,32 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
+#include "app/common/numbers.hpp"
+#include "engine/quote.hpp"
+
 namespace app {
+
+int OperationTable::wholeArgument(const CallArgument& arg) {
+    return static_cast<int>(wholeIn(arg.value_or(""), INT32_MIN, INT32_MAX).value_or(0));
+}
 
 std::string OperationTable::check(const std::string& name, const CallArgument& arg) const {
     const auto it = entries_.find(name);
-    if (it == entries_.end()) return fmt::format("no operation {} can be called from a script", name);
+    if (it == entries_.end())
+        return fmt::format("no operation {} can be called from a script", engine::quote(name));
     switch (it->second.arity) {
         case Arity::None:
-            return arg.present ? fmt::format("{} takes no argument", name) : std::string();
+            return arg ? fmt::format("{} takes no argument", name) : std::string();
         case Arity::Int:
-            return arg.present && arg.isInt ? std::string() : fmt::format("{} takes one whole number", name);
+            if (!arg) return fmt::format("{} takes one whole number", name);
+            if (!wholeIn(*arg, INT32_MIN, INT32_MAX))
+                return fmt::format("{} takes one whole number from {} to {}, not {}", name, INT32_MIN,
+                                   INT32_MAX, engine::quote(*arg));
+            return {};
         case Arity::Text:
-            return arg.present ? std::string() : fmt::format("{} takes a text", name);
+            return arg ? std::string() : fmt::format("{} takes a text", name);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // The public operations that a script's `call TYPE.OPERATION [ARG]` can reach, by type and name.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,12 +10,8 @@
 
 namespace app {
 
-struct CallArgument {
-    bool present = false;
-    bool isInt = false;
-    int number = 0;
-    std::string text;
-};
+// The ARG of a call as written; an operation that takes a whole number reads it in an int's range.
+using CallArgument = std::optional<std::string>;
 
 class OperationTable {
 public:
@@ -25,13 +22,15 @@ public:
     }
     template <class T>
     void bind(const std::string& type, const std::string& op, void (T::*fn)(int)) {
-        add<T>(type, op, Arity::Int,
-               [fn](engine::Component& c, const CallArgument& a) { (static_cast<T&>(c).*fn)(a.number); });
+        add<T>(type, op, Arity::Int, [fn](engine::Component& c, const CallArgument& a) {
+            (static_cast<T&>(c).*fn)(wholeArgument(a));
+        });
     }
     template <class T, class S>
     void bindText(const std::string& type, const std::string& op, void (T::*fn)(S)) {
-        add<T>(type, op, Arity::Text,
-               [fn](engine::Component& c, const CallArgument& a) { (static_cast<T&>(c).*fn)(a.text); });
+        add<T>(type, op, Arity::Text, [fn](engine::Component& c, const CallArgument& a) {
+            (static_cast<T&>(c).*fn)(a.value_or(""));
+        });
     }
 
     // Why a call of `name` ("Type.Operation") with this argument cannot work, or empty when it can.
@@ -40,6 +39,8 @@ public:
     std::string call(engine::World& world, const std::string& name, const CallArgument& arg) const;
 
 private:
+    static int wholeArgument(const CallArgument& arg);  // after check() found it fits
+
     enum class Arity { None, Int, Text };
     struct Entry {
         Arity arity;

@@ -2,29 +2,16 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
+#include <cstdint>
+
+#include "app/common/numbers.hpp"
+#include "engine/quote.hpp"
 
 namespace app {
 namespace {
 
-template <class T>
-bool parseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-bool parseFloat(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    size_t used = 0;
-    try {
-        out = std::stod(text, &used);
-    } catch (...) {
-        return false;
-    }
-    return used == text.size() && std::isfinite(out);
-}
+constexpr double kLeastSeconds = 0.001;
+constexpr double kYearSeconds = 365.0 * 24 * 3600;
 
 }  // namespace
 
@@ -41,6 +28,7 @@ std::string usage() {
            "  --ads k=v,k=v          the simulated ad networks' profile\n"
            "  --step SECONDS         the headless frame time (default 1/60)\n"
            "  --max-seconds S        stop after S seconds of game time\n"
+           "  --max-wall-seconds S   stop a headless run after S seconds of real time (a script: 300)\n"
            "  --screenshot FILE      save the window as PNG when the game ends\n"
            "  --screenshot-every S   with --headless, save a frame every S seconds of game time...\n"
            "  --screenshot-dir DIR   ... into DIR, as frame-0000.png, frame-0001.png...\n"
@@ -66,23 +54,24 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--races" || a == "--seed" || a == "--device-memory") {
             if (!value(v)) return fail(a + " needs a number");
-            long long n = 0;
-            if (!parseNumber(v, n) || n < 0 || n > 0x7fffffffLL)
-                return fail(fmt::format("{} needs a whole number of 0 or more, not \"{}\"", a, v));
-            if (a == "--races") o.races = static_cast<int>(n);
-            if (a == "--seed") o.seed = static_cast<uint32_t>(n);
-            if (a == "--device-memory") o.deviceMemoryMB = static_cast<int>(n);
-        } else if (a == "--step" || a == "--max-seconds" || a == "--screenshot-every") {
+            // Each is read in the range its field holds, so that no value is cut on the way in.
+            const int64_t most = a == "--seed" ? UINT32_MAX : INT32_MAX;
+            const auto n = wholeIn(v, 0, most);
+            if (!n) return fail(outOfRange(a, "a whole number", 0, static_cast<double>(most), v));
+            if (a == "--races") o.races = static_cast<int>(*n);
+            if (a == "--seed") o.seed = static_cast<uint32_t>(*n);
+            if (a == "--device-memory") o.deviceMemoryMB = static_cast<int>(*n);
+        } else if (a == "--step" || a == "--max-seconds" || a == "--screenshot-every" ||
+                   a == "--max-wall-seconds") {
             if (!value(v)) return fail(a + " needs a number of seconds");
-            double s = 0;
-            if (!parseFloat(v, s) || s <= 0.0)
-                return fail(fmt::format("{} needs a number of seconds above 0, not \"{}\"", a, v));
-            if (a == "--step") {
-                if (s > 1.0) return fail(fmt::format("--step {} is longer than a second; use at most 1", v));
-                o.step = static_cast<float>(s);
-            }
-            if (a == "--max-seconds") o.maxSeconds = s;
-            if (a == "--screenshot-every") o.screenshotEvery = s;
+            // A step below a millisecond would barely move a float clock; the other limits are a year.
+            const double most = a == "--step" ? 1.0 : kYearSeconds;
+            const auto s = realIn(v, kLeastSeconds, most);
+            if (!s) return fail(outOfRange(a, "a number of seconds", kLeastSeconds, most, v));
+            if (a == "--step") o.step = static_cast<float>(*s);
+            if (a == "--max-seconds") o.maxSeconds = *s;
+            if (a == "--max-wall-seconds") o.maxWallSeconds = *s;
+            if (a == "--screenshot-every") o.screenshotEvery = *s;
         } else if (a == "--script" || a == "--data-dir" || a == "--device-model" || a == "--ads" ||
                    a == "--screenshot" || a == "--screenshot-dir") {
             if (!value(v) || v.empty()) return fail(a + " needs a value");
@@ -93,7 +82,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (a == "--screenshot") o.screenshot = v;
             if (a == "--screenshot-dir") o.screenshotDir = v;
         } else {
-            return fail(fmt::format("unknown option \"{}\" (see --help)", a));
+            return fail(fmt::format("unknown option {} (see --help)", engine::quote(a)));
         }
     }
     if (o.autoplay && !o.script.empty())

@@ -19,6 +19,7 @@ struct Options {
     std::string ads;                              // --ads k=v,k=v
     float step = 1.0f / 60.0f;                    // --step SECONDS, the headless frame time
     double maxSeconds = -1.0;                     // --max-seconds S of game time; -1 no limit
+    double maxWallSeconds = -1.0;                 // --max-wall-seconds S of real time; -1: 300 for a script
     std::string screenshot;                       // --screenshot FILE
     double screenshotEvery = -1.0;                // --screenshot-every S (headless)
     std::string screenshotDir;                    // --screenshot-dir DIR

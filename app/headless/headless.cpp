@@ -1,5 +1,8 @@
 #include "app/headless/headless.hpp"
 
+#include <fmt/format.h>
+
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "app/window/view/game_view.hpp"
 #include "app/window/window.hpp"
 #include "engine/log.hpp"
+#include "engine/quote.hpp"
 #include "engine/settings_store.hpp"
 #include "engine/world.hpp"
 #include "sdk/frame_gate.hpp"
@@ -21,6 +25,8 @@
 
 namespace app {
 namespace {
+
+constexpr double kScriptWallSeconds = 300.0;  // a few minutes: far beyond any journey we ship
 
 int badInput(const std::string& message) {
     std::fprintf(stderr, "horserace: %s\n", message.c_str());
@@ -102,14 +108,20 @@ int runHeadless(const Options& options) {
     GameControls controls = gameControls(&services);
     std::optional<Script> script;
     if (!options.script.empty()) {
+        // Only a regular file: a FIFO would block the read, a folder would read as an empty script.
+        std::error_code ec;
+        const std::filesystem::file_type type = std::filesystem::status(options.script, ec).type();
+        if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found)
+            return badInput("the script " + engine::quote(options.script, 200) + " is not a regular file");
         std::ifstream in(options.script);
-        if (!in) return badInput("cannot read the script " + options.script);
+        if (!in) return badInput("cannot read the script " + engine::quote(options.script, 200));
         std::stringstream text;
         text << in.rdbuf();
         ParsedScript parsed = parseScript(text.str());
-        if (!parsed.script) return badInput(options.script + ": " + parsed.error.message());
+        if (!parsed.script)
+            return badInput(engine::quote(options.script, 200) + ": " + parsed.error.message());
         if (ScriptError e = validateScript(*parsed.script, operations, controls); e.line > 0)
-            return badInput(options.script + ": " + e.message());
+            return badInput(engine::quote(options.script, 200) + ": " + e.message());
         script = std::move(parsed.script);
     }
 
@@ -136,13 +148,32 @@ int runHeadless(const Options& options) {
         std::unique_ptr<AutoPlayer> player;
         if (options.autoplay) player = std::make_unique<AutoPlayer>(options.races);
 
+        // Game time stands still during a pause or an ad, so a script could wait forever: real time bounds
+        // the run too. The limit is read only between frames and never reaches the game.
+        const double wallLimit =
+            options.maxWallSeconds > 0 ? options.maxWallSeconds : (script ? kScriptWallSeconds : -1.0);
+        const auto startedAt = std::chrono::steady_clock::now();
         bool adShown = false;
         for (;;) {
+            if (wallLimit > 0 &&
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count() >=
+                    wallLimit) {
+                const std::string where = driver ? fmt::format(" at line {} of {}", driver->line(),
+                                                               engine::quote(options.script, 200))
+                                                 : std::string();
+                engine::Log::error(
+                    fmt::format("stopped by the limit of {} s of real time{}, after {:.2f} s of game "
+                                "time in scene {}",
+                                wallLimit, where, world.time(), world.activeSceneName()));
+                exitCode = 1;
+                break;
+            }
             if (driver) {
                 const ScriptDriver::Status status = driver->beforeFrame();
                 if (status == ScriptDriver::Status::Done) break;
                 if (status == ScriptDriver::Status::Failed) {
-                    engine::Log::error("script " + options.script + ": " + driver->failure());
+                    engine::Log::error("script " + engine::quote(options.script, 200) + ": " +
+                                       driver->failure());
                     exitCode = 1;
                     break;
                 }

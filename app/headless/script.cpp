@@ -2,178 +2,226 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
+#include <array>
+#include <cfloat>
 #include <sstream>
+#include <string_view>
+#include <utility>
+
+#include "app/common/numbers.hpp"
+#include "engine/quote.hpp"
 
 namespace app {
 namespace {
 
-std::string trim(const std::string& s) {
+std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
+    if (first == std::string_view::npos) return {};
     const auto last = s.find_last_not_of(" \t\r");
     return s.substr(first, last - first + 1);
 }
 
-// Splits off the first word; the rest keeps its inner spaces.
-std::pair<std::string, std::string> firstWord(const std::string& s) {
-    const auto space = s.find_first_of(" \t");
-    if (space == std::string::npos) return {s, {}};
-    return {s.substr(0, space), trim(s.substr(space))};
-}
+// The words after a verb, taken one at a time or as the rest of the line; records the first fault.
+class Reader {
+public:
+    Reader(std::string_view verb, std::string_view arguments, std::string_view rest)
+        : verb_(verb), arguments_(arguments), rest_(trim(rest)) {}
 
-bool toInt(const std::string& s, long long& out) {
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && ptr == s.data() + s.size();
-}
-
-bool toDouble(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    size_t used = 0;
-    try {
-        out = std::stod(s, &used);
-    } catch (...) {
-        return false;
+    std::string_view word() {
+        const auto space = rest_.find_first_of(" \t");
+        const std::string_view w = rest_.substr(0, space);
+        rest_ = space == std::string_view::npos ? std::string_view() : trim(rest_.substr(space));
+        return w;
     }
-    return used == s.size() && std::isfinite(out);
-}
-
-struct LineParser {
-    int line;
-    ScriptError error;
+    std::string_view rest() { return std::exchange(rest_, {}); }
+    bool empty() const { return rest_.empty(); }
 
     bool fail(std::string reason) {
-        error = {line, std::move(reason)};
+        if (error_.empty()) error_ = std::move(reason);
         return false;
     }
-    bool seconds(const std::string& word, const char* what, double& out) {
-        if (!toDouble(word, out) || out < 0)
-            return fail(fmt::format("{} needs a number of seconds of 0 or more, not \"{}\"", what, word));
-        return true;
+    // A fault in the shape of the line: what the verb needs.
+    bool needs(std::string_view what) { return fail(fmt::format("{} needs {}", verb_, what)); }
+    bool noMore() {
+        return empty() ? true
+                       : fail(fmt::format("too many words; {} takes: {} {}", verb_, verb_, arguments_));
     }
 
-    bool parse(const std::string& verb, const std::string& rest, ScriptCommand& c) {
-        auto [first, after] = firstWord(rest);
-        auto noMore = [&](const char* usage) {
-            return after.empty() ? true : fail(fmt::format("too many words; {} takes: {}", verb, usage));
-        };
-        if (verb == "wait") {
-            c.op = ScriptOp::Wait;
-            if (first.empty()) return fail("wait needs a number of seconds");
-            return seconds(first, "wait", c.number) && noMore("wait S");
-        }
-        if (verb == "frames") {
-            c.op = ScriptOp::Frames;
-            long long n = 0;
-            if (!toInt(first, n) || n < 0)
-                return fail(fmt::format("frames needs a whole number, not \"{}\"", first));
-            c.number = static_cast<double>(n);
-            return noMore("frames N");
-        }
-        if (verb == "call") {
-            c.op = ScriptOp::Call;
-            const auto dot = first.find('.');
-            if (first.empty() || dot == std::string::npos || dot == 0 || dot + 1 == first.size())
-                return fail("call needs TYPE.OPERATION, as in call MenuManager.Enable_MenuCanvas");
-            c.name = first;
-            c.hasArg = !after.empty();
-            c.text = after;
-            long long n = 0;
-            c.argIsInt = c.hasArg && toInt(after, n);
-            c.number = static_cast<double>(n);
-            return true;
-        }
-        if (verb == "press" || verb == "expect-shown" || verb == "expect-hidden") {
-            c.op = verb == "press"
-                       ? ScriptOp::Press
-                       : (verb == "expect-shown" ? ScriptOp::ExpectShown : ScriptOp::ExpectHidden);
-            if (rest.empty()) return fail(verb + " needs a NAME");
-            c.name = rest;
-            return true;
-        }
-        if (verb == "tap") {
-            c.op = ScriptOp::Tap;
-            return rest.empty() ? true : fail("tap takes nothing after it");
-        }
-        if (verb == "steer") {
-            c.op = ScriptOp::Steer;
-            auto [secondsWord, extra] = firstWord(after);
-            if (!toDouble(first, c.number) || c.number < -1 || c.number > 1)
-                return fail(fmt::format("steer needs X between -1 and 1, not \"{}\"", first));
-            if (secondsWord.empty()) return fail("steer needs X and a number of seconds, as in steer -1 0.5");
-            if (!extra.empty()) return fail("too many words; steer takes: steer X S");
-            return seconds(secondsWord, "steer", c.seconds);
-        }
-        if (verb == "sprint") {
-            c.op = ScriptOp::Sprint;
-            if (first.empty()) return fail("sprint needs a number of seconds");
-            return seconds(first, "sprint", c.number) && noMore("sprint S");
-        }
-        if (verb == "set-key") {
-            c.op = ScriptOp::SetKey;
-            auto [type, valueWord] = firstWord(after);
-            c.name = first;
-            if (first.empty() || (type != "int" && type != "float") || valueWord.empty())
-                return fail("set-key needs KEY int|float VALUE, as in set-key Total_Cash int 500");
-            c.isFloat = type == "float";
-            c.text = valueWord;
-            long long n = 0;
-            if (c.isFloat ? !toDouble(valueWord, c.number) : !toInt(valueWord, n))
-                return fail(
-                    fmt::format("\"{}\" is not a{} value", valueWord, c.isFloat ? " float" : "n int"));
-            if (!c.isFloat) {
-                if (n < INT32_MIN || n > INT32_MAX)
-                    return fail(fmt::format("{} does not fit an int", valueWord));
-                c.number = static_cast<double>(n);
-            }
-            return true;
-        }
-        if (verb == "expect-key") {
-            c.op = ScriptOp::ExpectKey;
-            c.name = first;
-            c.text = after;
-            if (first.empty() || after.empty()) return fail("expect-key needs KEY VALUE");
-            long long n = 0;
-            if (toInt(after, n)) {
-                c.number = static_cast<double>(n);
-            } else if (toDouble(after, c.number)) {
-                c.isFloat = true;
-            } else {
-                return fail(fmt::format("\"{}\" is not a number", after));
-            }
-            return true;
-        }
-        if (verb == "expect-scene") {
-            c.op = ScriptOp::ExpectScene;
-            long long n = 0;
-            if (!toInt(first, n) || n < 0)
-                return fail(fmt::format("expect-scene needs a scene index, not \"{}\"", first));
-            c.number = static_cast<double>(n);
-            return noMore("expect-scene INDEX");
-        }
-        if (verb == "expect-text") {
-            c.op = ScriptOp::ExpectText;
-            if (first.empty()) return fail("expect-text needs NAME TEXT");
-            c.name = first;
-            c.text = after;
-            return true;
-        }
-        if (verb == "expect-log") {
-            c.op = ScriptOp::ExpectLog;
-            if (rest.empty()) return fail("expect-log needs a TEXT to look for");
-            c.text = rest;
-            return true;
-        }
-        if (verb == "ads") {
-            c.op = ScriptOp::Ads;
-            if (first.empty() || after.empty()) return fail("ads needs KEY VALUE, as in ads b.show fail");
-            c.name = first;
-            c.text = after;
-            return true;
-        }
-        return fail(fmt::format("unknown command \"{}\"", verb));
+    bool seconds(std::string_view text, double& out) {
+        if (text.empty()) return needs("a number of seconds");
+        const auto s = realIn(text, 0.0, kMaxScriptSeconds);
+        if (!s) return fail(outOfRange(verb_, "a number of seconds", 0.0, kMaxScriptSeconds, text));
+        out = *s;
+        return true;
     }
+    // A name or text: the rest of the line, which must not be empty.
+    bool text(std::string_view what, std::string& out) {
+        out = rest();
+        return out.empty() ? needs(what) : true;
+    }
+
+    std::string_view verb() const { return verb_; }
+    const std::string& error() const { return error_; }
+
+private:
+    std::string_view verb_;
+    std::string_view arguments_;
+    std::string_view rest_;
+    std::string error_;
+};
+
+constexpr double kIntMin = INT32_MIN;
+constexpr double kIntMax = INT32_MAX;
+
+// An int, or a float: the one range each allows; a whole number out of an int's range is refused, never cut.
+bool number(Reader& r, std::string_view text, bool asFloat, std::variant<int32_t, float>& out) {
+    if (!asFloat) {
+        const auto n = wholeIn(text, INT32_MIN, INT32_MAX);
+        if (!n) return r.fail(outOfRange(r.verb(), "a whole number", kIntMin, kIntMax, text));
+        out = static_cast<int32_t>(*n);
+        return true;
+    }
+    const auto x = realIn(text, -FLT_MAX, FLT_MAX);
+    if (!x) return r.fail(outOfRange(r.verb(), "a float", -FLT_MAX, FLT_MAX, text));
+    out = static_cast<float>(*x);
+    return true;
+}
+
+using Parse = bool (*)(Reader&, ScriptAction&);
+
+struct Verb {
+    std::string_view name;
+    std::string_view arguments;  // as the usage shows them
+    Parse parse;
+};
+
+// One row a command. Running each action is the script driver's, one overload a struct.
+constexpr std::array kVerbs = {
+    Verb{"wait", "S",
+         [](Reader& r, ScriptAction& out) {
+             action::Wait a;
+             if (!r.seconds(r.word(), a.seconds) || !r.noMore()) return false;
+             out = a;
+             return true;
+         }},
+    Verb{"frames", "N",
+         [](Reader& r, ScriptAction& out) {
+             const std::string_view text = r.word();
+             const auto n = wholeIn(text, 0, kMaxScriptFrames);
+             if (!n)
+                 return r.fail(
+                     outOfRange("frames", "a whole number", 0, static_cast<double>(kMaxScriptFrames), text));
+             out = action::Frames{*n};
+             return r.noMore();
+         }},
+    Verb{"call", "TYPE.OPERATION [ARG]",
+         [](Reader& r, ScriptAction& out) {
+             action::Call a{std::string(r.word()), std::nullopt};
+             const auto dot = a.operation.find('.');
+             if (dot == std::string::npos || dot == 0 || dot + 1 == a.operation.size())
+                 return r.needs("TYPE.OPERATION, as in call MenuManager.Enable_MenuCanvas");
+             if (!r.empty()) a.argument = std::string(r.rest());
+             out = std::move(a);
+             return true;
+         }},
+    Verb{"press", "NAME",
+         [](Reader& r, ScriptAction& out) {
+             action::Press a;
+             if (!r.text("a NAME", a.name)) return false;
+             out = std::move(a);
+             return true;
+         }},
+    Verb{"tap", "",
+         [](Reader& r, ScriptAction& out) {
+             out = action::Tap{};
+             return r.empty() ? true : r.fail("tap takes nothing after it");
+         }},
+    Verb{"steer", "X S",
+         [](Reader& r, ScriptAction& out) {
+             action::Steer a;
+             const std::string_view x = r.word();
+             const auto value = realIn(x, -1.0, 1.0);
+             if (!value) return r.fail(outOfRange("steer", "X", -1, 1, x));
+             a.x = *value;
+             const std::string_view s = r.word();
+             if (s.empty()) return r.needs("X and a number of seconds, as in steer -1 0.5");
+             if (!r.seconds(s, a.seconds) || !r.noMore()) return false;
+             out = a;
+             return true;
+         }},
+    Verb{"sprint", "S",
+         [](Reader& r, ScriptAction& out) {
+             action::Sprint a;
+             if (!r.seconds(r.word(), a.seconds) || !r.noMore()) return false;
+             out = a;
+             return true;
+         }},
+    Verb{"set-key", "KEY int|float VALUE",
+         [](Reader& r, ScriptAction& out) {
+             action::SetKey a{std::string(r.word()), 0};
+             const std::string_view type = r.word();
+             const std::string_view value = r.word();
+             if (a.key.empty() || (type != "int" && type != "float") || value.empty())
+                 return r.needs("KEY int|float VALUE, as in set-key Total_Cash int 500");
+             if (!number(r, value, type == "float", a.value) || !r.noMore()) return false;
+             out = std::move(a);
+             return true;
+         }},
+    Verb{"expect-key", "KEY VALUE",
+         [](Reader& r, ScriptAction& out) {
+             action::ExpectKey a{std::string(r.word()), 0, std::string(r.rest())};
+             if (a.key.empty() || a.written.empty()) return r.needs("KEY VALUE");
+             // Digits alone are an int, so that 5000000000 is refused rather than compared as a float.
+             const bool whole = wholeIn(a.written, INT64_MIN, INT64_MAX).has_value();
+             if (!whole && !realIn(a.written, -DBL_MAX, DBL_MAX))
+                 return r.fail(fmt::format("{} is not a number", engine::quote(a.written)));
+             if (!number(r, a.written, !whole, a.value)) return false;
+             out = std::move(a);
+             return true;
+         }},
+    Verb{"expect-scene", "INDEX",
+         [](Reader& r, ScriptAction& out) {
+             const std::string_view text = r.word();
+             const auto n = wholeIn(text, 0, INT32_MAX);
+             if (!n) return r.fail(outOfRange("expect-scene", "a scene index", 0, kIntMax, text));
+             out = action::ExpectScene{static_cast<int32_t>(*n)};
+             return r.noMore();
+         }},
+    Verb{"expect-shown", "NAME",
+         [](Reader& r, ScriptAction& out) {
+             action::ExpectShown a;
+             if (!r.text("a NAME", a.name)) return false;
+             out = std::move(a);
+             return true;
+         }},
+    Verb{"expect-hidden", "NAME",
+         [](Reader& r, ScriptAction& out) {
+             action::ExpectHidden a;
+             if (!r.text("a NAME", a.name)) return false;
+             out = std::move(a);
+             return true;
+         }},
+    Verb{"expect-text", "NAME TEXT",
+         [](Reader& r, ScriptAction& out) {
+             action::ExpectText a{std::string(r.word()), std::string(r.rest())};
+             if (a.name.empty()) return r.needs("NAME TEXT");
+             out = std::move(a);
+             return true;
+         }},
+    Verb{"expect-log", "TEXT",
+         [](Reader& r, ScriptAction& out) {
+             action::ExpectLog a;
+             if (!r.text("a TEXT to look for", a.text)) return false;
+             out = std::move(a);
+             return true;
+         }},
+    Verb{"ads", "KEY VALUE",
+         [](Reader& r, ScriptAction& out) {
+             action::Ads a{std::string(r.word()), std::string(r.rest())};
+             if (a.key.empty() || a.value.empty()) return r.needs("KEY VALUE, as in ads b.show fail");
+             out = std::move(a);
+             return true;
+         }},
 };
 
 }  // namespace
@@ -189,15 +237,20 @@ ParsedScript parseScript(const std::string& text) {
     int line = 0;
     while (std::getline(in, raw)) {
         ++line;
-        const auto hash = raw.find('#');
-        const std::string content = trim(hash == std::string::npos ? raw : raw.substr(0, hash));
+        const std::string_view content = trim(std::string_view(raw).substr(0, raw.find('#')));
         if (content.empty()) continue;
-        auto [verb, rest] = firstWord(content);
-        ScriptCommand c;
-        c.line = line;
-        LineParser parser{line, {}};
-        if (!parser.parse(verb, rest, c)) return {std::nullopt, parser.error};
-        script.commands.push_back(std::move(c));
+        const auto space = content.find_first_of(" \t");
+        const std::string_view verb = content.substr(0, space);
+        const std::string_view rest =
+            space == std::string_view::npos ? std::string_view() : content.substr(space);
+        const Verb* found = nullptr;
+        for (const Verb& v : kVerbs)
+            if (v.name == verb) found = &v;
+        if (!found) return {std::nullopt, {line, fmt::format("unknown command {}", engine::quote(verb))}};
+        Reader reader(found->name, found->arguments, rest);
+        ScriptCommand command{line, {}};
+        if (!found->parse(reader, command.action)) return {std::nullopt, {line, reader.error()}};
+        script.commands.push_back(std::move(command));
     }
     return {std::move(script), {}};
 }

@@ -50,11 +50,31 @@ public:
     // time stands still (a pause screen or an ad), so a script can wait through either.
     void afterFrame(float frameSeconds);
     const std::string& failure() const { return failure_; }  // "line N: ..." after Failed
+    int line() const { return line_; }                       // of the action running or last run
 
 private:
-    bool runInstant(const ScriptCommand& c);                    // false when it failed
-    bool fail(const ScriptCommand& c, const std::string& why);  // records it; returns false
-    bool startTimed(const ScriptCommand& c);
+    // One run a verb, chosen by the action's struct; false when it failed. A timed action starts its span.
+    bool run(const action::Wait& a);
+    bool run(const action::Frames& a);
+    bool run(const action::Call& a);
+    bool run(const action::Press& a);
+    bool run(const action::Tap& a);
+    bool run(const action::Steer& a);
+    bool run(const action::Sprint& a);
+    bool run(const action::SetKey& a);
+    bool run(const action::ExpectKey& a);
+    bool run(const action::ExpectScene& a);
+    bool run(const action::ExpectShown& a);
+    bool run(const action::ExpectHidden& a);
+    bool run(const action::ExpectText& a);
+    bool run(const action::ExpectLog& a);
+    bool run(const action::Ads& a);
+
+    bool fail(const std::string& why);  // records it against the current line; returns false
+    bool expectShown(const std::string& name, bool shown);
+    // What a timed action lets go of when its span ends.
+    enum class Hold { Nothing, Joystick, SprintButton };
+    void startTimed(double amount, bool inFrames, Hold hold);
     void finishTimed();
 
     engine::World& world_;
@@ -64,8 +84,11 @@ private:
     const LogLines& log_;
     size_t next_ = 0;
     size_t logSeen_ = 0;
-    // The action in progress, if any.
-    const ScriptCommand* timed_ = nullptr;
+    int line_ = 0;  // of the action being run
+    // The timed action in progress, if any: how much of it is left, in seconds or frames.
+    bool timed_ = false;
+    bool inFrames_ = false;
+    Hold hold_ = Hold::Nothing;
     double remaining_ = 0;
     std::string failure_;
 };

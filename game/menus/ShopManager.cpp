@@ -24,9 +24,7 @@ void ShopManager::Show_Balance() {
 void ShopManager::Add_Coins(int no) {
     auto& store = world().settings();
     const int64_t sum = int64_t{read(store, keys::Total_Cash)} + no;
-    // A damaged store can hold a balance near the limit; the sum saturates rather than wrapping.
-    constexpr int64_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
-    const int coins = static_cast<int>(std::clamp(sum, kMin, kMax));
+    const int coins = saturatingSum(read(store, keys::Total_Cash), no);
     if (coins != sum)
         engine::Log::error(fmt::format("Add_Coins: {} coins would overflow; kept at {}", sum, coins));
     write(store, keys::Total_Cash, coins);

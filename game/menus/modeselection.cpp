@@ -71,8 +71,9 @@ void modeselection::Check_Mode() {
     auto& store = world().settings();
     setShown(SelectMode_Button, false);
     const int unlockMode = read(store, keys::UnlockMode);
+    // Mode 0 is always open: a negative stored value (a damaged store) must not lock every mode.
     for (int m = 0; m < static_cast<int>(Mode.size()); ++m)
-        if (engine::Button* b = at(Mode, m)) b->interactable = m <= unlockMode;
+        if (engine::Button* b = at(Mode, m)) b->interactable = m <= std::max(unlockMode, 0);
     const int marked = markedMode(unlockMode);
     setShown(childOf(at(Mode, marked), 1), true);
     write(store, keys::CurrentMode, marked);
@@ -116,9 +117,11 @@ void modeselection::Check_Level() {
     setShown(Select_Button, false);
     const int levels = static_cast<int>(Level.size());
     for (int i = 0; i < levels; ++i) {
-        const int u = store.getInt(modeKey(store, keys::UnlockLevel), 0);
+        const int stored = store.getInt(modeKey(store, keys::UnlockLevel), 0);
+        // Level 0 is always open: a negative stored value (a damaged store) must not lock the whole mode.
+        const int u = std::max(stored, 0);
         setShown(at(Shines, i), false);
-        engine::Log::info(fmt::format("Unlock{}", u));
+        engine::Log::info(fmt::format("Unlock{}", stored));
         engine::Button* button = at(Level, i);
         if (i > u) {
             if (button) button->interactable = false;

@@ -131,9 +131,13 @@ void GameManager::beforeloose() {
 // --- the result screens -------------------------------------------------------------------------
 
 void GameManager::logRaceEvent(const char* outcome) {
+    // The level and horse that were raced: the stored numbers as the race checked them against its arrays
+    // (widened, so that even a raw extreme value gains its 1 without overflow).
     const engine::SettingsStore& store = world().settings();
-    const std::string event = fmt::format("{}_{}horse_{}", outcome, currentLevel(store) + 1,
-                                          read(store, keys::StoreObject_Selected) + 1);
+    LevelManager* levels = LevelManager::instacne.get();
+    const int64_t level = levels ? levels->currentLevel() : currentLevel(store);
+    const int64_t horse = levels ? levels->selectedHorse() : read(store, keys::StoreObject_Selected);
+    const std::string event = fmt::format("{}_{}horse_{}", outcome, level + 1, horse + 1);
     engine::Log::info("analytics event " + event);
     if (analytics) analytics->logEvent(event);
 }
@@ -167,12 +171,16 @@ void GameManager::Win_Dialogue() {
 
     const int earned = bonus + kWinCoins;
     setText(TotalEarningCoins_Text, fmt::format("{}", earned));
-    write(store, keys::Total_Cash, read(store, keys::Total_Cash) + earned);
+    const int64_t cash = read(store, keys::Total_Cash);
+    if (cash + earned != saturatingSum(cash, earned))
+        engine::Log::error(
+            fmt::format("{} coins would overflow; kept at {}", cash + earned, saturatingSum(cash, earned)));
+    write(store, keys::Total_Cash, saturatingSum(cash, earned));
 
     // Only a win on the highest open level opens the next one.
     const std::string unlockKey = modeKey(store, keys::UnlockLevel);
     const int unlocked = store.getInt(unlockKey);
-    if (level == unlocked) store.setInt(unlockKey, unlocked + 1);
+    if (level == unlocked) store.setInt(unlockKey, saturatingSum(unlocked, 1));
     engine::Log::info(fmt::format("Unlock{}", store.getInt(unlockKey)));
 
     const int chosen = read(store, keys::No);

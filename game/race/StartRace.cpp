@@ -196,11 +196,19 @@ void StartRace::playCommentary() {
     commentary->play();
 }
 
+// clang takes a sequence that starts its next round after a wait for endless recursion; it is not.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winfinite-recursion"
+#endif
 engine::Sequence StartRace::FillSlider() {
     co_await engine::WaitSeconds{0.1f};
     if (slider) slider->setValue(slider->value() + 0.1f);
     startSequence(FillSlider());
 }
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 // --- the release --------------------------------------------------------------------------------
 

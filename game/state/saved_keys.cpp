@@ -1,5 +1,8 @@
 #include "game/state/saved_keys.hpp"
 
+#include <algorithm>
+#include <limits>
+
 namespace game {
 
 std::string composedKey(std::string_view prefix, int n) {
@@ -29,6 +32,12 @@ std::string modeKey(const engine::SettingsStore& store, std::string_view prefix)
 
 int currentLevel(const engine::SettingsStore& store) {
     return store.getInt(modeKey(store, keys::CurrentLevel), 0);
+}
+
+int saturatingSum(int64_t a, int64_t b) {
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+    // Both come from ints here, so the int64_t sum itself never overflows.
+    return static_cast<int>(std::clamp(a + b, kMin, kMax));
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The settings-store keys that every scene shares, with the defaults their readers assume.
 // Composed keys are a prefix followed by a non-negative number in plain decimal ("CurrentLevel" + 0
 // gives "CurrentLevel0"). The mode is read afresh for every mode-qualified key; nothing caches it.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -63,5 +64,7 @@ int currentMode(const engine::SettingsStore& store);
 std::string modeKey(const engine::SettingsStore& store, std::string_view prefix);
 // The current level: "CurrentLevel" + the current mode, a 0-based index within the mode.
 int currentLevel(const engine::SettingsStore& store);
+// a + b held at the int range instead of wrapping: a damaged store can hold a value near either limit.
+int saturatingSum(int64_t a, int64_t b);
 
 }  // namespace game

@@ -54,10 +54,14 @@ TEST(Runner, BadScriptsStopBeforeAnyFrameWithTheLineAndTheReason) {
     };
     const Case cases[] = {
         {"wait 1\nfly away\n", "line 2: unknown command \"fly\""},
-        {"# fine\ncall Nobody.Nothing\n", "line 2: no operation Nobody.Nothing can be called from a script"},
+        {"# fine\ncall Nobody.Nothing\n",
+         "line 2: no operation \"Nobody.Nothing\" can be called from a script"},
         {"call modeselection.Select_Level\n", "line 1: modeselection.Select_Level takes one whole number"},
         {"ads b.outcome maybe\n", "line 1:"},
-        {"steer 3 1\n", "line 1: steer needs X between -1 and 1"},
+        {"steer 3 1\n", "line 1: steer needs X from -1 to 1"},
+        {"call ShopManager.Add_Coins 4294967396\n",
+         "line 1: ShopManager.Add_Coins takes one whole number from -2147483648 to 2147483647, not "
+         "\"4294967396\""},
     };
     for (const Case& c : cases) {
         const auto file = data.path() / "bad.txt";

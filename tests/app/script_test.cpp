@@ -35,24 +35,30 @@ TEST(Script, ParsesEveryCommandSkippingCommentsAndBlankLines) {
     ASSERT_TRUE(parsed.script) << parsed.error.message();
     const auto& c = parsed.script->commands;
     ASSERT_EQ(c.size(), 18u);
-    EXPECT_EQ(c[0].op, ScriptOp::Wait);
+    auto as = [&c](size_t i, auto type) { return std::get<decltype(type)>(c[i].action); };
     EXPECT_EQ(c[0].line, 3);
-    EXPECT_DOUBLE_EQ(c[0].number, 1.5);
-    EXPECT_EQ(c[1].number, 3);
-    EXPECT_FALSE(c[2].hasArg);
-    EXPECT_TRUE(c[3].argIsInt);
-    EXPECT_EQ(c[3].number, 2);
-    EXPECT_EQ(c[4].name, "Play Now");
-    EXPECT_EQ(c[6].number, -0.5);
-    EXPECT_EQ(c[6].seconds, 2);
-    EXPECT_TRUE(c[9].isFloat);
-    EXPECT_FALSE(c[10].isFloat);
-    EXPECT_TRUE(c[11].isFloat);
-    EXPECT_EQ(c[15].name, "LevelNo_Text");
-    EXPECT_EQ(c[15].text, "Level 1");
-    EXPECT_EQ(c[16].text, "comes at Position");
-    EXPECT_EQ(c[17].name, "b.show");
-    EXPECT_EQ(c[17].text, "fail");
+    EXPECT_DOUBLE_EQ(as(0, action::Wait{}).seconds, 1.5);
+    EXPECT_EQ(as(1, action::Frames{}).count, 3);
+    EXPECT_EQ(as(2, action::Call{}).operation, "MenuManager.Enable_MenuCanvas");
+    EXPECT_FALSE(as(2, action::Call{}).argument);
+    EXPECT_EQ(as(3, action::Call{}).argument, "2");
+    EXPECT_EQ(as(4, action::Press{}).name, "Play Now");
+    EXPECT_TRUE(std::holds_alternative<action::Tap>(c[5].action));
+    EXPECT_EQ(as(6, action::Steer{}).x, -0.5);
+    EXPECT_EQ(as(6, action::Steer{}).seconds, 2);
+    EXPECT_EQ(as(7, action::Sprint{}).seconds, 1);
+    EXPECT_EQ(as(8, action::SetKey{}).value, (std::variant<int32_t, float>(500)));
+    EXPECT_EQ(as(9, action::SetKey{}).value, (std::variant<int32_t, float>(0.25f)));
+    EXPECT_EQ(as(10, action::ExpectKey{}).value, (std::variant<int32_t, float>(500)));
+    EXPECT_EQ(as(11, action::ExpectKey{}).value, (std::variant<int32_t, float>(0.25f)));
+    EXPECT_EQ(as(12, action::ExpectScene{}).index, 2);
+    EXPECT_EQ(as(13, action::ExpectShown{}).name, "LoadingCanvas");
+    EXPECT_EQ(as(14, action::ExpectHidden{}).name, "MenuCanvas");
+    EXPECT_EQ(as(15, action::ExpectText{}).name, "LevelNo_Text");
+    EXPECT_EQ(as(15, action::ExpectText{}).text, "Level 1");
+    EXPECT_EQ(as(16, action::ExpectLog{}).text, "comes at Position");
+    EXPECT_EQ(as(17, action::Ads{}).key, "b.show");
+    EXPECT_EQ(as(17, action::Ads{}).value, "fail");
 }
 
 TEST(Script, BadLinesNameTheirLineAndReason) {
@@ -64,20 +70,31 @@ TEST(Script, BadLinesNameTheirLineAndReason) {
     const Case cases[] = {
         {"wait 1\njump 3\n", 2, "unknown command \"jump\""},
         {"wait\n", 1, "wait needs a number of seconds"},
-        {"wait -1\n", 1, "0 or more"},
+        {"wait -1\n", 1, "wait needs a number of seconds from 0 to 86400, not \"-1\""},
+        {"wait 1e9\n", 1, "from 0 to 86400, not \"1e9\""},
         {"wait soon\n", 1, "not \"soon\""},
-        {"frames 2.5\n", 1, "whole number"},
+        {"wait 1 2\n", 1, "too many words; wait takes: wait S"},
+        {"frames 2.5\n", 1, "frames needs a whole number from 0 to 10000000"},
+        {"frames 99999999999999999999\n", 1, "from 0 to 10000000"},
         {"call Enable_MenuCanvas\n", 1, "TYPE.OPERATION"},
-        {"steer 2 1\n", 1, "between -1 and 1"},
+        {"steer 2 1\n", 1, "steer needs X from -1 to 1, not \"2\""},
+        {"steer nan 1\n", 1, "steer needs X from -1 to 1"},
         {"steer 0.5\n", 1, "number of seconds"},
+        {"sprint 1e308\n", 1, "from 0 to 86400"},
         {"set-key Total_Cash text 5\n", 1, "KEY int|float VALUE"},
-        {"set-key Total_Cash int 5.5\n", 1, "not an int"},
-        {"set-key Total_Cash int 99999999999\n", 1, "does not fit"},
-        {"expect-key Total_Cash lots\n", 1, "not a number"},
-        {"expect-scene menu\n", 1, "scene index"},
+        {"set-key Total_Cash int 5.5\n", 1, "set-key needs a whole number from -2147483648 to 2147483647"},
+        {"set-key Total_Cash int 4294967396\n", 1, "from -2147483648 to 2147483647, not \"4294967396\""},
+        {"set-key Music float 1e39\n", 1, "set-key needs a float from"},
+        {"expect-key Total_Cash lots\n", 1, "\"lots\" is not a number"},
+        {"expect-key Total_Cash 5000000000\n", 1, "from -2147483648 to 2147483647"},
+        {"expect-scene menu\n", 1, "scene index from 0 to 2147483647"},
+        {"expect-scene 2147483648\n", 1, "scene index from 0 to 2147483647"},
         {"tap now\n", 1, "nothing after it"},
         {"ads b.show\n", 1, "KEY VALUE"},
         {"\n\n  # only comments\n  press\n", 4, "NAME"},
+        // What came from the file is quoted with its control bytes escaped, and a huge word is cut.
+        {"\x1b[2Jjump\n", 1, "unknown command \"\\x1b[2Jjump\""},
+        {"wait 1\r\nfly\x07\n", 2, "unknown command \"fly\\x07\""},
     };
     for (const Case& c : cases) {
         const auto parsed = parseScript(c.text);
@@ -87,25 +104,47 @@ TEST(Script, BadLinesNameTheirLineAndReason) {
             << c.text << " -> " << parsed.error.reason;
         EXPECT_EQ(parsed.error.message().rfind("line " + std::to_string(c.line) + ": ", 0), 0u);
     }
+    const auto huge = parseScript(std::string(1 << 20, 'x') + "\n");
+    ASSERT_FALSE(huge.script);
+    EXPECT_LT(huge.error.reason.size(), 200u);
 }
 
 TEST(Options, ParseEveryOption) {
-    const auto parsed =
-        parseOptions({"--headless", "--autoplay", "--races", "10", "--data-dir", "/tmp/d", "--seed", "7",
-                      "--device-memory", "1600", "--device-model", "samsung SM-G615F", "--ads",
-                      "b.fill=0,a.load=2", "--step", "0.02", "--max-seconds", "90"});
+    const auto parsed = parseOptions({"--headless",
+                                      "--autoplay",
+                                      "--races",
+                                      "10",
+                                      "--data-dir",
+                                      "/tmp/d",
+                                      "--seed",
+                                      "7",
+                                      "--device-memory",
+                                      "1600",
+                                      "--device-model",
+                                      "samsung SM-G615F",
+                                      "--ads",
+                                      "b.fill=0,a.load=2",
+                                      "--step",
+                                      "0.02",
+                                      "--max-seconds",
+                                      "90",
+                                      "--seed",
+                                      "4294967295",
+                                      "--max-wall-seconds",
+                                      "20"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const Options& o = *parsed.options;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.races, 10);
     EXPECT_EQ(o.dataDir, "/tmp/d");
-    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.seed, 4294967295u);  // the last --seed counts
     EXPECT_EQ(o.deviceMemoryMB, 1600);
     EXPECT_EQ(o.deviceModel, "samsung SM-G615F");
     EXPECT_EQ(o.ads, "b.fill=0,a.load=2");
     EXPECT_FLOAT_EQ(o.step, 0.02f);
     EXPECT_DOUBLE_EQ(o.maxSeconds, 90);
+    EXPECT_DOUBLE_EQ(o.maxWallSeconds, 20);
 }
 
 TEST(Options, BadOptionsGiveOneClearLine) {
@@ -117,10 +156,16 @@ TEST(Options, BadOptionsGiveOneClearLine) {
         {{"--hedless"}, "unknown option \"--hedless\""},
         {{"--seed"}, "--seed needs a number"},
         {{"--seed", "x"}, "not \"x\""},
-        {{"--races", "-3", "--autoplay"}, "0 or more"},
+        {{"--races", "-3", "--autoplay"}, "--races needs a whole number from 0 to 2147483647, not \"-3\""},
         {{"--races", "3"}, "only works with --autoplay"},
-        {{"--step", "0"}, "above 0"},
-        {{"--step", "5"}, "longer than a second"},
+        {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295"},
+        {{"--device-memory", "99999999999"}, "from 0 to 2147483647"},
+        {{"--step", "0"}, "--step needs a number of seconds from 0.001 to 1, not \"0\""},
+        {{"--step", "1e-50"}, "from 0.001 to 1"},
+        {{"--step", "5"}, "from 0.001 to 1"},
+        {{"--max-seconds", "inf"}, "--max-seconds needs a number of seconds from 0.001 to"},
+        {{"--max-wall-seconds", "-1"}, "--max-wall-seconds needs a number of seconds from 0.001 to"},
+        {{"--device-model\x1b[2J"}, "unknown option \"--device-model\\x1b[2J\""},
         {{"--autoplay", "--script", "a.txt"}, "cannot be used together"},
         {{"--data-dir"}, "needs a value"},
         {{"--screenshot-every", "2"}, "go together"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -367,6 +368,52 @@ TEST_F(SettingsStoreTest, WithNowhereToSaveItKeepsSettingsInMemoryAndSaysSo) {
     EXPECT_EQ(store.getInt("laps"), 4);
     EXPECT_EQ(store.getFloat("zoom"), 1.5f);
     EXPECT_EQ(store.getFloat("laps", -1.0f), -1.0f);
+}
+
+TEST_F(SettingsStoreTest, AFifoOrAFolderWhereTheFileShouldBeIsNeverOpened) {
+    // A FIFO would block the first read until some writer came: the game would hang before its first frame.
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    fs::create_directory(folder_.path() / "folder.db");
+    for (const fs::path& path : {file(), folder_.path() / "folder.db"}) {
+        SCOPED_TRACE(path.string());
+        LogCapture log;
+        SettingsStore store(path);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("not a regular file")) << log.lines().front();
+        store.setInt("laps", 1);
+        EXPECT_EQ(store.getInt("laps"), 1);
+    }
+    EXPECT_TRUE(fs::is_fifo(file()));
+    EXPECT_TRUE(fs::is_directory(folder_.path() / "folder.db"));
+}
+
+TEST_F(SettingsStoreTest, AStoredValueThatIsNoIntOrFloatReadsTheFallbackAndIsNamedOnceWhenRead) {
+    runSql(file(),
+           "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+           "INSERT INTO settings VALUES ('Total_Cash', '5000'), ('huge', 5000000000), ('blob', x'00ff'),"
+           "('fine', 3), ('bell\a', 'x\x1b[31m');");
+    LogCapture log;
+    SettingsStore store(file());
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(store.getInt("Total_Cash", -1), -1);
+    EXPECT_EQ(store.getFloat("Total_Cash", -1.0f), -1.0f);
+    EXPECT_EQ(store.getInt("huge", -1), -1);
+    EXPECT_EQ(store.getInt("blob", -1), -1);
+    EXPECT_EQ(store.getInt("bell\a", -1), -1);
+    EXPECT_EQ(store.getInt("fine"), 3);
+    ASSERT_EQ(log.lines().size(), 4u);  // one a key, however often it is read
+    EXPECT_TRUE(log.contains("\"Total_Cash\"") && log.contains("the text \"5000\""));
+    EXPECT_TRUE(log.contains("5000000000, beyond an int's range"));
+    for (const std::string& line : log.lines()) EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+
+    ASSERT_TRUE(store.stray("Total_Cash"));
+    EXPECT_EQ(store.stray("Total_Cash")->text, "5000");
+    EXPECT_EQ(store.stray("huge")->whole, 5000000000);
+    EXPECT_FALSE(store.stray("fine"));
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"Total_Cash", "bell\a", "blob", "fine", "huge"}));
+    store.setInt("Total_Cash", 5000);  // a write replaces the stray value
+    EXPECT_FALSE(store.stray("Total_Cash"));
+    EXPECT_EQ(store.getInt("Total_Cash"), 5000);
 }
 
 TEST_F(SettingsStoreTest, MissingFoldersAreCreated) {

@@ -137,11 +137,21 @@ TEST_F(Selection, AnOpenBoundPastTheLastButtonMarksTheLastLevel) {
         fresh.frames(1);
         EXPECT_EQ(where(&MenuScene::levelMarked, 10), (std::set<int>{marked}));
         EXPECT_EQ(fresh->settings().getInt("CurrentLevel0", -1), marked);
+        EXPECT_TRUE(openLevels().contains(0)) << "level 0 is always open";
         int lines = 0;
         for (const auto& line : log.lines())
             lines += line.find("UnlockLevel0 " + std::to_string(unlock)) != std::string::npos;
         EXPECT_EQ(lines, 1);
     }
+}
+
+TEST_F(Selection, ANegativeOpenModeStillOpensModeZero) {
+    placeholderBuildList(*w);
+    store().setInt("UnlockMode", -2);
+    scene = buildMenuScene(*w);
+    w.frames(1);
+    EXPECT_TRUE(scene.modeButtons[0]->interactable);
+    EXPECT_FALSE(scene.modeButtons[1]->interactable);
 }
 
 TEST_F(Selection, StartBuildsTheStoredModesLevelsThenMovesToTheHighestOpenMode) {

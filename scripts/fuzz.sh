@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and libFuzzer (with AddressSanitizer, UndefinedBehaviorSanitizer and
+# float-cast-overflow) and runs each for a bounded time from its seed corpus in fuzz/corpus/. An input that
+# breaks a target is saved under fuzz/crashes/<target>/ (which the test suite replays) and fails the run.
+# Usage: scripts/fuzz.sh [SECONDS per target, default 60]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+jobs="${JOBS:-4}"
+build=build/fuzz
+scripts/setup.sh clang libclang-rt-14-dev
+
+sanitizers="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
+cmake -S . -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+    -DHORSERACE_FUZZ=ON -DHORSERACE_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS="-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link $sanitizers" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
+cmake --build "$build" -j "$jobs" --target script_fuzz options_fuzz settings_fuzz
+
+failed=0
+for target in script options settings; do
+    # New inputs go to a scratch folder: the checked-in corpus stays the small seed set.
+    scratch="$(mktemp -d)"
+    log="$build/$target.log"
+    status=0
+    "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+        -artifact_prefix="fuzz/crashes/$target/" -print_final_stats=1 \
+        "$scratch" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
+    rm -rf "$scratch"
+    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
+    if [ "$status" -ne 0 ]; then
+        failed=1
+        echo "fuzz: $target: FAILED after ${runs:-?} inputs; see $log and fuzz/crashes/$target/" >&2
+        grep -m 5 -E "ERROR|runtime error|Test unit written" "$log" >&2 || true
+    else
+        echo "fuzz: $target: ${runs:-?} inputs in ${seconds} s, no crash"
+    fi
+done
+exit "$failed"

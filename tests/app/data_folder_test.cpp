@@ -1,0 +1,58 @@
+// What the game program does with its data folder and input files before any frame: one copy of the
+// game a folder, and only regular files read.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/folder_lock.hpp"
+#include "tests/app/run_game.hpp"
+
+namespace {
+
+using app_testing::quoted;
+using app_testing::runGame;
+
+TEST(DataFolder, ASecondCopyOfTheGameIsRefusedWithExitTwoAndOneLine) {
+    testing_support::TempDir data;
+    engine::FolderLock running(data.path());
+    ASSERT_EQ(running.state(), engine::FolderLock::State::Held);
+    const auto run = runGame("--autoplay --races 1", data.path());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("in use by another copy of the game"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "settings.db"));
+}
+
+TEST(DataFolder, AFileThatIsNoRegularFileIsRefusedWithoutHanging) {
+    struct Case {
+        const char* what;
+        std::string args;          // given the data folder
+        std::filesystem::path at;  // relative to the data folder: what is made there
+        bool fifo;
+    };
+    const Case cases[] = {
+        {"a folder as the script", "--script ", "script.d", false},
+        {"a FIFO as the script", "--script ", "script.fifo", true},
+        {"a FIFO as the store", "--autoplay --races 1", "settings.db", true},
+        {"a folder as the analytics log", "--autoplay --races 1", "analytics.log", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir data;
+        const std::filesystem::path made = data.path() / c.at;
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(made.c_str(), 0600), 0);
+        else
+            std::filesystem::create_directory(made);
+        const std::string args = c.args == "--script " ? c.args + quoted(made.string()) : c.args;
+        const auto run = runGame(args, data.path());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("is not a regular file"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace
