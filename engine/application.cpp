@@ -1,7 +1,11 @@
 #include "engine/application.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +13,14 @@
 
 #include "engine/log.hpp"
 
+#ifdef __EMSCRIPTEN__
+// The page has no processes to start: the address opens in a new tab that has no hold on this page
+// (and, opened so, gives back no handle to check).
+EM_JS(void, openBrowserTab, (const char* url),
+      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+#else
 extern char** environ;
+#endif
 
 namespace engine {
 
@@ -31,6 +42,10 @@ bool Application::openURL(const std::string& url) {
     }
     Log::info("open url: " + url);
     if (!launchesBrowser_) return true;
+#ifdef __EMSCRIPTEN__
+    openBrowserTab(url.c_str());
+    return true;
+#else
     const std::string program = browser_.string();
     char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -45,6 +60,7 @@ bool Application::openURL(const std::string& url) {
         waitpid(pid, &status, 0);
     }).detach();
     return true;
+#endif
 }
 
 void Application::quit() {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 namespace app {
 namespace {
@@ -54,7 +55,9 @@ struct LineParser {
     }
 
     bool parse(const std::string& verb, const std::string& rest, ScriptCommand& c) {
-        auto [first, after] = firstWord(rest);
+        // Named variables, not a structured binding: the lambda below captures them, which clang 14 refuses.
+        std::string first, after;
+        std::tie(first, after) = firstWord(rest);
         auto noMore = [&](const char* usage) {
             return after.empty() ? true : fail(fmt::format("too many words; {} takes: {}", verb, usage));
         };

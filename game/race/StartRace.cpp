@@ -195,11 +195,19 @@ void StartRace::playCommentary() {
     commentary->play();
 }
 
+// The sequence starts its next self and ends; clang takes that for endless recursion.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winfinite-recursion"
+#endif
 engine::Sequence StartRace::FillSlider() {
     co_await engine::WaitSeconds{0.1f};
     if (slider) slider->setValue(slider->value() + 0.1f);
     startSequence(FillSlider());
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 // --- the release --------------------------------------------------------------------------------
 

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -19,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/compat/bit_cast.hpp"
 #include "engine/log.hpp"
 
 namespace engine {
@@ -106,8 +106,8 @@ void expectHolds(const SettingsStore& store, const std::string& key, Value expec
         EXPECT_EQ(store.getInt(key, *i == 1 ? 2 : 1), *i);
     } else {
         const float f = std::get<float>(expected);
-        EXPECT_EQ(std::bit_cast<uint32_t>(store.getFloat(key, f == 1.0f ? 2.0f : 1.0f)),
-                  std::bit_cast<uint32_t>(f));
+        EXPECT_EQ(engine::bitCast<uint32_t>(store.getFloat(key, f == 1.0f ? 2.0f : 1.0f)),
+                  engine::bitCast<uint32_t>(f));
     }
 }
 
