@@ -16,8 +16,11 @@
 #ifdef __EMSCRIPTEN__
 // The page has no processes to start: the address opens in a new tab that has no hold on this page
 // (and, opened so, gives back no handle to check).
-EM_JS(void, openBrowserTab, (const char* url),
-      { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });
+// clang-format off
+EM_JS(void, openBrowserTab, (const char* url), {
+    if (typeof window == "object") window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+});
+// clang-format on
 #else
 extern char** environ;
 #endif

@@ -30,6 +30,14 @@ using Value = std::variant<int32_t, float>;
 // and a float that happens to be whole never comes back as an int.
 constexpr std::string_view kTable = "settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
 
+#ifdef __EMSCRIPTEN__
+// WAL keeps its index in shared memory, which the browser's file system cannot really share: a later
+// visit's open hangs on it. A rollback journal needs no shared memory.
+constexpr std::string_view kJournalMode = "PRAGMA journal_mode=DELETE";
+#else
+constexpr std::string_view kJournalMode = "PRAGMA journal_mode=WAL";
+#endif
+
 // A damaged file is moved aside and replaced; an unavailable one (locked, read-only, disk full) is
 // left alone, since the file itself is probably fine.
 enum class Trouble { Damaged, Unavailable };
@@ -135,6 +143,9 @@ std::optional<OpenFailure> SettingsStore::Impl::check() {
         if (!fs::exists(fs::symlink_status(companion, ec))) created.push_back(std::move(companion));
     }
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // Closing must not checkpoint a log found beside the file: where file locks always succeed (the
+    // browser build) that would then delete the log.
+    if (rc == SQLITE_OK) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     auto result = rc == SQLITE_OK ? validate() : failure(db, rc);
     close();
     // Even a read-only look makes an empty log and an index; they are ours, not part of what was found.
@@ -151,7 +162,7 @@ std::optional<OpenFailure> SettingsStore::Impl::open() {
     if (auto bad = validate()) return bad;
 
     std::string text;
-    if (auto bad = queryText(db, "PRAGMA journal_mode=WAL", text)) return bad;
+    if (auto bad = queryText(db, kJournalMode, text)) return bad;
     // NORMAL is enough in WAL mode: a committed write survives a killed process; flush() covers power loss.
     if (auto bad = queryText(db, "PRAGMA synchronous=NORMAL", text)) return bad;
     if (auto bad = queryText(db, fmt::format("CREATE TABLE IF NOT EXISTS {}", kTable), text)) return bad;

@@ -1,5 +1,6 @@
 #pragma once
-// The settings store: int and float values by case-sensitive key, persisted in a SQLite file (WAL).
+// The settings store: int and float values by case-sensitive key, persisted in a SQLite file (WAL;
+// a rollback journal in the browser build, whose files cannot share memory).
 // Every write is committed before it returns, so a crash loses no completed write; flush() makes the
 // writes durable against power loss. A file that cannot be read is reported in one log line, moved
 // aside (never overwritten) and replaced by a fresh store.

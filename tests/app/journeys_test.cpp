@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/app/run_game.hpp"
+#include "tests/support/platform.hpp"
 
 using app_testing::journey;
 using app_testing::quoted;
@@ -16,6 +17,7 @@ namespace {
 class Journey : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Journey, PlaysThroughWithEveryExpectationMet) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     const auto run = runGame("--script " + quoted(journey(GetParam())), data.path());
     EXPECT_EQ(run.exitCode, 0) << run.err
@@ -27,6 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, Journey,
                                            "skip_with_video.txt", "skip_when_network_b_fails.txt"));
 
 TEST(Runner, TheSameSeedAndScriptGiveTheSameOutputByteForByte) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir a, b;
     const std::string args = "--seed 7 --script " + quoted(journey("first_win.txt"));
     const auto first = runGame(args, a.path());
@@ -37,6 +40,7 @@ TEST(Runner, TheSameSeedAndScriptGiveTheSameOutputByteForByte) {
 }
 
 TEST(Runner, AutoplayFinishesEveryRaceAndClimbsLevels) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     const auto run = runGame("--autoplay --races 3", data.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -45,6 +49,7 @@ TEST(Runner, AutoplayFinishesEveryRaceAndClimbsLevels) {
 }
 
 TEST(Runner, BadScriptsStopBeforeAnyFrameWithTheLineAndTheReason) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     struct Case {
         const char* script;
@@ -71,6 +76,7 @@ TEST(Runner, BadScriptsStopBeforeAnyFrameWithTheLineAndTheReason) {
 }
 
 TEST(Runner, BadOptionsGiveExitCodeTwoAndOneLine) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     for (const char* args : {"--races 3", "--seed many", "--ads a.fill=2", "--frobnicate"}) {
         const auto run = runGame(args, data.path());
@@ -80,6 +86,7 @@ TEST(Runner, BadOptionsGiveExitCodeTwoAndOneLine) {
 }
 
 TEST(Runner, AFailedExpectationExitsWithOneAndSaysWhatItFound) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     const auto file = data.path() / "expect.txt";
     std::ofstream(file) << "wait 1\nexpect-scene 2\n";
@@ -112,6 +119,7 @@ AdsSeen adsOf(const app_testing::Run& run) {
 }
 
 TEST(DeviceGate, SmallPhonesShowFewerAdsOverTheSameTwoRaces) {
+    SKIP_WITHOUT_OS("start the game program");
     struct Case {
         int memoryMB;
         bool anyAds;
