@@ -121,6 +121,7 @@ struct SettingsStore::Impl {
     std::unordered_map<std::string, Value> cache;  // every stored value; reads never touch the file
     std::vector<fs::path> foldersToSync;           // whose entries flush() has yet to make durable
     bool saveFailing = false;                      // so a failing disk logs once, not on every write
+    uint64_t writesSaved = 0;
 
     std::optional<OpenFailure> check();
     std::optional<OpenFailure> open();
@@ -241,6 +242,7 @@ void SettingsStore::Impl::save(const std::string& key, Value value) {
         Log::info(fmt::format("saving settings to {} works again", path.string()));
     }
     saveFailing = rc != SQLITE_DONE;
+    if (rc == SQLITE_DONE) ++writesSaved;
 }
 
 void SettingsStore::Impl::flush() {
@@ -344,6 +346,10 @@ bool SettingsStore::hasKey(const std::string& key) const {
 
 void SettingsStore::flush() {
     impl_->flush();
+}
+
+uint64_t SettingsStore::writesSaved() const {
+    return impl_->writesSaved;
 }
 
 const fs::path& SettingsStore::path() const {

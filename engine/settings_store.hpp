@@ -29,6 +29,9 @@ public:
     void flush();  // durable against power loss once it returns
 
     const std::filesystem::path& path() const;
+    // How many writes have reached the file so far: a front-end that copies the file elsewhere (the
+    // browser build keeps it in the page's storage) copies it when this grows.
+    uint64_t writesSaved() const;
 
     // $XDG_DATA_HOME/horserace/settings.db, falling back to ~/.local/share/horserace/settings.db.
     static std::filesystem::path defaultPath();

@@ -226,6 +226,20 @@ TEST_F(SettingsStoreTest, TheJournalIsWalButInTheBrowserBuildNeedsNoSharedMemory
     EXPECT_EQ(SettingsStore(file()).getInt("laps"), 3);
 }
 
+TEST_F(SettingsStoreTest, CountsTheWritesThatReachedTheFileAndNoneKeptInMemoryOnly) {
+    SettingsStore store(file());
+    EXPECT_EQ(store.writesSaved(), 0u);
+    store.setInt("laps", 3);
+    store.setFloat("Music", 0.5f);
+    EXPECT_EQ(store.writesSaved(), 2u);
+
+    writeBytes(folder_.path() / "blocker", "not a folder");
+    LogCapture log;
+    SettingsStore inMemory(folder_.path() / "blocker" / "settings.db");
+    inMemory.setInt("laps", 3);
+    EXPECT_EQ(inMemory.writesSaved(), 0u);
+}
+
 // Writes keys k0, k1, ... one by one, reporting each index down the pipe once its write returned.
 [[noreturn]] void writeAndReport(const fs::path& file, int32_t round, int pipeOut) {
     {

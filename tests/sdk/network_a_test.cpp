@@ -90,7 +90,9 @@ TEST_F(NetworkATest, StartUpAndEventsComeOnTheWorkerAndTheQueueRunsOnTheMainThre
     // The browser build has no worker: there the events come on the main thread.
     const auto eventThread = sdk::NetworkA::kRaisesOnWorker ? network->workerThread() : main;
     EXPECT_EQ(startThread, eventThread);
-    if (sdk::NetworkA::kRaisesOnWorker) EXPECT_NE(startThread, main);
+    if (sdk::NetworkA::kRaisesOnWorker) {
+        EXPECT_NE(startThread, main);
+    }
     EXPECT_EQ(queueThread, main);
     EXPECT_EQ(network->mainThread(), main);
     EXPECT_EQ(queuedAt, 1);  // handed over before the frame's queue ran
