@@ -103,6 +103,7 @@ try {
   // Into level 1 with touches only.
   for (const control of ["Play", "Mode 1", "SelectMode_Button", "Level 1", "Select_Button"]) await tap(control);
   const start = await middleOf("Race_Button", 30);
+  await picture("race-start");
   await page.touchscreen.tap(start.x, start.y);
   await sleep(2000);
   // The joystick dragged from its pad to the right, the sprint held.
@@ -118,13 +119,12 @@ try {
   const saves = await page.evaluate(() => Module.dataFolderSaves || 0);
   check(saves > 0, `the settings were copied to the page's storage (${saves} times)`);
 
-  // A reload: the consent is remembered, so the privacy question does not come again.
+  // A reload: the consent and the greeting are remembered, so the menu comes without either.
   await page.reload({ waitUntil: "load" });
   await page.waitForFunction(() => window.Module?.frames > 0, { timeout: 30000 });
-  const popUp = await middleOf("PopUp OK", 30);
-  check(!(await page.evaluate(() => !!Module.controlBox("Agree"))), "after a reload the consent is kept");
-  await page.touchscreen.tap(popUp.x, popUp.y);
-  check(!!(await middleOf("Play", 10)), "after a reload the menu comes straight after the greeting");
+  await middleOf("Play", 30);
+  const asked = await page.evaluate(() => !!Module.controlBox("Agree") || !!Module.controlBox("PopUp OK"));
+  check(!asked, "after a reload the consent and the greeting are kept: the menu comes at once");
   check(errors.length === 0, `no script errors on the page${errors.length ? ": " + errors.join("; ") : ""}`);
 } catch (error) {
   check(false, `the journey through the page: ${error.message}`);
