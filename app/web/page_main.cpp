@@ -15,6 +15,8 @@
 #include "app/window/window_game.hpp"
 #include "engine/settings_store.hpp"
 #include "engine/ui.hpp"
+#include "packages/animal_controller/SprintButton.hpp"
+#include "packages/joystick/Joystick.hpp"
 
 namespace {
 
@@ -29,7 +31,7 @@ struct Page {
     std::unique_ptr<app::WindowGame> game;
     double lastMs = 0;
     uint64_t writesSynced = 0;
-    std::string answer;  // what controlBox last returned
+    std::string answer;  // what the last question from the page's script was answered
 };
 
 Page page;
@@ -74,6 +76,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* horserace_control_box(const char* na
                       bottomRight.y - topLeft.y);
         page.answer = box;
     }
+    return page.answer.c_str();
+}
+
+// What the race's touch controls hold at the moment: "joystick X sprint 0|1" ("" outside a race), for
+// the page's tests to see that a finger's drag and hold reach the game.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* horserace_touch_state() {
+    page.answer.clear();
+    if (!page.game) return page.answer.c_str();
+    engine::World& world = page.game->world();
+    const auto* stick = world.findObjectOfType<packages::Joystick>();
+    if (!stick) return page.answer.c_str();
+    bool sprinting = false;
+    for (const auto* button : world.findObjectsOfType<packages::SprintButton>()) sprinting |= button->held();
+    char state[64];
+    std::snprintf(state, sizeof state, "joystick %.2f sprint %d", stick->horizontal(), sprinting ? 1 : 0);
+    page.answer = state;
     return page.answer.c_str();
 }
 

@@ -105,17 +105,27 @@ try {
   const start = await middleOf("Race_Button", 30);
   await picture("race-start");
   await page.touchscreen.tap(start.x, start.y);
-  await sleep(2000);
-  // The joystick dragged from its pad to the right, the sprint held.
+  await sleep(500);
+  check(!(await page.evaluate(() => Module.controlBox("Race_Button"))), "the start tap released the horses");
+  await sleep(1500);
+  // The joystick dragged from its pad to the right, then the sprint held.
   const pad = await middleOf("Joystick Pad", 30);
   await page.touchscreen.touchStart(pad.x, pad.y);
   for (let dx = 10; dx <= 80; dx += 10) await page.touchscreen.touchMove(pad.x + dx, pad.y);
   const raceFps = await framesPerSecond(3000);
+  const dragged = await page.evaluate(() => Module.touchState());
   await page.touchscreen.touchEnd();
   console.log(`     race ${raceFps.toFixed(1)} frames a second`);
   check(raceFps >= 55, "the race runs at 60 frames a second");
-  const racing = await page.evaluate(() => !!Module.controlBox("SPRINT"));
-  check(racing, "the race is under way with the sprint button shown");
+  check(dragged?.joystick > 0.3, `a finger dragged right steers right (joystick ${dragged?.joystick})`);
+  const sprint = await middleOf("SPRINT", 10);
+  await page.touchscreen.touchStart(sprint.x, sprint.y);
+  await sleep(600);
+  const holding = await page.evaluate(() => Module.touchState());
+  await page.touchscreen.touchEnd();
+  await sleep(250);
+  const letGo = await page.evaluate(() => Module.touchState());
+  check(holding?.sprint && !letGo?.sprint, "a finger held on the sprint button sprints until it lifts");
   const saves = await page.evaluate(() => Module.dataFolderSaves || 0);
   check(saves > 0, `the settings were copied to the page's storage (${saves} times)`);
 
