@@ -29,6 +29,9 @@ order=(sqlite3 fmtlib glm googletest freetype libsdl2 libsdl2-ttf)
 
 mkdir -p "$web_root/src" "$web_root/build" "$web_prefix" "$web_root/done"
 
+"$here/web-setup.sh"
+web_toolchain_setup
+
 all_done=1
 for package in "${order[@]}"; do
     [ -f "$web_root/done/$package" ] || all_done=0
@@ -38,11 +41,8 @@ if [ "$all_done" = 1 ]; then
     exit 0
 fi
 
-"$here/web-setup.sh"
-web_toolchain_setup
-
 # apt-get source needs deb-src lines for the release this machine runs.
-if ! apt-cache showsrc sqlite3 >/dev/null 2>&1 || [ -z "$(apt-cache showsrc sqlite3 2>/dev/null)" ]; then
+if [ -z "$(apt-cache showsrc sqlite3 2>/dev/null)" ]; then
     if [ "$(id -u)" -ne 0 ]; then
         echo "web-deps: apt-get source needs deb-src lines; add them to /etc/apt/sources.list.d/ and run" \
              "'sudo apt-get update'" >&2

@@ -75,7 +75,12 @@ async function picture(name) {
   }
   const result = await comparePictures(browser, readFileSync(kept), readFileSync(file));
   check(result.same, `the ${name} picture matches the kept one (${result.summary})`);
-  if (!result.same) writeFileSync(join(here, `${name}.actual.png`), readFileSync(file));
+  if (!result.same) {
+    const actual = join(pageFolder, "pictures", `${name}.png`);  // beside the page, in the build
+    mkdirSync(dirname(actual), { recursive: true });
+    writeFileSync(actual, readFileSync(file));
+    console.log(`     the new picture is ${actual}`);
+  }
 }
 
 try {
@@ -135,6 +140,11 @@ try {
   await middleOf("Play", 30);
   const asked = await page.evaluate(() => !!Module.controlBox("Agree") || !!Module.controlBox("PopUp OK"));
   check(!asked, "after a reload the consent and the greeting are kept: the menu comes at once");
+  // Held upright, a phone is asked to turn sideways.
+  await page.setViewport({ ...viewport, width: 390, height: 844, isLandscape: false });
+  await sleep(300);
+  const hint = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display);
+  check(hint === "flex", "a phone held upright is asked to turn sideways");
   check(errors.length === 0, `no script errors on the page${errors.length ? ": " + errors.join("; ") : ""}`);
 } catch (error) {
   check(false, `the journey through the page: ${error.message}`);
