@@ -99,6 +99,8 @@ try {
   const agree = await middleOf("Agree");
   await picture("consent");
   await page.touchscreen.tap(agree.x, agree.y);
+  const fullscreen = await page.evaluate(() => !!document.fullscreenElement);
+  console.log(`     after the first tap the page is ${fullscreen ? "" : "not "}shown full screen`);
   await tap("PopUp OK");
   const menuFps = await framesPerSecond(3000);
   console.log(`     menu ${menuFps.toFixed(1)} frames a second`);
