@@ -1,7 +1,11 @@
 #include "engine/application.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -10,7 +14,17 @@
 #include "engine/log.hpp"
 #include "engine/quote.hpp"
 
+#ifdef __EMSCRIPTEN__
+// The page has no processes to start: the address opens in a new tab that has no hold on this page
+// (and, opened so, gives back no handle to check).
+// clang-format off
+EM_JS(void, openBrowserTab, (const char* url), {
+    if (typeof window == "object") window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+});
+// clang-format on
+#else
 extern char** environ;
+#endif
 
 namespace engine {
 
@@ -32,6 +46,10 @@ bool Application::openURL(const std::string& url) {
     }
     Log::info("open url: " + url);
     if (!launchesBrowser_) return true;
+#ifdef __EMSCRIPTEN__
+    openBrowserTab(url.c_str());
+    return true;
+#else
     const std::string program = browser_.string();
     char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -46,6 +64,7 @@ bool Application::openURL(const std::string& url) {
         waitpid(pid, &status, 0);
     }).detach();
     return true;
+#endif
 }
 
 void Application::quit() {

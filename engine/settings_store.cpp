@@ -36,6 +36,14 @@ using Value = std::variant<int32_t, float>;
 // and a float that happens to be whole never comes back as an int.
 constexpr std::string_view kTable = "settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
 
+#ifdef __EMSCRIPTEN__
+// WAL keeps its index in shared memory, which the browser's file system cannot really share: a later
+// visit's open hangs on it. A rollback journal needs no shared memory.
+constexpr std::string_view kJournalMode = "PRAGMA journal_mode=DELETE";
+#else
+constexpr std::string_view kJournalMode = "PRAGMA journal_mode=WAL";
+#endif
+
 // Only a file SQLite itself finds corrupt, or that is not a database, counts as damaged and is moved aside.
 // Any other failure (a full or read-only disk, a lock, no memory) says nothing about the file, which is
 // left exactly as it is.
@@ -161,6 +169,7 @@ struct SettingsStore::Impl {
     std::vector<fs::path> foldersToSync;                 // whose entries flush() has yet to make durable
     bool retryOpen = false;    // the file was sound but could not be written: try again at each write
     bool saveFailing = false;  // so a failing disk logs once, not on every write
+    uint64_t writesSaved = 0;  // writes that reached the file, for a copy that follows them (the browser)
 
     std::optional<OpenFailure> look(bool immutable);
     std::optional<OpenFailure> open();
@@ -192,6 +201,9 @@ std::optional<OpenFailure> SettingsStore::Impl::look(bool immutable) {
     const std::string name = immutable ? immutableUri(path) : path.string();
     const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
     const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    // Closing must not checkpoint a log found beside the file: where file locks always succeed (the
+    // browser build) that would then delete the log.
+    if (rc == SQLITE_OK) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     auto result = rc == SQLITE_OK ? validate() : failure(db, rc);
     if (!result) result = load();
     closeDb();
@@ -209,7 +221,7 @@ std::optional<OpenFailure> SettingsStore::Impl::open() {
     if (auto bad = validate()) return bad;
 
     std::string text;
-    if (auto bad = queryText(db, "PRAGMA journal_mode=WAL", text)) return bad;
+    if (auto bad = queryText(db, kJournalMode, text)) return bad;
     // NORMAL is enough in WAL mode: a committed write survives a killed process; flush() covers power loss.
     if (auto bad = queryText(db, "PRAGMA synchronous=NORMAL", text)) return bad;
     if (auto bad = queryText(db, fmt::format("CREATE TABLE IF NOT EXISTS {}", kTable), text)) return bad;
@@ -317,6 +329,7 @@ bool SettingsStore::Impl::writePending() {
         pending.clear();
         if (saveFailing) Log::info(fmt::format("saving settings to {} works again", path.string()));
         saveFailing = false;
+        ++writesSaved;
         return true;
     }
     if (!saveFailing)
@@ -507,6 +520,10 @@ std::vector<std::string> SettingsStore::keys() const {
 
 void SettingsStore::flush() {
     impl_->flush();
+}
+
+uint64_t SettingsStore::writesSaved() const {
+    return impl_->writesSaved;
 }
 
 const fs::path& SettingsStore::path() const {

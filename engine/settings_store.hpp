@@ -1,5 +1,6 @@
 #pragma once
-// The settings store: int and float values by case-sensitive key, persisted in a SQLite file (WAL).
+// The settings store: int and float values by case-sensitive key, persisted in a SQLite file (WAL;
+// a rollback journal in the browser build, whose files cannot share memory).
 // Every write is committed before it returns, so a crash loses no completed write; flush() makes the
 // writes durable against power loss. A file that cannot be read is reported in one log line, moved
 // aside (never overwritten) and replaced by a fresh store.
@@ -40,6 +41,9 @@ public:
     void flush();  // durable against power loss once it returns
 
     const std::filesystem::path& path() const;
+    // How many writes have reached the file so far: a front-end that copies the file elsewhere (the
+    // browser build keeps it in the page's storage) copies it when this grows.
+    uint64_t writesSaved() const;
 
     // $XDG_DATA_HOME/horserace/settings.db, falling back to ~/.local/share/horserace/settings.db.
     static std::filesystem::path defaultPath();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures, builds and runs every test. Exits non-zero on any failure.
-# Usage: scripts/test.sh [preset]   (debug by default; asan, tsan and release also work)
+# Usage: scripts/test.sh [preset]   (debug by default; asan, tsan, release and web also work)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-debug}"
+[ "$preset" = web ] && exec scripts/web-test.sh  # the browser build, tested under Node and Chromium
 scripts/setup.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 
+#include "engine/compat/from_chars.hpp"
 #include "engine/quote.hpp"
 
 namespace sdk {
@@ -18,7 +18,7 @@ std::string_view trim(std::string_view s) {
 
 bool toNumber(std::string_view text, double& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = engine::fromChars(text.data(), end, out);
     return ec == std::errc{} && ptr == end && std::isfinite(out);
 }
 

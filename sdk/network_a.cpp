@@ -101,7 +101,7 @@ using detail::EventKind;
 
 NetworkA::NetworkA(const AdProfile& profile, AdScreen& screen, uint32_t seed)
     : core_(std::make_shared<Core>(profile, screen, seed)) {
-    worker_ = std::thread([core = core_] { work(*core); });
+    if constexpr (kRaisesOnWorker) worker_ = std::thread([core = core_] { work(*core); });
 }
 
 NetworkA::~NetworkA() {
@@ -114,7 +114,7 @@ NetworkA::~NetworkA() {
         actions.swap(core_->mainQueue);
     }
     core_->wake.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void NetworkA::work(Core& core) {
@@ -122,26 +122,30 @@ void NetworkA::work(Core& core) {
     for (;;) {
         core.wake.wait(lock, [&] { return core.stopping || core.asked > core.answered; });
         if (core.stopping) return;
-        // Events scheduled while this round raises (by its handlers) wait for the next round.
-        for (auto it = core.events.begin(); it != core.events.end();) {
-            if (it->due > core.target + detail::kTimeTolerance) break;
-            if (it->seq >= core.seqLimit) {
-                ++it;
-                continue;
-            }
-            Event e = std::move(*it);
-            core.events.erase(it);
-            std::function<void()> call = detail::prepare(core, e);
-            // Unlocked: the handler may call the network, and what the event holds may do so as it goes.
-            lock.unlock();
-            if (call) call();
-            call = nullptr;
-            e = Event{};
-            lock.lock();
-            it = core.events.begin();
-        }
+        raiseRound(core, lock);
         core.answered = core.asked;
         core.done.notify_all();
+    }
+}
+
+void NetworkA::raiseRound(Core& core, std::unique_lock<std::mutex>& lock) {
+    // Events scheduled while this round raises (by its handlers) wait for the next round.
+    for (auto it = core.events.begin(); it != core.events.end();) {
+        if (it->due > core.target + detail::kTimeTolerance) break;
+        if (it->seq >= core.seqLimit) {
+            ++it;
+            continue;
+        }
+        Event e = std::move(*it);
+        core.events.erase(it);
+        std::function<void()> call = detail::prepare(core, e);
+        // Unlocked: the handler may call the network, and what the event holds may do so as it goes.
+        lock.unlock();
+        if (call) call();
+        call = nullptr;
+        e = Event{};
+        lock.lock();
+        it = core.events.begin();
     }
 }
 
@@ -175,9 +179,13 @@ void NetworkA::frame(double now) {
         core_->now = std::max(core_->now, now);
         core_->target = core_->now;
         core_->seqLimit = core_->nextSeq;
-        ++core_->asked;
-        core_->wake.notify_all();
-        core_->done.wait(lock, [&] { return core_->answered == core_->asked; });
+        if constexpr (kRaisesOnWorker) {
+            ++core_->asked;
+            core_->wake.notify_all();
+            core_->done.wait(lock, [&] { return core_->answered == core_->asked; });
+        } else {
+            raiseRound(*core_, lock);
+        }
         actions.swap(core_->mainQueue);
     }
     // Actions queued while these run wait for the next frame.

@@ -4,10 +4,12 @@
 // the game's frames: once per frame the main thread calls frame(now), the worker raises every event due
 // by then (by due time, then in the order they were scheduled) and the main thread waits for it, then
 // runs the queue. So the same seed and the same calls give the same events at the same frames.
-// The main thread is the thread that created the network.
+// The main thread is the thread that created the network. The browser build has no threads: there the
+// same round is raised on the main thread, at the same point of the frame, so the order is the same.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -25,6 +27,12 @@ struct AdHandlers;
 
 class NetworkA {
 public:
+#ifdef __EMSCRIPTEN__
+    static constexpr bool kRaisesOnWorker = false;
+#else
+    static constexpr bool kRaisesOnWorker = true;  // whether events come on a worker thread
+#endif
+
     // seed: derived from the world's seed; the fill draws come from it.
     NetworkA(const AdProfile& profile, AdScreen& screen, uint32_t seed);
     ~NetworkA();  // stops and joins the worker
@@ -45,7 +53,9 @@ public:
     void frame(double now);
 
     std::thread::id mainThread() const;
-    std::thread::id workerThread() const { return worker_.get_id(); }
+    std::thread::id workerThread() const {
+        return worker_.get_id();
+    }  // none without a worker
 
     // For the window: the banners on screen (loaded, shown, not destroyed); a click on one opens its
     // page over the game (opening now, closed when the page is closed).
@@ -60,6 +70,8 @@ public:
 private:
     friend class NetworkAAd;
     static void work(detail::Core& core);
+    // Raises the events of the round asked for, the lock held between them.
+    static void raiseRound(detail::Core& core, std::unique_lock<std::mutex>& lock);
 
     std::shared_ptr<detail::Core> core_;
     std::thread worker_;

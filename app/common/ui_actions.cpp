@@ -20,17 +20,22 @@ bool isShown(const engine::World& world, const std::string& name) {
     return o && isShown(*o);
 }
 
-bool pressButton(engine::World& world, const std::string& name) {
+engine::Button* findButton(engine::World& world, const std::string& name) {
     engine::Button* byLabel = nullptr;
     for (engine::Button* b : world.findObjectsOfType<engine::Button>()) {
         if (!b->acceptsInput()) continue;
-        if (b->object().name() == name) return b->press();
+        if (b->object().name() == name) return b;
         if (!byLabel)
             if (auto* label = b->object().getComponentInChildren<engine::Text>();
                 label && label->text == name)
                 byLabel = b;
     }
-    return byLabel && byLabel->press();
+    return byLabel;
+}
+
+bool pressButton(engine::World& world, const std::string& name) {
+    engine::Button* button = findButton(world, name);
+    return button && button->press();
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "app/window/mixer.hpp"
 #include "app/window/tone_book.hpp"
 #include "engine/log.hpp"
+#include "tests/support/platform.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -163,6 +164,7 @@ private:
 };
 
 TEST(AudioOutput, PlaysOnADeviceAndPausesWithTheWorld) {
+    SKIP_WITHOUT_OS("open a sound device");
     AudioDriver driver("dummy");
     testing_support::TestWorld world;
     app::AudioOut out;

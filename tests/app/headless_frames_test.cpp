@@ -6,6 +6,7 @@
 
 #include "app/headless/headless.hpp"
 #include "tests/app/png_reader.hpp"
+#include "tests/support/platform.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -33,6 +34,7 @@ TEST(HeadlessFrames, SavesAFrameEverySoManySecondsOfGameTime) {
 }
 
 TEST(HeadlessFrames, AFolderThatCannotBeMadeStopsTheRunBeforeItStarts) {
+    SKIP_WITHOUT_OS("capture standard error");
     testing_support::TempDir dir;
     std::ofstream(dir.path() / "taken") << "a file, not a folder";
     app::Options options;

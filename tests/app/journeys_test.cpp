@@ -7,6 +7,7 @@
 
 #include "tests/app/run_game.hpp"
 #include "tests/support/case_names.hpp"
+#include "tests/support/platform.hpp"
 
 using app_testing::journey;
 using app_testing::quoted;
@@ -17,6 +18,7 @@ namespace {
 class Journey : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Journey, PlaysThroughWithEveryExpectationMet) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     const auto run = runGame("--script " + quoted(journey(GetParam())), data.path());
     EXPECT_EQ(run.exitCode, 0) << run.err
@@ -29,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, Journey,
                          testing_support::CaseName());
 
 TEST(Runner, TheSameSeedAndScriptGiveTheSameOutputByteForByte) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir a, b;
     const std::string args = "--seed 7 --script " + quoted(journey("first_win.txt"));
     const auto first = runGame(args, a.path());
@@ -39,6 +42,7 @@ TEST(Runner, TheSameSeedAndScriptGiveTheSameOutputByteForByte) {
 }
 
 TEST(Runner, AutoplayFinishesEveryRaceAndClimbsLevels) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     const auto run = runGame("--autoplay --races 3", data.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -47,6 +51,7 @@ TEST(Runner, AutoplayFinishesEveryRaceAndClimbsLevels) {
 }
 
 TEST(Runner, BadScriptsStopBeforeAnyFrameWithTheLineAndTheReason) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     struct Case {
         const char* script;
@@ -77,6 +82,7 @@ TEST(Runner, BadScriptsStopBeforeAnyFrameWithTheLineAndTheReason) {
 }
 
 TEST(Runner, BadOptionsGiveExitCodeTwoAndOneLine) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     for (const char* args : {"--races 3", "--seed many", "--ads a.fill=2", "--frobnicate"}) {
         const auto run = runGame(args, data.path());
@@ -86,6 +92,7 @@ TEST(Runner, BadOptionsGiveExitCodeTwoAndOneLine) {
 }
 
 TEST(Runner, AFailedExpectationExitsWithOneAndSaysWhatItFound) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     const auto file = data.path() / "expect.txt";
     std::ofstream(file) << "wait 1\nexpect-scene 2\n";
@@ -118,6 +125,7 @@ AdsSeen adsOf(const app_testing::Run& run) {
 }
 
 TEST(DeviceGate, SmallPhonesShowFewerAdsOverTheSameTwoRaces) {
+    SKIP_WITHOUT_OS("start the game program");
     struct Case {
         int memoryMB;
         bool anyAds;

@@ -7,6 +7,7 @@
 #include "engine/application.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"
+#include "tests/support/platform.hpp"
 #include "tests/support/temp_dir.hpp"
 
 using namespace engine;
@@ -64,6 +65,7 @@ TEST(OpenUrl, OnlyHttpAndHttpsAddressesAreAccepted) {
 }
 
 TEST(OpenUrl, TheBrowserGetsTheAddressAsOneArgumentWithoutAShell) {
+    SKIP_WITHOUT_OS("start processes");
     testing_support::TempDir dir;
     const auto script = dir.path() / "browser";
     const auto out = dir.path() / "args";

@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -20,7 +19,9 @@
 #include <variant>
 #include <vector>
 
+#include "engine/compat/bit_cast.hpp"
 #include "engine/log.hpp"
+#include "tests/support/platform.hpp"
 
 namespace engine {
 namespace {
@@ -107,8 +108,8 @@ void expectHolds(const SettingsStore& store, const std::string& key, Value expec
         EXPECT_EQ(store.getInt(key, *i == 1 ? 2 : 1), *i);
     } else {
         const float f = std::get<float>(expected);
-        EXPECT_EQ(std::bit_cast<uint32_t>(store.getFloat(key, f == 1.0f ? 2.0f : 1.0f)),
-                  std::bit_cast<uint32_t>(f));
+        EXPECT_EQ(engine::bitCast<uint32_t>(store.getFloat(key, f == 1.0f ? 2.0f : 1.0f)),
+                  engine::bitCast<uint32_t>(f));
     }
 }
 
@@ -203,6 +204,43 @@ TEST_F(SettingsStoreTest, AfterFlushTheMainFileAloneHoldsEveryValue) {
     for (int32_t i = 0; i < 50; ++i) EXPECT_EQ(copy.getInt("key" + std::to_string(i), -1), i);
 }
 
+// The browser's file system cannot share memory between connections, which WAL's index needs.
+TEST_F(SettingsStoreTest, TheJournalIsWalButInTheBrowserBuildNeedsNoSharedMemory) {
+    {
+        SettingsStore store(file());
+        store.setInt("laps", 3);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    const std::string mode = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+#ifdef __EMSCRIPTEN__
+    EXPECT_EQ(mode, "delete");
+    EXPECT_FALSE(fs::exists(file().string() + "-shm"));
+#else
+    EXPECT_EQ(mode, "wal");
+#endif
+    EXPECT_EQ(SettingsStore(file()).getInt("laps"), 3);
+}
+
+TEST_F(SettingsStoreTest, CountsTheWritesThatReachedTheFileAndNoneKeptInMemoryOnly) {
+    SettingsStore store(file());
+    EXPECT_EQ(store.writesSaved(), 0u);
+    store.setInt("laps", 3);
+    store.setFloat("Music", 0.5f);
+    EXPECT_EQ(store.writesSaved(), 2u);
+
+    writeBytes(folder_.path() / "blocker", "not a folder");
+    LogCapture log;
+    SettingsStore inMemory(folder_.path() / "blocker" / "settings.db");
+    inMemory.setInt("laps", 3);
+    EXPECT_EQ(inMemory.writesSaved(), 0u);
+}
+
 // Writes keys k0, k1, ... one by one, reporting each index down the pipe once its write returned.
 [[noreturn]] void writeAndReport(const fs::path& file, int32_t round, int pipeOut) {
     {
@@ -227,6 +265,7 @@ std::vector<int32_t> readReports(int pipeIn) {
 }
 
 TEST_F(SettingsStoreTest, AKilledProcessLosesNoWriteThatReturned) {
+    SKIP_WITHOUT_OS("start processes");
     constexpr unsigned kSeed = 20240611;  // fixed, so a failing round replays
     constexpr int32_t kRounds = 25;
     std::mt19937 rng(kSeed);

@@ -15,6 +15,7 @@
 #include "sdk/banner_view.hpp"
 #include "sdk/interstitial_ad.hpp"
 #include "sdk/rewarded_ad.hpp"
+#include "tests/support/platform.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -86,8 +87,12 @@ TEST_F(NetworkATest, StartUpAndEventsComeOnTheWorkerAndTheQueueRunsOnTheMainThre
     EXPECT_FALSE(network->isInitialized());
     frames(1);
     EXPECT_TRUE(network->isInitialized());
-    EXPECT_EQ(startThread, network->workerThread());
-    EXPECT_NE(startThread, main);
+    // The browser build has no worker: there the events come on the main thread.
+    const auto eventThread = sdk::NetworkA::kRaisesOnWorker ? network->workerThread() : main;
+    EXPECT_EQ(startThread, eventThread);
+    if (sdk::NetworkA::kRaisesOnWorker) {
+        EXPECT_NE(startThread, main);
+    }
     EXPECT_EQ(queueThread, main);
     EXPECT_EQ(network->mainThread(), main);
     EXPECT_EQ(queuedAt, 1);  // handed over before the frame's queue ran
@@ -97,10 +102,11 @@ TEST_F(NetworkATest, StartUpAndEventsComeOnTheWorkerAndTheQueueRunsOnTheMainThre
     ad.load(standard());
     frames(60);
     ASSERT_EQ(journal, (Journal{"61:loaded"}));
-    EXPECT_EQ(handlerThreads, (std::vector<std::thread::id>{network->workerThread()}));
+    EXPECT_EQ(handlerThreads, (std::vector<std::thread::id>{eventThread}));
 }
 
 TEST_F(NetworkATest, AnActionQueuedWhileTheQueueRunsWaitsForTheNextFrame) {
+    SKIP_WITHOUT_OS("start threads");
     Journal order;
     network->runOnMainThread([&] {
         order.push_back(fmt::format("first@{}", frame));
@@ -394,6 +400,7 @@ TEST_F(NetworkATest, AFailedBannerLoadCarriesItsMessage) {
 }
 
 TEST_F(NetworkATest, AShowOffTheMainThreadIsRefused) {
+    SKIP_WITHOUT_OS("start threads");
     sdk::InterstitialAd ad(*network, "unit");
     ad.load(standard());
     frames(60);

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Builds the libraries the browser build links (SDL2, SDL2_ttf, FreeType, SQLite, fmt, glm, GoogleTest)
+# from Debian's own source packages with emscripten, into a prefix kept outside the clone
+# (${XDG_CACHE_HOME:-~/.cache}/horserace-web/prefix). Each library is built once; a later run reuses it.
+# Emscripten's own SDL2 port would download its sources, and the network here is closed but for Debian's
+# mirrors. Usage: scripts/web-deps.sh [-j JOBS]   (4 jobs by default)
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/web-env.sh"
+
+jobs=4
+if [ "${1:-}" = "-j" ] && [ -n "${2:-}" ]; then
+    jobs="$2"
+fi
+
+# Source package and the CMake options of its static build for the browser.
+declare -A options=(
+    [sqlite3]=""
+    [fmtlib]="-DFMT_TEST=OFF -DFMT_DOC=OFF"
+    [glm]="-DBUILD_TESTING=OFF -DGLM_TEST_ENABLE=OFF"
+    [googletest]="-Dgtest_disable_pthreads=ON"
+    [freetype]="-DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON
+                -DFT_DISABLE_BROTLI=ON"
+    [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF"
+    [libsdl2-ttf]="-DBUILD_SHARED_LIBS=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF"
+)
+# In build order: SDL2_ttf stands on FreeType and SDL2.
+order=(sqlite3 fmtlib glm googletest freetype libsdl2 libsdl2-ttf)
+
+mkdir -p "$web_root/src" "$web_root/build" "$web_prefix" "$web_root/done"
+
+"$here/web-setup.sh"
+web_toolchain_setup
+
+all_done=1
+for package in "${order[@]}"; do
+    [ -f "$web_root/done/$package" ] || all_done=0
+done
+if [ "$all_done" = 1 ]; then
+    echo "web-deps: reusing $web_prefix"
+    exit 0
+fi
+
+# apt-get source needs deb-src lines for the release this machine runs.
+if [ -z "$(apt-cache showsrc sqlite3 2>/dev/null)" ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "web-deps: apt-get source needs deb-src lines; add them to /etc/apt/sources.list.d/ and run" \
+             "'sudo apt-get update'" >&2
+        exit 1
+    fi
+    codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+    cat >/etc/apt/sources.list.d/horserace-deb-src.sources <<SOURCES
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $codename $codename-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    apt-get update -q
+fi
+
+# The unpacked source tree of a package, fetched once.
+source_tree() {
+    local package="$1"
+    local dir="$web_root/src/$package"
+    if [ ! -f "$dir/.unpacked" ]; then
+        rm -rf "$dir"
+        mkdir -p "$dir"
+        (cd "$dir" && apt-get source -q "$package" >"$dir/.apt-get.log" 2>&1) || {
+            echo "web-deps: apt-get source $package failed; see $dir/.apt-get.log" >&2
+            exit 1
+        }
+        touch "$dir/.unpacked"
+    fi
+    find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n 1
+}
+
+# SQLite's source package is the full tree, built with autoconf and Tcl; its one-file amalgamation is
+# made natively and compiled with a CMake project of ours.
+build_sqlite() {
+    local tree="$1" build="$2"
+    if [ ! -f "$build/amalgamation/sqlite3.c" ]; then
+        mkdir -p "$build/amalgamation"
+        (cd "$build/amalgamation" && "$tree/configure" --disable-tcl >/dev/null && make -s sqlite3.c >/dev/null)
+    fi
+    emcmake cmake -S "$here/web/sqlite3" -B "$build/cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$web_prefix" -DSQLITE_AMALGAMATION="$build/amalgamation" >/dev/null
+    cmake --build "$build/cmake" -j "$jobs" >/dev/null
+    cmake --install "$build/cmake" >/dev/null
+}
+
+build_cmake_package() {
+    local package="$1" tree="$2" build="$3"
+    # shellcheck disable=SC2086  # the options are words on purpose
+    emcmake cmake -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$web_prefix" \
+        -DCMAKE_FIND_ROOT_PATH="$web_prefix" -DCMAKE_PREFIX_PATH="$web_prefix" ${options[$package]} \
+        >"$build.configure.log" 2>&1 || {
+        echo "web-deps: configuring $package failed; see $build.configure.log" >&2
+        exit 1
+    }
+    cmake --build "$build" -j "$jobs" >"$build.build.log" 2>&1 || {
+        echo "web-deps: building $package failed; see $build.build.log" >&2
+        exit 1
+    }
+    cmake --install "$build" >/dev/null
+}
+
+for package in "${order[@]}"; do
+    [ -f "$web_root/done/$package" ] && continue
+    started=$SECONDS
+    tree="$(source_tree "$package")"
+    build="$web_root/build/$package"
+    mkdir -p "$build"
+    if [ "$package" = sqlite3 ]; then
+        build_sqlite "$tree" "$build"
+    else
+        build_cmake_package "$package" "$tree" "$build"
+    fi
+    touch "$web_root/done/$package"
+    echo "web-deps: $package built in $((SECONDS - started)) s"
+done
+echo "web-deps: libraries in $web_prefix"

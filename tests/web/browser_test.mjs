@@ -1,0 +1,172 @@
+// The browser build played in headless Chromium from a loopback server, as a player on a phone would:
+// touches on the consent screen, the menus and into a race (the start tap, the joystick dragged, the
+// sprint held), a reload that finds the progress kept, and pictures at fixed points compared with the
+// ones kept in tests/web/golden/. Prints the time to the first frame, the frame rates of the menu and the
+// race, and what the page downloads.
+// Usage: node browser_test.mjs PAGE_FOLDER MODULES_FOLDER [--update]
+// MODULES_FOLDER holds this folder's package.json installed (npm ci), outside the source tree;
+// --update keeps new pictures as the golden ones.
+import { mkdtempSync, rmSync, mkdirSync, readFileSync, writeFileSync, existsSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, dirname, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
+import { createRequire } from "node:module";
+import { serve } from "../../scripts/web/serve.mjs";
+import { comparePictures } from "./pictures.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const [pageFolder, modulesFolder, flag] = process.argv.slice(2);
+if (!pageFolder || !modulesFolder) {
+  console.error("usage: node browser_test.mjs PAGE_FOLDER MODULES_FOLDER [--update]");
+  process.exit(2);
+}
+const puppeteer = createRequire(join(resolve(modulesFolder), "package.json"))("puppeteer-core");
+const update = flag === "--update";
+const golden = join(here, "golden");
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
+  if (!ok) failures.push(what);
+}
+
+// The game's own options: no ad fills, so that no full-screen ad stops the frames on the way.
+const query = "?ads=a.fill=0,b.fill=0";
+const viewport = { width: 960, height: 540, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true };
+
+const server = await serve(pageFolder, 0);
+const address = `http://127.0.0.1:${server.address().port}/${query}`;
+const profile = mkdtempSync(join(tmpdir(), "horserace-chromium-"));
+const args = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
+              "--enable-unsafe-swiftshader", `--user-data-dir=${profile}`];
+if (process.getuid?.() === 0) args.push("--no-sandbox");
+const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, args,
+                                         protocolTimeout: 120000 });
+let page;
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Waits until the game shows the control, then returns its middle in page pixels.
+async function middleOf(name, seconds = 30) {
+  const handle = await page.waitForFunction((n) => window.Module?.controlBox?.(n), { timeout: seconds * 1000 }, name);
+  const box = await handle.jsonValue();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+async function tap(name) {
+  const p = await middleOf(name);
+  await page.touchscreen.tap(p.x, p.y);
+  await sleep(250);  // a few frames: the game takes the touch at its next frame
+}
+async function framesPerSecond(ms) {
+  const before = await page.evaluate(() => Module.frames);
+  await sleep(ms);
+  const after = await page.evaluate(() => Module.frames);
+  return ((after - before) * 1000) / ms;
+}
+async function picture(name) {
+  const file = join(profile, `${name}.png`);
+  await page.screenshot({ path: file });
+  const kept = join(golden, `${name}.png`);
+  if (update || !existsSync(kept)) {
+    mkdirSync(golden, { recursive: true });
+    writeFileSync(kept, readFileSync(file));
+    console.log(`     kept tests/web/golden/${name}.png`);
+    return;
+  }
+  const result = await comparePictures(browser, readFileSync(kept), readFileSync(file));
+  check(result.same, `the ${name} picture matches the kept one (${result.summary})`);
+  if (!result.same) {
+    const actual = join(pageFolder, "pictures", `${name}.png`);  // beside the page, in the build
+    mkdirSync(dirname(actual), { recursive: true });
+    writeFileSync(actual, readFileSync(file));
+    console.log(`     the new picture is ${actual}`);
+  }
+}
+
+try {
+  page = await browser.newPage();
+  await page.setViewport(viewport);
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+
+  // The first visit: loading, the first frame, the consent screen.
+  await page.goto(address, { waitUntil: "load" });
+  await page.waitForFunction(() => window.Module?.frames > 0, { timeout: 30000 });
+  const firstFrame = await page.evaluate(() => Module.firstFrameMs);
+  console.log(`     first frame ${Math.round(firstFrame)} ms after the page was asked for`);
+  check(firstFrame < 2000, "the first frame comes within 2 s from a loopback server");
+
+  const agree = await middleOf("Agree");
+  await picture("consent");
+  await page.touchscreen.tap(agree.x, agree.y);
+  const fullscreen = await page.evaluate(() => !!document.fullscreenElement);
+  console.log(`     after the first tap the page is ${fullscreen ? "" : "not "}shown full screen`);
+  await tap("PopUp OK");
+  const menuFps = await framesPerSecond(3000);
+  console.log(`     menu ${menuFps.toFixed(1)} frames a second`);
+  check(menuFps >= 55, "the menu runs at 60 frames a second");
+  await picture("menu");
+
+  // Into level 1 with touches only.
+  for (const control of ["Play", "Mode 1", "SelectMode_Button", "Level 1", "Select_Button"]) await tap(control);
+  const start = await middleOf("Race_Button", 30);
+  await picture("race-start");
+  await page.touchscreen.tap(start.x, start.y);
+  await sleep(500);
+  check(!(await page.evaluate(() => Module.controlBox("Race_Button"))), "the start tap released the horses");
+  await sleep(1500);
+  // The joystick dragged from its pad to the right, then the sprint held.
+  const pad = await middleOf("Joystick Pad", 30);
+  await page.touchscreen.touchStart(pad.x, pad.y);
+  for (let dx = 10; dx <= 80; dx += 10) await page.touchscreen.touchMove(pad.x + dx, pad.y);
+  const raceFps = await framesPerSecond(3000);
+  const dragged = await page.evaluate(() => Module.touchState());
+  await page.touchscreen.touchEnd();
+  console.log(`     race ${raceFps.toFixed(1)} frames a second`);
+  check(raceFps >= 55, "the race runs at 60 frames a second");
+  check(dragged?.joystick > 0.3, `a finger dragged right steers right (joystick ${dragged?.joystick})`);
+  const sprint = await middleOf("SPRINT", 10);
+  await page.touchscreen.touchStart(sprint.x, sprint.y);
+  await sleep(600);
+  const holding = await page.evaluate(() => Module.touchState());
+  await page.touchscreen.touchEnd();
+  await sleep(250);
+  const letGo = await page.evaluate(() => Module.touchState());
+  check(holding?.sprint && !letGo?.sprint, "a finger held on the sprint button sprints until it lifts");
+  const saves = await page.evaluate(() => Module.dataFolderSaves || 0);
+  check(saves > 0, `the settings were copied to the page's storage (${saves} times)`);
+
+  // A reload: the consent and the greeting are remembered, so the menu comes without either.
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => window.Module?.frames > 0, { timeout: 30000 });
+  await middleOf("Play", 30);
+  const asked = await page.evaluate(() => !!Module.controlBox("Agree") || !!Module.controlBox("PopUp OK"));
+  check(!asked, "after a reload the consent and the greeting are kept: the menu comes at once");
+  // Held upright, a phone is asked to turn sideways.
+  await page.setViewport({ ...viewport, width: 390, height: 844, isLandscape: false });
+  await sleep(300);
+  const hint = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display);
+  check(hint === "flex", "a phone held upright is asked to turn sideways");
+  check(errors.length === 0, `no script errors on the page${errors.length ? ": " + errors.join("; ") : ""}`);
+} catch (error) {
+  check(false, `the journey through the page: ${error.message}`);
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+
+// What a phone downloads, compressed as a server would send it.
+let total = 0;
+for (const file of ["index.html", "index.js", "index.wasm", "index.data"]) {
+  const size = gzipSync(readFileSync(join(pageFolder, file)), { level: 9 }).length;
+  total += size;
+  console.log(`     ${file} ${(size / 1048576).toFixed(2)} MB gzipped`);
+}
+check(total < 2 * 1048576, `the page downloads ${(total / 1048576).toFixed(2)} MB gzipped, under 2 MB`);
+
+if (failures.length) {
+  console.log(`browser test: ${failures.length} failed`);
+  process.exit(1);
+}
+console.log("browser test: passed");
