@@ -116,7 +116,7 @@ void modeselection::Check_Level() {
     setShown(Select_Button, false);
     const int levels = static_cast<int>(Level.size());
     for (int i = 0; i < levels; ++i) {
-        const int u = store.getInt(modeKey(store, keys::UnlockLevel), 0);
+        const int u = unlockedLevel(store, currentMode(store));
         setShown(at(Shines, i), false);
         engine::Log::info(fmt::format("Unlock{}", u));
         engine::Button* button = at(Level, i);
@@ -143,6 +143,7 @@ void modeselection::Check_Level() {
         }
     }
     const int mode = currentMode(store);
+    // The raw value, so that a damaged bound is named in the log as it stands.
     const int marked = markedLevel(mode, store.getInt(composedKey(keys::UnlockLevel, mode), 0));
     setShown(childOf(at(Level, marked), 1), true);
     store.setInt(composedKey(keys::CurrentLevel, mode), marked);

@@ -1,5 +1,7 @@
 #include "game/state/saved_keys.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 std::string composedKey(std::string_view prefix, int n) {
@@ -27,8 +29,17 @@ std::string modeKey(const engine::SettingsStore& store, std::string_view prefix)
     return composedKey(prefix, currentMode(store));
 }
 
-int currentLevel(const engine::SettingsStore& store) {
+int storedCurrentLevel(const engine::SettingsStore& store) {
     return store.getInt(modeKey(store, keys::CurrentLevel), 0);
+}
+
+int currentLevel(const engine::SettingsStore& store) {
+    const int level = storedCurrentLevel(store);
+    return level >= 0 && level < kLevelsPerMode ? level : 0;
+}
+
+int unlockedLevel(const engine::SettingsStore& store, int mode) {
+    return std::clamp(store.getInt(composedKey(keys::UnlockLevel, mode), 0), 0, kLevelsPerMode);
 }
 
 int increment(engine::SettingsStore& store, const std::string& key) {
