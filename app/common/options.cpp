@@ -62,6 +62,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--races" || a == "--seed" || a == "--device-memory") {
@@ -84,7 +86,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (a == "--max-seconds") o.maxSeconds = s;
             if (a == "--screenshot-every") o.screenshotEvery = s;
         } else if (a == "--script" || a == "--data-dir" || a == "--device-model" || a == "--ads" ||
-                   a == "--screenshot" || a == "--screenshot-dir") {
+                   a == "--screenshot" || a == "--screenshot-dir" || a == "--log") {
             if (!value(v) || v.empty()) return fail(a + " needs a value");
             if (a == "--script") o.script = v;
             if (a == "--data-dir") o.dataDir = v;
@@ -92,6 +94,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (a == "--ads") o.ads = v;
             if (a == "--screenshot") o.screenshot = v;
             if (a == "--screenshot-dir") o.screenshotDir = v;
+            if (a == "--log") o.logFile = v;
         } else {
             return fail(fmt::format("unknown option \"{}\" (see --help)", a));
         }
@@ -103,6 +106,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         return {std::nullopt, "--screenshot-every and --screenshot-dir go together"};
     if (o.screenshotEvery > 0 && !o.headless)
         return {std::nullopt, "--screenshot-every saves the frames of a headless run; add --headless"};
+    if ((o.quiet || !o.logFile.empty()) && !o.headless)
+        return {std::nullopt,
+                "--quiet and --log shape a headless run's output; add --headless (the window "
+                "keeps its log in window.log in the data folder)"};
     return {o, {}};
 }
 
