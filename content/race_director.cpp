@@ -4,6 +4,7 @@
 #include "engine/world.hpp"
 #include "game/race/LevelManager.hpp"
 #include "game/race/StartRace.hpp"
+#include "game/state/saved_keys.hpp"
 #include "packages/tween/Tween.hpp"
 
 namespace content {
@@ -37,11 +38,11 @@ void RaceDirector::update() {
 void RivalPace::start() {
     game::LevelManager* levels = game::LevelManager::instacne.get();
     const int level = levels ? levels->currentLevel() : 0;  // checked against the scene's levels
-    const LevelDescription& description = content::levels().at(static_cast<size_t>(level));
-    for (size_t i = 0; i < rivals.size() && i < description.rivalSpeeds.size(); ++i)
+    const std::array<float, 4> speeds = rivalSpeeds(game::currentMode(world().settings()), level);
+    for (size_t i = 0; i < rivals.size() && i < speeds.size(); ++i)
         if (packages::HorseLocomotion* horse = rivals[i].get()) {
-            horse->speed = description.rivalSpeeds[i];
-            horse->sprintSpeed = description.rivalSpeeds[i] * kSprintFactor;
+            horse->speed = speeds[i];
+            horse->sprintSpeed = speeds[i] * kSprintFactor;
         }
 }
 
