@@ -24,6 +24,7 @@
 #include "game/race/StartRace.hpp"
 #include "game/race/TurnCollider.hpp"
 #include "game/scene_names.hpp"
+#include "game/state/saved_keys.hpp"
 #include "packages/animal_controller/CameraInputMapper.hpp"
 #include "packages/animal_controller/DelayedEventRaiser.hpp"
 #include "packages/animal_controller/EnableDisableEvents.hpp"
@@ -237,8 +238,12 @@ Field field(engine::World& world, Ui& ui, game::LevelManager& setup, const HudPa
     Field f;
     setup.Horse.emplace_back(nullptr);  // entry 0: the chosen player model
     auto& pace = world.createObject("RivalPace").addComponent<game::RivalPace>();
-    for (const LevelDescription& level : levels())
-        pace.speedsByLevel.emplace_back(level.rivalSpeeds.begin(), level.rivalSpeeds.end());
+    // Each mode hands the level's speeds to its own rivals; the menu has written the mode before this load.
+    const int mode = game::currentMode(world.settings());
+    for (int level = 0; level < kLevels; ++level) {
+        const std::array<float, 4> speeds = rivalSpeeds(mode, level);
+        pace.speedsByLevel.emplace_back(speeds.begin(), speeds.end());
+    }
     pace.sprintFactor = kSprintFactor;
     for (int r = 0; r < 4; ++r) {
         f.rivals.push_back(rival(world, ui, rivals()[static_cast<size_t>(r)], parts.hud));

@@ -5,8 +5,12 @@
 namespace content {
 
 const std::array<ModeDescription, kModes>& modes() {
-    static const std::array<ModeDescription, kModes> table{
-        {{"Career"}, {"Derby"}, {"Endurance"}, {"Champions"}}};
+    static const std::array<ModeDescription, kModes> table{{
+        {"Career", {1, 0, 2, 3}},     // Hugo leads
+        {"Derby", {0, 2, 3, 1}},      // Antonio leads
+        {"Endurance", {2, 3, 0, 1}},  // Brayden leads
+        {"Champions", {2, 1, 3, 0}},  // Diego leads, from his later start
+    }};
     return table;
 }
 
@@ -32,60 +36,65 @@ const std::array<RivalDescription, 4>& rivals() {
     return table;
 }
 
-// Rival speeds rise with the level. From level 6 on (index 5), with three places to win, one rival
-// outruns even a perfect, sprinting player, two outrun a player who neither taps nor sprints but not
-// one who does, and one is slow: a good race ends second or third, a lazy one fourth.
+// Rival speeds, fastest first, rise with the level; each mode hands them to its own rivals (modes()).
+// The numbers follow from the player's times: a perfect start and the whole 8 s of sprint from the
+// final stretch (which starts 150 units before the line, so the sprint lasts to it) finish about 4 s
+// sooner than the slider's own start without a sprint (about 5 s in all). From levels 1 to 5, with four
+// places to win, every rival finishes between those two riders, the fastest one well behind the good
+// one; from level 6 on, with three places, the fastest rival finishes about level with a good rider,
+// ahead of one whose start or sprint fell short. So a good race wins, a lazy one comes last, a perfect
+// one can take first place, and the field finishes within about five seconds.
 const std::array<LevelDescription, kLevels>& levels() {
     static const std::array<LevelDescription, kLevels> table{{
         {{{120, 0}, {80, 45}, {140, 0}, {80, -45}, {100, 0}},
          {150, 330},
-         400,
-         {10.6f, 10.9f, 10.3f, 10.0f},
+         360,
+         {12.02f, 11.79f, 11.56f, 11.37f},
          4},
         {{{100, 0}, {90, 60}, {120, 0}, {90, -30}, {120, 0}},
          {140, 320},
-         400,
-         {10.8f, 11.0f, 10.4f, 10.1f},
+         360,
+         {12.08f, 11.84f, 11.61f, 11.39f},
          4},
         {{{90, 0}, {100, -60}, {110, 0}, {100, 60}, {110, 0}},
          {130, 330},
-         400,
-         {11.0f, 11.2f, 10.5f, 10.2f},
+         350,
+         {12.15f, 11.90f, 11.66f, 11.41f},
          4},
         {{{110, 0}, {70, 40}, {70, 40}, {120, 0}, {140, 0}},
          {160, 320},
-         400,
-         {11.1f, 11.3f, 10.6f, 10.3f},
+         350,
+         {12.21f, 11.96f, 11.69f, 11.44f},
          4},
         {{{100, 0}, {80, -50}, {100, 0}, {80, 50}, {150, 0}},
          {120, 300},
-         400,
-         {11.2f, 11.4f, 10.7f, 10.4f},
+         350,
+         {12.28f, 12.02f, 11.75f, 11.46f},
          4},
         {{{120, 0}, {90, 50}, {110, 0}, {90, -50}, {110, 0}},
          {140, 320},
-         400,
-         {11.7f, 12.8f, 11.9f, 10.4f},
+         360,
+         {12.36f, 12.21f, 11.84f, 11.50f},
          3},
         {{{100, 0}, {100, 70}, {100, 0}, {100, -70}, {120, 0}},
          {150, 330},
-         400,
-         {11.8f, 12.9f, 12.0f, 10.5f},
+         360,
+         {12.37f, 12.24f, 11.87f, 11.53f},
          3},
         {{{90, 0}, {60, 30}, {60, 30}, {60, -30}, {60, -30}, {190, 0}},
          {130, 300},
-         400,
-         {11.8f, 13.0f, 12.0f, 10.5f},
+         360,
+         {12.38f, 12.27f, 11.90f, 11.56f},
          3},
         {{{110, 0}, {90, -60}, {100, 0}, {90, 60}, {130, 0}},
          {150, 320},
-         400,
-         {11.9f, 13.0f, 12.1f, 10.6f},
+         360,
+         {12.39f, 12.30f, 11.93f, 11.59f},
          3},
         {{{100, 0}, {80, 45}, {80, 45}, {80, -45}, {80, -45}, {100, 0}},
          {140, 300},
-         400,
-         {11.9f, 13.1f, 12.1f, 10.6f},
+         360,
+         {12.40f, 12.33f, 11.96f, 11.61f},
          3},
     }};
     return table;
@@ -93,6 +102,15 @@ const std::array<LevelDescription, kLevels>& levels() {
 
 std::string levelStatement(int winPosition) {
     return "Finish in the top " + std::to_string(winPosition);
+}
+
+std::array<float, 4> rivalSpeeds(int mode, int level) {
+    const auto inRange = [](int i, int count) { return i >= 0 && i < count ? static_cast<size_t>(i) : 0u; };
+    const ModeDescription& m = modes()[inRange(mode, kModes)];
+    const LevelDescription& l = levels()[inRange(level, kLevels)];
+    std::array<float, 4> speeds{};
+    for (size_t r = 0; r < speeds.size(); ++r) speeds[r] = l.rivalSpeeds[inRange(m.rivalPace[r], 4)];
+    return speeds;
 }
 
 }  // namespace content

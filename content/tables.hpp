@@ -16,6 +16,9 @@ inline constexpr int kRacers = 5;  // the player and four rivals
 
 struct ModeDescription {
     const char* name;
+    // Which of a level's rival speeds (0 the fastest .. 3 the slowest) each rival runs at in this mode,
+    // in the order of rivals(): every mode has its own leader and chasers over the same courses.
+    std::array<int, 4> rivalPace;
 };
 const std::array<ModeDescription, kModes>& modes();
 
@@ -42,13 +45,16 @@ struct LevelDescription {
     std::vector<Segment> segments;
     std::vector<float> sprintZones;    // distances along the course where a 40-unit sprint zone starts
     float finalStretch;                // distance of the final-stretch volume
-    std::array<float, 4> rivalSpeeds;  // units per second, in the order of rivals()
+    std::array<float, 4> rivalSpeeds;  // units per second, fastest first; modes() hands them out
     int winPosition;                   // the worst finishing position that still wins
 };
 const std::array<LevelDescription, kLevels>& levels();
 
 // What the race shows before the start of a level with that winning position: "Finish in the top 4".
 std::string levelStatement(int winPosition);
+// The speeds of the rivals, in the order of rivals(), on level index `level` of mode `mode`; a mode or
+// level outside the tables reads as the first.
+std::array<float, 4> rivalSpeeds(int mode, int level);
 
 // The player's horse: the same for every store horse (the store's stat bars are only for show).
 inline constexpr float kPlayerSpeed = 12.0f;

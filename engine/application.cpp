@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <thread>
 
 #include "engine/log.hpp"
@@ -58,10 +59,17 @@ bool Application::openURL(const std::string& url) {
         Log::error("could not start " + program + " to open " + url);
         return true;
     }
-    // Reap the child off the main thread so that no zombie is left and no frame waits for the browser.
-    std::thread([pid] {
+    // Reap the child off the main thread so that no zombie is left and no frame waits for the browser;
+    // an opener that fails (no browser configured, say) is named in one line with the address.
+    std::thread([pid, program, url] {
         int status = 0;
-        waitpid(pid, &status, 0);
+        if (waitpid(pid, &status, 0) != pid) return;
+        if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+            Log::error(program + " exited with status " + std::to_string(WEXITSTATUS(status)) +
+                       " and did not open " + url);
+        else if (WIFSIGNALED(status))
+            Log::error(program + " was stopped by signal " + std::to_string(WTERMSIG(status)) +
+                       " and did not open " + url);
     }).detach();
     return true;
 #endif

@@ -5,7 +5,8 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsqlite3-dev libfmt-dev libglm-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format "$@")
+          libbenchmark-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format xdg-utils
+          libpng-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

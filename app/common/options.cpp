@@ -17,22 +17,38 @@ constexpr double kYearSeconds = 365.0 * 24 * 3600;
 
 std::string usage() {
     return "usage: horserace [options]\n"
-           "  --headless             run without a window (the default where there is no display)\n"
+           "With a display it opens a window; with --headless it plays with no window and prints the log.\n"
+           "  --headless             run without a window, stepping a fixed frame time\n"
            "  --autoplay             a built-in player plays (headless)\n"
            "  --races N              stop after N races (with --autoplay)\n"
            "  --script FILE          play the actions of FILE, one a line (headless)\n"
-           "  --data-dir DIR         where the settings store and the analytics log live\n"
+           "  --quiet                print only the runner's own lines: race results, ads on screen,\n"
+           "                         errors and failed expectations (headless)\n"
+           "  --log FILE             write the whole log to FILE; standard output then prints as with\n"
+           "                         --quiet (headless; the window keeps its log in window.log in the\n"
+           "                         data folder, the latest 1 MB)\n"
+           "  --data-dir DIR         the data folder: settings store, analytics log, window.log\n"
+           "                         (default $XDG_DATA_HOME/horserace or ~/.local/share/horserace);\n"
+           "                         progress stays there between runs\n"
            "  --seed N               the seed of the one random source (default 1)\n"
            "  --device-memory MB     the simulated phone's memory (default 4096)\n"
            "  --device-model NAME    the simulated phone's model\n"
-           "  --ads k=v,k=v          the simulated ad networks' profile\n"
-           "  --step SECONDS         the headless frame time (default 1/60)\n"
+           "  --ads k=v,k=v          the simulated ad networks' profile: a.fill, b.fill, a.load, b.load,\n"
+           "                         a.reward, b.start, b.show, b.outcome, ad.seconds\n"
+           "  --step SECONDS         the headless frame time (default 1/60, at most 1)\n"
            "  --max-seconds S        stop after S seconds of game time\n"
            "  --max-wall-seconds S   stop a headless run after S seconds of real time (a script: 300)\n"
            "  --screenshot FILE      save the window as PNG when the game ends\n"
            "  --screenshot-every S   with --headless, save a frame every S seconds of game time...\n"
            "  --screenshot-dir DIR   ... into DIR, as frame-0000.png, frame-0001.png...\n"
-           "  --help                 this text\n";
+           "  --help                 this text (also -h)\n"
+           "Exit codes:\n"
+           "  0  the game ended: the window was closed, the script or the races were done, --max-seconds\n"
+           "  1  an expectation of the script failed; or the window could not be opened or its\n"
+           "     screenshot saved\n"
+           "  2  found before any frame runs: a bad command line, a bad script or one that cannot be read,\n"
+           "     a log file or screenshot folder that cannot be written, no display without --headless,\n"
+           "     or a display that cannot be reached\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -50,6 +66,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--races" || a == "--seed" || a == "--device-memory") {
@@ -73,7 +91,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (a == "--max-wall-seconds") o.maxWallSeconds = *s;
             if (a == "--screenshot-every") o.screenshotEvery = *s;
         } else if (a == "--script" || a == "--data-dir" || a == "--device-model" || a == "--ads" ||
-                   a == "--screenshot" || a == "--screenshot-dir") {
+                   a == "--screenshot" || a == "--screenshot-dir" || a == "--log") {
             if (!value(v) || v.empty()) return fail(a + " needs a value");
             if (a == "--script") o.script = v;
             if (a == "--data-dir") o.dataDir = v;
@@ -81,6 +99,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (a == "--ads") o.ads = v;
             if (a == "--screenshot") o.screenshot = v;
             if (a == "--screenshot-dir") o.screenshotDir = v;
+            if (a == "--log") o.logFile = v;
         } else {
             return fail(fmt::format("unknown option {} (see --help)", engine::quote(a)));
         }
@@ -92,6 +111,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         return {std::nullopt, "--screenshot-every and --screenshot-dir go together"};
     if (o.screenshotEvery > 0 && !o.headless)
         return {std::nullopt, "--screenshot-every saves the frames of a headless run; add --headless"};
+    if ((o.quiet || !o.logFile.empty()) && !o.headless)
+        return {std::nullopt,
+                "--quiet and --log shape a headless run's output; add --headless (the window "
+                "keeps its log in window.log in the data folder)"};
     return {o, {}};
 }
 

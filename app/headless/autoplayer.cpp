@@ -105,7 +105,9 @@ void AutoPlayer::race(engine::World& world) {
             resultSeen_ = true;
             sprinting_ = false;
             ++racesFinished_;
-            engine::Log::info("autoplay: race " + std::to_string(racesFinished_) + (won ? " won" : " lost"));
+            const std::string result =
+                "autoplay: race " + std::to_string(racesFinished_) + (won ? " won" : " lost");
+            report_ ? report_(result) : engine::Log::info(result);
             nextAction_ = world.unscaledTime() + 1.0;  // a look at the result
             return;
         }

@@ -3,8 +3,10 @@
 // picks the highest open level of the current mode, starts it, taps in the perfect window, steers away
 // from the rails, sprints in the final stretch, and takes the next level after a win or tries again
 // after a loss. It acts through the same buttons and controls a person would use.
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/ref.hpp"
 #include "engine/world.hpp"
@@ -15,7 +17,11 @@ namespace app {
 
 class AutoPlayer {
 public:
-    explicit AutoPlayer(int races) : racesWanted_(races) {}  // races < 0: no limit
+    // How the player tells the end of each race ("autoplay: race 3 won").
+    using Report = std::function<void(const std::string&)>;
+
+    // races < 0: no limit. report: where race results go; by default the engine's log.
+    explicit AutoPlayer(int races, Report report = {}) : racesWanted_(races), report_(std::move(report)) {}
 
     // Looks at the screen before a frame and acts; false once the wanted number of races is done.
     bool beforeFrame(engine::World& world);
@@ -36,6 +42,7 @@ private:
     bool act(engine::World& world, const std::string& button);  // presses it and waits a moment
 
     int racesWanted_;
+    Report report_;
     int racesFinished_ = 0;
     double nextAction_ = 0.0;  // real time before which the player only watches
     bool resultSeen_ = false;

@@ -11,6 +11,7 @@
 #include "app/common/game_bindings.hpp"
 #include "app/common/game_run.hpp"
 #include "app/headless/autoplayer.hpp"
+#include "app/headless/run_output.hpp"
 #include "app/headless/script.hpp"
 #include "app/headless/script_driver.hpp"
 #include "app/window/view/ad_overlay.hpp"
@@ -129,12 +130,15 @@ int runHeadless(const Options& options) {
     std::unique_ptr<FrameSaver> frames = FrameSaver::open(options, services, framesError);
     if (!framesError.empty()) return badInput(framesError);
 
+    std::string outputError;
+    std::unique_ptr<RunOutput> output = RunOutput::open(options, outputError);
+    if (!output) return badInput(outputError);
     LogLines log;
-    engine::Log::setSink([&log](engine::LogLevel, std::string_view line) {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
+    engine::Log::setSink([&log, &output](engine::LogLevel level, std::string_view line) {
+        output->logLine(level, line);
         log.add(std::string(line));
     });
+    const AutoPlayer::Report say = [&output](const std::string& line) { output->say(line); };
 
     int exitCode = 0;
     {
@@ -146,7 +150,7 @@ int runHeadless(const Options& options) {
         if (script)
             driver = std::make_unique<ScriptDriver>(world, std::move(*script), operations, controls, log);
         std::unique_ptr<AutoPlayer> player;
-        if (options.autoplay) player = std::make_unique<AutoPlayer>(options.races);
+        if (options.autoplay) player = std::make_unique<AutoPlayer>(options.races, say);
 
         // Game time stands still during a pause or an ad, so a script could wait forever: real time bounds
         // the run too. The limit is read only between frames and never reaches the game.
@@ -182,26 +186,26 @@ int runHeadless(const Options& options) {
             sdk::stepUnlessCovered(world, services.screen(), options.step);
             // Say when a full-screen ad comes up: the game's frames stand still until it ends.
             const sdk::ScreenAd* ad = services.screen().covering() ? services.screen().current() : nullptr;
-            if (ad && !adShown) engine::Log::info("ad on screen: " + adLabel(*ad));
+            if (ad && !adShown) say("ad on screen: " + adLabel(*ad));
             adShown = ad != nullptr;
             if (driver) driver->afterFrame(options.step);
             if (frames) frames->afterFrame(world);
             if (world.app().quitRequested()) break;
             if (options.maxSeconds > 0 && world.time() >= options.maxSeconds) {
-                engine::Log::info("stopped after " + std::to_string(static_cast<int>(options.maxSeconds)) +
-                                  " s of game time");
+                say("stopped after " + std::to_string(static_cast<int>(options.maxSeconds)) +
+                    " s of game time");
                 break;
             }
             if (!driver && !player && options.maxSeconds <= 0) {
                 // Nothing drives the game and nothing stops it: play the demo instead of idling forever.
-                player = std::make_unique<AutoPlayer>(3);
+                player = std::make_unique<AutoPlayer>(3, say);
             }
         }
         if (frames) frames->atEnd(world);
         world.settings().flush();
     }
     engine::Log::setSink({});
-    std::fflush(stdout);
+    output->flush();
     return exitCode;
 }
 

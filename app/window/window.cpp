@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/window/png_writer.hpp"
+#include "app/window/png_file.hpp"
 #include "engine/log.hpp"
 
 namespace app {

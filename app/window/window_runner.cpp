@@ -4,14 +4,52 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
+#include "app/common/data_dir.hpp"
+#include "app/window/capped_log_file.hpp"
+#include "app/window/display.hpp"
 #include "app/window/window.hpp"
 #include "app/window/window_game.hpp"
 #include "engine/log.hpp"
 
 namespace app {
+namespace {
 
-int runWindow(const Options& options) {
+// SDL's video, started here to ask which driver it took; the window's own start shares it.
+class VideoProbe {
+public:
+    VideoProbe() : started_(start()) {}
+    ~VideoProbe() {
+        if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    VideoProbe(const VideoProbe&) = delete;
+    VideoProbe& operator=(const VideoProbe&) = delete;
+    // No video at all, or only a driver that shows nothing.
+    bool unreachable() const {
+        if (!started_) return !std::getenv("SDL_VIDEODRIVER");  // a driver asked for says why it failed
+        return windowWouldBeInvisible(SDL_GetCurrentVideoDriver());
+    }
+
+private:
+    static bool start() {
+        // With only an X display named, X is the one driver to try: a Wayland attempt would print its
+        // own complaint about the session before ours.
+        if (!std::getenv("SDL_VIDEODRIVER") && std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+
+private:
+    bool started_;
+};
+
+int playInWindow(const Options& options) {
+    const VideoProbe video;
+    if (video.unreachable()) {
+        std::fprintf(stderr, "%s\n", unreachableDisplayMessage().c_str());
+        return 2;
+    }
     std::unique_ptr<Window> window = Window::open();
     if (!window) return 1;
     std::string error;
@@ -41,6 +79,24 @@ int runWindow(const Options& options) {
             return 1;
         }
     return 0;
+}
+
+}  // namespace
+
+int runWindow(const Options& options) {
+    // The window game keeps the engine's log in the data folder and shows a person only the errors.
+    std::string logError;
+    const std::unique_ptr<CappedLogFile> logFile =
+        CappedLogFile::open(resolveDataDir(options.dataDir) / kWindowLogName, logError);
+    if (!logFile) std::fprintf(stderr, "horserace: %s; only errors are shown\n", logError.c_str());
+    engine::Log::setSink([&logFile](engine::LogLevel level, std::string_view line) {
+        if (logFile) logFile->add(line);
+        if (level == engine::LogLevel::Error)
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
+    const int exitCode = playInWindow(options);
+    engine::Log::setSink({});
+    return exitCode;
 }
 
 }  // namespace app

@@ -13,6 +13,9 @@ namespace game {
 namespace {
 constexpr int kInterstitialRetries = 5;  // load failures followed by a fresh request, per run
 constexpr int kBannerRetries = 5;        // banner load failures that ask the orchestrator again
+// Rewarded requests after a failed load or a show with none loaded or loading, per run; bounded so that
+// a network that never fills is not asked for ever.
+constexpr int kRewardedRetries = 5;
 }  // namespace
 
 AdMobCORE::AdMobCORE(sdk::NetworkA& network, engine::World& world) : network_(network), world_(world) {}
@@ -75,8 +78,11 @@ void AdMobCORE::CreateAndLoadRewardedAd(const std::string& adID3) {
     rewardedAd = std::make_unique<sdk::RewardedAd>(network_, adID3);
     const uint64_t id = rewardedAd->id();
     rewardedAd->setHandlers({
-        onMainThread([] { engine::Log::info("HandleRewardedAdLoaded event received"); }),
-        {},  // a failed load is not handled: nothing asks for this ad again
+        onMainThread([this, id] {
+            onRewardedAnswered(id, true);
+            engine::Log::info("HandleRewardedAdLoaded event received");
+        }),
+        onMainThread<sdk::LoadError>([this, id](const sdk::LoadError&) { onRewardedAnswered(id, false); }),
         onMainThread([] { engine::Log::info("HandleRewardedAdOpening event received"); }),
         onMainThread<sdk::AdError>([](const sdk::AdError& error) {
             engine::Log::info("HandleRewardedAdFailedToShow event received with message: " + error.message);
@@ -84,6 +90,7 @@ void AdMobCORE::CreateAndLoadRewardedAd(const std::string& adID3) {
         onMainThread<sdk::Reward>([this](const sdk::Reward& reward) { onRewardEarned(reward); }),
         onMainThread([this, id] { onRewardedClosed(id); }),
     });
+    rewardedLoading_ = true;
     rewardedAd->load(sdk::AdRequest{});
 }
 
@@ -101,7 +108,13 @@ bool AdMobCORE::ShowInterstitial() {
 }
 
 void AdMobCORE::ShowAdmobRewardAD() {
-    if (!rewardedAd || !rewardedAd->isLoaded() || !rewardedAd->show()) return;
+    if (!rewardedAd || !rewardedAd->isLoaded()) {
+        // Nothing to show and nothing on its way (its loads failed): ask again, so that the next press
+        // can show one. A load on its way is left alone: a new request would destroy it.
+        if (!rewardedLoading_) retryRewarded();
+        return;
+    }
+    if (!rewardedAd->show()) return;
     // The request below replaces the ad on screen. Its handle is kept until the ad closes: a dropped
     // handle raises no more events, and the reward would be lost.
     rewardedAd->destroy();
@@ -130,6 +143,24 @@ void AdMobCORE::onInterstitialFailedToLoad(uint64_t id, const sdk::LoadError& er
         ReinitializeIterstitial();
     else
         interstitialStopped = true;
+}
+
+bool AdMobCORE::isCurrentRewarded(uint64_t id) const {
+    return rewardedAd && rewardedAd->id() == id;
+}
+
+void AdMobCORE::onRewardedAnswered(uint64_t id, bool loaded) {
+    // The answer to a rewarded ad replaced since says nothing of the current one.
+    if (!isCurrentRewarded(id)) return;
+    rewardedLoading_ = false;
+    if (!loaded) retryRewarded();
+}
+
+bool AdMobCORE::retryRewarded() {
+    if (RewardedID.empty() || rewardedRetries_ >= kRewardedRetries) return false;
+    ++rewardedRetries_;
+    CreateAndLoadRewardedAd(RewardedID);
+    return true;
 }
 
 void AdMobCORE::onRewardedClosed(uint64_t id) {

@@ -2,7 +2,8 @@
 // Network A's client: the game's one banner view, large banner view, interstitial and rewarded ad. It
 // builds their requests, shows the interstitial and the rewarded ad when they are loaded, and handles
 // their events: it logs them, asks for a new interstitial after each close and after a load failure
-// (five times a run at most), asks for a new rewarded ad after each show and close, and passes the
+// (five times a run at most), asks for a new rewarded ad after each show and close and, five times a run
+// at most, after a load failure or a show asked for while none is loaded or loading, and passes the
 // reward to the orchestrator. Owned by AdsManager, its only caller, on the main thread.
 //
 // Network A raises its events on its own worker thread. Every handler here only puts its work on
@@ -70,6 +71,10 @@ private:
     std::function<void(const Args&...)> onMainThread(Work work);
 
     bool isCurrentInterstitial(uint64_t id) const;
+    bool isCurrentRewarded(uint64_t id) const;
+    void onRewardedAnswered(uint64_t id, bool loaded);
+    // A fresh request of the rewarded ad unit while the run's retries last; false once they are spent.
+    bool retryRewarded();
     void onInterstitialFailedToLoad(uint64_t id, const sdk::LoadError& error);
     void onRewardedClosed(uint64_t id);
     void onRewardEarned(const sdk::Reward& reward);
@@ -78,6 +83,8 @@ private:
     sdk::NetworkA& network_;
     engine::World& world_;
     std::vector<std::unique_ptr<sdk::RewardedAd>> shownRewarded_;
+    bool rewardedLoading_ = false;  // the current rewarded ad's load has not been answered yet
+    int rewardedRetries_ = 0;       // fresh requests after a failure or a show with nothing loaded
 };
 
 }  // namespace game

@@ -112,27 +112,46 @@ int modeselection::markedLevel(int mode, int unlockLevel) const {
     return marked;
 }
 
+void modeselection::setLevelPicture(int i, bool completed) {
+    engine::Button* button = at(Level, i);
+    auto* picture = button ? button->object().getComponent<engine::Image>() : nullptr;
+    if (!picture) return;
+    if (completed)
+        picture->picture = Level_Complete;
+    else if (static_cast<size_t>(i) < authoredPictures_.size())
+        picture->picture = authoredPictures_[static_cast<size_t>(i)];
+}
+
 void modeselection::Check_Level() {
     auto& store = world().settings();
     setShown(Select_Button, false);
     const int levels = static_cast<int>(Level.size());
+    // The list is rebuilt for whichever mode is current, so what an earlier mode's list showed (open
+    // icons, markers, completed pictures) is reset here rather than left on levels of this mode.
+    if (authoredPictures_.empty())
+        for (const auto& button : Level) {
+            auto* picture = button ? button->object().getComponent<engine::Image>() : nullptr;
+            authoredPictures_.push_back(picture ? picture->picture : std::string());
+        }
     for (int i = 0; i < levels; ++i) {
-        const int stored = store.getInt(modeKey(store, keys::UnlockLevel), 0);
-        // Level 0 is always open: a negative stored value (a damaged store) must not lock the whole mode.
-        const int u = std::max(stored, 0);
+        const int u = unlockedLevel(store, currentMode(store));
         setShown(at(Shines, i), false);
-        engine::Log::info(fmt::format("Unlock{}", stored));
+        engine::Log::info(fmt::format("Unlock{}", u));
         engine::Button* button = at(Level, i);
         if (i > u) {
             if (button) button->interactable = false;
             setShown(at(Lines, i), false);
+            setShown(childOf(button, 0), false);
+            setLevelPicture(i, false);
             setStars(emptyStar);
             continue;
         }
         if (button) button->interactable = true;
         setShown(at(Lines, i), true);
         setShown(childOf(button, 0), true);
-        if (store.getInt(composedKey(keys::Complete, i), keys::CompleteFallback) >= i) {
+        const bool completed = store.getInt(composedKey(keys::Complete, i), keys::CompleteFallback) >= i;
+        setLevelPicture(i, completed);
+        if (completed) {
             engine::Log::info(fmt::format("Value of i{}", i));
             if (Level_Move) {
                 for (const ScrollMark& mark : kScrollMarks)
@@ -140,14 +159,12 @@ void modeselection::Check_Level() {
                 if (i >= kScrollToEndFrom) Level_Move->value = 0.0f;
             }
             setStars(fillStar);
-            if (button)
-                if (auto* picture = button->object().getComponent<engine::Image>())
-                    picture->picture = Level_Complete;
         }
     }
     const int mode = currentMode(store);
+    // The raw value, so that a damaged bound is named in the log as it stands.
     const int marked = markedLevel(mode, store.getInt(composedKey(keys::UnlockLevel, mode), 0));
-    setShown(childOf(at(Level, marked), 1), true);
+    for (int i = 0; i < levels; ++i) setShown(childOf(at(Level, i), 1), i == marked);
     store.setInt(composedKey(keys::CurrentLevel, mode), marked);
 }
 

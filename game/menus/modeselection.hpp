@@ -49,6 +49,10 @@ private:
     void setStars(const std::string& picture);
     int markedMode(int unlockMode) const;
     int markedLevel(int mode, int unlockLevel) const;
+    // Level button i's picture as the scene made it, which a button that is not completed shows.
+    void setLevelPicture(int i, bool completed);
+
+    std::vector<std::string> authoredPictures_;  // taken at the first rebuild, before any change
 };
 
 }  // namespace game

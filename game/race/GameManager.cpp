@@ -179,8 +179,8 @@ void GameManager::Win_Dialogue() {
 
     // Only a win on the highest open level opens the next one.
     const std::string unlockKey = modeKey(store, keys::UnlockLevel);
-    const int unlocked = store.getInt(unlockKey);
-    if (level == unlocked) store.setInt(unlockKey, saturatingSum(unlocked, 1));
+    const int unlocked = unlockedLevel(store, currentMode(store));
+    if (level == unlocked) store.setInt(unlockKey, unlocked + 1);
     engine::Log::info(fmt::format("Unlock{}", store.getInt(unlockKey)));
 
     const int chosen = read(store, keys::No);
@@ -306,22 +306,26 @@ void GameManager::nextLevelCommand() {
 
 void GameManager::skipCommand() {
     engine::SettingsStore& store = world().settings();
+    // "No" follows the level the skip makes current (which may lie several levels ahead), so that the
+    // completion mark of the next win names the level actually played.
+    const int chosen = read(store, keys::No);
+    int nextChosen = chosen + 1;
     if (currentLevel(store) == kLevelsPerMode - 1) {
         Scene_Loading = kGoHome;  // the last level: nothing left to open
     } else {
         // The skip opens the next level up; there is none beyond the last, so the unlock stops at
         // "every level done" and the race then returns to the menu.
         const std::string unlockKey = modeKey(store, keys::UnlockLevel);
-        const int unlocked = std::min(store.getInt(unlockKey) + 1, kLevelsPerMode);
+        const int unlocked = std::min(unlockedLevel(store, currentMode(store)) + 1, kLevelsPerMode);
         store.setInt(unlockKey, unlocked);
         store.setInt(modeKey(store, keys::CurrentLevel), unlocked);
+        nextChosen = unlocked;
         Scene_Loading = kReloadRace;
     }
     showScreen(GameLoose_Canvas, false);
     leave();
-    const int chosen = read(store, keys::No);
     store.setInt(composedKey(keys::Complete, chosen), chosen);
-    write(store, keys::No, chosen + 1);
+    write(store, keys::No, nextChosen);
 }
 
 void GameManager::leave() {
@@ -337,7 +341,7 @@ void GameManager::skipvideo() {
 void GameManager::load_Scene() {
     const engine::SettingsStore& store = world().settings();
     const int here = world().activeSceneIndex();
-    if (Scene_Loading == kReloadRace && currentLevel(store) != kLevelsPerMode)
+    if (Scene_Loading == kReloadRace && storedCurrentLevel(store) != kLevelsPerMode)
         world().loadScene(here);
     else
         world().loadScene(here - 1);  // the menu scene

@@ -66,8 +66,6 @@ public:
     void skipvideo();
     void load_Scene();
 
-    static constexpr int kLevelsPerMode = 10;  // level indices 0..9; 10 means every level is done
-
 private:
     // The screen commands of dialogue_Functionality.
     void winCommand();

@@ -16,7 +16,7 @@ namespace game {
 
 int LevelManager::currentLevel() {
     return stored_.resolve(modeKey(world().settings(), keys::CurrentLevel),
-                           game::currentLevel(world().settings()), Level.size());
+                           storedCurrentLevel(world().settings()), Level.size());
 }
 
 int LevelManager::selectedHorse() {

@@ -62,9 +62,19 @@ void write(engine::SettingsStore& store, FloatKey key, float value);
 // The mode being played, and prefix + that mode ("CurrentLevel" in mode 2 gives "CurrentLevel2").
 int currentMode(const engine::SettingsStore& store);
 std::string modeKey(const engine::SettingsStore& store, std::string_view prefix);
-// The current level: "CurrentLevel" + the current mode, a 0-based index within the mode.
+// Levels of a mode, indices 0..9. "CurrentLevel" + mode holds 10 once the last level is won ("go home"),
+// and "UnlockLevel" + mode reaches 10 when every level is open.
+inline constexpr int kLevelsPerMode = 10;
+
+// The current level ("CurrentLevel" + the current mode) as an index 0..9, read afresh at every call. A
+// stored value outside that range (a damaged store) reads as 0, the level the race then plays, so that
+// the race, its result keys, its analytics event and the next level all agree on one level.
 int currentLevel(const engine::SettingsStore& store);
 // a + b held at the int range instead of wrapping: a damaged store can hold a value near either limit.
 int saturatingSum(int64_t a, int64_t b);
+// The stored value as it stands, for the rule that reads 10 as "every level done: back to the menu".
+int storedCurrentLevel(const engine::SettingsStore& store);
+// "UnlockLevel" + mode within 0..kLevelsPerMode: a negative value reads as 0, a larger one as 10.
+int unlockedLevel(const engine::SettingsStore& store, int mode);
 
 }  // namespace game

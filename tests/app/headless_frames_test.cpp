@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "app/headless/headless.hpp"
-#include "tests/app/png_reader.hpp"
+#include "app/window/png_file.hpp"
 #include "tests/support/platform.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -23,12 +23,10 @@ TEST(HeadlessFrames, SavesAFrameEverySoManySecondsOfGameTime) {
     ASSERT_EQ(app::runHeadless(options), 0);
     // At the first frame, then at 1 s and 2 s.
     for (const char* name : {"frame-0000.png", "frame-0001.png", "frame-0002.png", "../last.png"}) {
-        std::ifstream in(dir.path() / "frames" / name, std::ios::binary);
-        ASSERT_TRUE(in) << name;
-        const auto png = testing_support::decodePng({std::istreambuf_iterator<char>(in), {}});
+        const app::PngImage png = app::readPng(dir.path() / "frames" / name);
         EXPECT_EQ(png.error, "") << name;
-        EXPECT_EQ(png.width, 960u);
-        EXPECT_EQ(png.height, 540u);
+        EXPECT_EQ(png.width, 960);
+        EXPECT_EQ(png.height, 540);
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "frames" / "frame-0003.png"));
 }

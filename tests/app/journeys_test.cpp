@@ -27,7 +27,8 @@ TEST_P(Journey, PlaysThroughWithEveryExpectationMet) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Journey,
                          ::testing::Values("first_win.txt", "pause_home_and_back.txt", "buy_a_horse.txt",
-                                           "skip_with_video.txt", "skip_when_network_b_fails.txt"),
+                                           "skip_with_video.txt", "skip_when_network_b_fails.txt",
+                                           "skip_far_ahead.txt", "damaged_current_level.txt"),
                          testing_support::CaseName());
 
 TEST(Runner, TheSameSeedAndScriptGiveTheSameOutputByteForByte) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/common/options.hpp"
 
 using namespace app;
@@ -128,6 +131,9 @@ TEST(Options, ParseEveryOption) {
                                       "0.02",
                                       "--max-seconds",
                                       "90",
+                                      "--quiet",
+                                      "--log",
+                                      "/tmp/run.log",
                                       "--seed",
                                       "4294967295",
                                       "--max-wall-seconds",
@@ -145,6 +151,8 @@ TEST(Options, ParseEveryOption) {
     EXPECT_FLOAT_EQ(o.step, 0.02f);
     EXPECT_DOUBLE_EQ(o.maxSeconds, 90);
     EXPECT_DOUBLE_EQ(o.maxWallSeconds, 20);
+    EXPECT_TRUE(o.quiet);
+    EXPECT_EQ(o.logFile, "/tmp/run.log");
 }
 
 TEST(Options, BadOptionsGiveOneClearLine) {
@@ -170,6 +178,8 @@ TEST(Options, BadOptionsGiveOneClearLine) {
         {{"--data-dir"}, "needs a value"},
         {{"--screenshot-every", "2"}, "go together"},
         {{"--screenshot-every", "2", "--screenshot-dir", "d"}, "add --headless"},
+        {{"--quiet"}, "add --headless"},
+        {{"--headless", "--log"}, "needs a value"},
     };
     for (const Case& c : cases) {
         const auto parsed = parseOptions(c.args);
@@ -177,6 +187,21 @@ TEST(Options, BadOptionsGiveOneClearLine) {
         EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << parsed.error;
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
     }
+}
+
+TEST(Options, TheHelpAndTheReadmeNameEveryOptionAndExitCode) {
+    std::ifstream in(std::string(HORSERACE_JOURNEYS) + "/../../../README.md");
+    ASSERT_TRUE(in);
+    const std::string readme{std::istreambuf_iterator<char>(in), {}};
+    const std::string help = usage();
+    for (const char* option :
+         {"--headless", "--autoplay", "--races", "--script", "--quiet", "--log", "--data-dir", "--seed",
+          "--device-memory", "--device-model", "--ads", "--step", "--max-seconds", "--screenshot",
+          "--screenshot-every", "--screenshot-dir", "--help"}) {
+        EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
+        EXPECT_NE(readme.find(std::string("`") + option), std::string::npos) << option;
+    }
+    for (const char* code : {"  0  ", "  1  ", "  2  "}) EXPECT_NE(help.find(code), std::string::npos);
 }
 
 }  // namespace

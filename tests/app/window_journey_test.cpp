@@ -18,7 +18,7 @@
 
 #include "app/common/options.hpp"
 #include "app/common/ui_actions.hpp"
-#include "app/window/png_writer.hpp"
+#include "app/window/png_file.hpp"
 #include "app/window/touch_controls.hpp"
 #include "app/window/view/ad_overlay.hpp"
 #include "app/window/window_game.hpp"
@@ -28,7 +28,6 @@
 #include "game/scene_names.hpp"
 #include "packages/animal_controller/SprintButton.hpp"
 #include "packages/joystick/Joystick.hpp"
-#include "tests/app/png_reader.hpp"
 #include "tests/app/ui_scene.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -133,12 +132,12 @@ struct Journey : ::testing::Test {
             ASSERT_EQ(app::writePng(golden, size.x, size.y, rgb), "");
             return;
         }
-        std::ifstream in(golden, std::ios::binary);
-        ASSERT_TRUE(in) << golden << " is missing; HORSERACE_UPDATE_GOLDENS=1 writes it";
-        const auto decoded = testing_support::decodePng({std::istreambuf_iterator<char>(in), {}});
+        ASSERT_TRUE(std::filesystem::exists(golden))
+            << golden << " is missing; HORSERACE_UPDATE_GOLDENS=1 writes it";
+        const app::PngImage decoded = app::readPng(golden);
         ASSERT_EQ(decoded.error, "") << golden;
         ASSERT_EQ(glm::ivec2(decoded.width, decoded.height), size) << golden;
-        const std::vector<uint8_t> expected = testing_support::unfilteredPixels(decoded);
+        const std::vector<uint8_t>& expected = decoded.rgb;
         size_t differing = 0;
         for (size_t i = 0; i + 2 < rgb.size(); i += 3)
             for (size_t c = 0; c < 3; ++c)

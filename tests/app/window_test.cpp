@@ -9,9 +9,9 @@
 #include <iterator>
 
 #include "app/window/input_translator.hpp"
+#include "app/window/png_file.hpp"
 #include "app/window/view/ui_painter.hpp"
 #include "engine/log.hpp"
-#include "tests/app/png_reader.hpp"
 #include "tests/app/ui_scene.hpp"
 #include "tests/support/case_names.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -267,12 +267,11 @@ TEST_F(DummyWindow, TheSameSceneGivesTheSamePixelsAndTheScreenshotHoldsThem) {
     testing_support::TempDir dir;
     const auto file = dir.path() / "menu.png";
     ASSERT_EQ(again->saveScreenshot(file), "");
-    std::ifstream in(file, std::ios::binary);
-    const auto decoded = testing_support::decodePng({std::istreambuf_iterator<char>(in), {}});
+    const app::PngImage decoded = app::readPng(file);
     ASSERT_EQ(decoded.error, "");
-    EXPECT_EQ(decoded.width, 960u);
-    EXPECT_EQ(decoded.height, 540u);
-    EXPECT_EQ(testing_support::unfilteredPixels(decoded), first);
+    EXPECT_EQ(decoded.width, 960);
+    EXPECT_EQ(decoded.height, 540);
+    EXPECT_EQ(decoded.rgb, first);
 }
 
 // A window of another shape: the reference area letterboxed into it, bars black, clicks mapped through.

@@ -74,22 +74,37 @@ TEST(TextOverlap, NoTwoTextsOfAMenuScreenOverlap) {
 }
 
 TEST(TextOverlap, NoTwoTextsOfTheRaceOverlapFromTheStartToTheResults) {
+    // Nobody rides, so the race runs its whole course to the loss screen, through a pause on the way.
     RealScene race(content::kRaceScene);
-    for (int frame = 0; frame < 60 * 60; frame += 5) {
+    game::GameManager& gm = *game::GameManager::instacne.get();
+    const auto lost = [&] {
+        const engine::Object* screen = gm.GameLoose_Canvas.get();
+        const auto* canvas = screen ? screen->getComponent<engine::Canvas>() : nullptr;
+        return canvas && canvas->enabled() && screen->activeInHierarchy();
+    };
+    for (int frame = 0; frame < 120 * 60; frame += 5) {
         race.w.frames(5);
         const auto found = overlaps(race.world());
         EXPECT_EQ(found, std::vector<std::string>{}) << "at " << race.world().time() << " s";
         if (!found.empty()) break;
+        if (frame == 10 * 60)
+            for (const char* screen : {"pause", "resume"}) {
+                gm.dialogue_Functionality(screen);
+                race.w.frames(1);
+                EXPECT_EQ(overlaps(race.world()), std::vector<std::string>{}) << screen;
+            }
+        if (lost()) break;
     }
-    game::GameManager& gm = *game::GameManager::instacne.get();
-    for (const char* screen : {"pause", "resume"}) {
-        gm.dialogue_Functionality(screen);
-        race.w.frames(1);
-        EXPECT_EQ(overlaps(race.world()), std::vector<std::string>{}) << screen;
-    }
-    gm.Win_Dialogue();
+    ASSERT_TRUE(lost()) << "the race never ended";
     race.w.seconds(2);
-    EXPECT_EQ(overlaps(race.world()), std::vector<std::string>{}) << "win";
+    EXPECT_EQ(overlaps(race.world()), std::vector<std::string>{}) << "loss";
+}
+
+TEST(TextOverlap, NoTwoTextsOfTheWinScreenOverlap) {
+    RealScene race(content::kRaceScene);
+    game::GameManager::instacne->Win_Dialogue();
+    race.w.seconds(2);
+    EXPECT_EQ(overlaps(race.world()), std::vector<std::string>{});
 }
 
 TEST(TextOverlap, NoTwoTextsOfTheLossScreenOverlap) {

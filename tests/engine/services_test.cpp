@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "engine/application.hpp"
@@ -89,6 +90,34 @@ TEST(OpenUrl, TheBrowserGetsTheAddressAsOneArgumentWithoutAShell) {
     EXPECT_EQ(count, "1");
     EXPECT_EQ(arg, url);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));
+}
+
+TEST(OpenUrl, AnOpenerThatFailsIsNamedInOneLineWithTheAddress) {
+    testing_support::TempDir dir;
+    const auto script = dir.path() / "browser";
+    std::ofstream(script) << "#!/bin/sh\nexit 3\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    // The opener is reaped off the main thread, so its line is gathered under a lock of our own.
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    const Log::Sink previous = Log::setSink([&](LogLevel, std::string_view line) {
+        std::lock_guard lock(mutex);
+        lines.emplace_back(line);
+    });
+    Application app;
+    app.setLaunchesBrowser(true);
+    app.setBrowserCommand(script);
+    ASSERT_TRUE(app.openURL("https://example.com/page"));
+    std::string failure;
+    for (int i = 0; i < 1000 && failure.empty(); ++i) {  // up to 10 s for a slow machine
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::lock_guard lock(mutex);
+        for (const std::string& line : lines)
+            if (line.starts_with("error: ")) failure = line;
+    }
+    Log::setSink(previous);
+    EXPECT_EQ(failure, "error: " + script.string() +
+                           " exited with status 3 and did not open https://example.com/page");
 }
 
 TEST(Log, CaptureSeesLinesAndErrorsArePrefixed) {

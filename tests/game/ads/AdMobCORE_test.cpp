@@ -177,7 +177,39 @@ TEST_F(AdMobClient, ARewardedAdThatIsNotLoadedShowsNothingAndPaysNothing) {
     EXPECT_EQ(run.onScreen(), "");
     EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(run.store().getInt("watchvideomain"), 1);
-    EXPECT_EQ(run.loadsOf(AdFormat::Rewarded).size(), 1u);  // a failed load is not asked again
+}
+
+// Ticks until network A has been asked for `n` rewarded loads (or a minute has passed).
+void untilRewardedLoads(AdRun& r, size_t n) {
+    for (int guard = 0; r.loadsOf(AdFormat::Rewarded).size() < n && guard < 3600; ++guard) r.ticks(1);
+}
+
+TEST_F(AdMobClient, AFailedRewardedLoadIsAskedAgainSoThatItPaysOnceNetworkAFills) {
+    run.profile().aFill = 0;
+    run.build(AdScene().withWallet());
+    untilRewardedLoads(run, 2);  // the first load failed and was asked again; so does the second
+    run.profile().aFill = 1;
+    run.settle(2.5);  // the third loads
+    run.store().setInt("watchvideomain", 1);
+    run.ads->ShowadmobREWARDEDAdD();
+    EXPECT_EQ(run.onScreen(), std::string("A Rewarded ") + kRewardedUnit);
+    run.untilClear();
+    EXPECT_EQ(run.store().getInt("watchvideomain"), 0);
+}
+
+TEST_F(AdMobClient, RewardedLoadsAreAskedAgainFiveTimesARunAndPressesNeverAddToThem) {
+    run.profile().aFill = 0;
+    run.build(AdScene().withWallet());
+    untilRewardedLoads(run, 1);
+    run.ads->ShowadmobREWARDEDAdD();  // a load is on its way: the press leaves it be
+    run.ads->ShowadmobREWARDEDAdD();
+    EXPECT_EQ(run.loadsOf(AdFormat::Rewarded).size(), 1u);
+    run.settle(10.0);
+    EXPECT_EQ(run.loadsOf(AdFormat::Rewarded).size(), 6u);  // the first and five more
+    for (int press = 0; press < 3; ++press) run.ads->ShowadmobREWARDEDAdD();
+    run.settle(3.0);
+    EXPECT_EQ(run.loadsOf(AdFormat::Rewarded).size(), 6u);
+    EXPECT_EQ(run.onScreen(), "");
 }
 
 TEST_F(AdMobClient, ASecondRequestOfAKindReplacesTheFirst) {

@@ -41,7 +41,7 @@ TEST_F(AdsRaceEndToEnd, TheSkipVideoSkipsTheLostLevelWhenItPays) {
         EXPECT_EQ(r.store().getInt("skipvideo"), c.skipped ? 0 : 1);
         EXPECT_EQ(r.store().getInt("UnlockLevel0"), c.skipped ? 7 : 6);
         EXPECT_EQ(r.store().getInt("CurrentLevel0"), c.skipped ? 7 : 3);
-        EXPECT_EQ(r.store().getInt("No"), c.skipped ? 5 : 4);
+        EXPECT_EQ(r.store().getInt("No"), c.skipped ? 7 : 4);
     }
 }
 

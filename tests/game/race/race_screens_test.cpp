@@ -179,7 +179,8 @@ TEST_P(Skip, MarksTheLevelCompleteAndMovesToTheNewlyOpenedLevel) {
     EXPECT_EQ(store().getInt("UnlockLevel1"), c.unlockedAfter);
     EXPECT_EQ(store().getInt("CurrentLevel1"), c.level == 9 ? 9 : c.unlockedAfter);
     EXPECT_EQ(store().getInt("Complete" + std::to_string(c.level)), c.level);
-    EXPECT_EQ(store().getInt("No"), c.level + 1);
+    // "No" names the level the skip makes current, so the next win marks the level played.
+    EXPECT_EQ(store().getInt("No"), c.level == 9 ? c.level + 1 : c.unlockedAfter);
     if (c.scene == kRace) {
         w.frames(1);
         EXPECT_EQ(scene.levelNo->text, "Level " + std::to_string(c.unlockedAfter + 1));

@@ -44,6 +44,23 @@ TEST(SavedKeys, TheCurrentLevelIsTheCurrentModesAndTheModeIsReadAfresh) {
     EXPECT_EQ(currentLevel(store), 7);
 }
 
+TEST(SavedKeys, StoredLevelsOutsideTheirRangeReadAsOneCheckedLevel) {
+    TestWorld w;
+    engine::SettingsStore& store = w->settings();
+    struct Case {
+        int stored, current, unlocked;
+    };
+    // The current level indexes levels 0..9; the open bound may reach 10, when every level is open.
+    const Case cases[] = {{-3, 0, 0}, {0, 0, 0}, {9, 9, 9}, {10, 0, 10}, {57, 0, 10}};
+    for (const Case& c : cases) {
+        store.setInt("CurrentLevel0", c.stored);
+        store.setInt("UnlockLevel0", c.stored);
+        EXPECT_EQ(currentLevel(store), c.current) << c.stored;
+        EXPECT_EQ(storedCurrentLevel(store), c.stored);
+        EXPECT_EQ(unlockedLevel(store, 0), c.unlocked) << c.stored;
+    }
+}
+
 TEST(StoredIndex, InRangeValuesPassAndOthersFallBackToZeroWithOneLineEach) {
     StoredIndexGuard guard("Menu");
     engine::LogCapture log;
