@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsqlite3-dev libfmt-dev libglm-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core)
+          libbenchmark-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+          libepoxy-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0)
 
 missing=()
 for p in "${packages[@]}"; do

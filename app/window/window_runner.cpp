@@ -12,7 +12,7 @@
 namespace app {
 
 int runWindow(const Options& options) {
-    std::unique_ptr<Window> window = Window::open();
+    std::unique_ptr<Window> window = Window::open({.threeD = true});
     if (!window) return 1;
     std::string error;
     std::unique_ptr<WindowGame> game = WindowGame::create(options, *window, {}, &error);

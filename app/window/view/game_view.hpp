@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "app/window/view/ad_overlay.hpp"
 #include "app/window/view/race_view.hpp"
@@ -13,10 +14,17 @@
 
 namespace app {
 
+class GlContext;
+class RaceRenderer;
+
 class GameView {
 public:
     // fontFile empty: findFont().
     explicit GameView(SDL_Renderer* renderer, std::filesystem::path fontFile = {});
+    ~GameView();
+    // Draws the race in 3D into gl's frame from now on, the top-down view staying as the minimap; false,
+    // with one log line, when the 3D view cannot be made.
+    bool use3d(GlContext& gl);
 
     // Draws into box (renderer pixels); pressed: the control held down; ads: drawn on top, if any.
     void draw(const engine::World& world, const Letterbox& box, const engine::Control* pressed = nullptr,
@@ -24,10 +32,13 @@ public:
 
     UiPainter& painter() { return painter_; }
     RaceView& raceView() { return raceView_; }
+    RaceRenderer* renderer3d() { return renderer3d_.get(); }  // nullptr without 3D
 
 private:
     UiPainter painter_;
     RaceView raceView_;
+    std::unique_ptr<RaceRenderer> renderer3d_;
+    GlContext* gl_ = nullptr;
 };
 
 }  // namespace app
