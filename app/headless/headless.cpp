@@ -5,13 +5,13 @@
 #include <memory>
 #include <sstream>
 
-#include "app/headless/autoplayer.hpp"
 #include "app/common/game_bindings.hpp"
 #include "app/common/game_run.hpp"
-#include "app/window/view/game_view.hpp"
+#include "app/headless/autoplayer.hpp"
 #include "app/headless/script.hpp"
 #include "app/headless/script_driver.hpp"
 #include "app/window/view/ad_overlay.hpp"
+#include "app/window/view/game_view.hpp"
 #include "app/window/window.hpp"
 #include "engine/log.hpp"
 #include "engine/settings_store.hpp"

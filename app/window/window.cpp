@@ -55,17 +55,18 @@ bool Window::startGl(const WindowOptions& options, std::string& why) {
             return false;
         }
         videoStarted_ = true;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
-        if (!window_) {
-            why = std::string("cannot open a GL window: ") + SDL_GetError();
-            return false;
+        // SDL's dummy driver shows nothing and has no GL: its window takes the events, EGL draws offscreen.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && std::string(driver) == "dummy") {
+            window_ = SDL_CreateWindow(options.title.c_str(), 0, 0, options.width, options.height, 0);
+            if (!window_) {
+                why = std::string("cannot open a window: ") + SDL_GetError();
+                return false;
+            }
+            gl_ = GlContext::offscreen(size, why);
+        } else {
+            gl_ = openGlWindow(options, why);
         }
-        gl_ = GlContext::forWindow(window_, why);
     }
     if (!gl_) return false;
     // The UI is painted at the window's first size and stretched with it.
@@ -73,6 +74,20 @@ bool Window::startGl(const WindowOptions& options, std::string& why) {
     if (!layer_) return false;
     renderer_ = layer_->renderer();
     return true;
+}
+
+std::unique_ptr<GlContext> Window::openGlWindow(const WindowOptions& options, std::string& why) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
+    if (!window_) {
+        why = std::string("cannot open a GL window: ") + SDL_GetError();
+        return nullptr;
+    }
+    return GlContext::forWindow(window_, why);
 }
 
 void Window::compose() {

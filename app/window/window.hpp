@@ -37,7 +37,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
-    GlContext* gl() const { return gl_.get(); }  // nullptr without 3D
+    GlContext* gl() const { return gl_.get(); }        // nullptr without 3D
     SDL_Window* sdlWindow() const { return window_; }  // nullptr offscreen
     uint32_t id() const;                               // the SDL window id of its events; 0 offscreen
 
@@ -63,6 +63,7 @@ public:
 private:
     Window() = default;
     bool startGl(const WindowOptions& options, std::string& why);
+    std::unique_ptr<GlContext> openGlWindow(const WindowOptions& options, std::string& why);
     void compose();  // with 3D: lays the UI layer over the 3D frame, once a frame
 
     SDL_Window* window_ = nullptr;

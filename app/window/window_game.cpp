@@ -1,8 +1,8 @@
 #include "app/window/window_game.hpp"
 
-#include "app/window/back_action.hpp"
 #include "app/common/game_bindings.hpp"
 #include "app/common/game_run.hpp"
+#include "app/window/back_action.hpp"
 #include "engine/settings_store.hpp"
 #include "sdk/frame_gate.hpp"
 

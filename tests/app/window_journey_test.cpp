@@ -17,10 +17,10 @@
 #include <iterator>
 
 #include "app/common/options.hpp"
-#include "app/window/touch_controls.hpp"
 #include "app/common/ui_actions.hpp"
-#include "app/window/view/ad_overlay.hpp"
 #include "app/window/png_writer.hpp"
+#include "app/window/touch_controls.hpp"
+#include "app/window/view/ad_overlay.hpp"
 #include "app/window/window_game.hpp"
 #include "content/game_content.hpp"
 #include "engine/log.hpp"
@@ -45,7 +45,7 @@ std::filesystem::path goldenDir() {
 
 struct Journey : ::testing::Test {
     testing_support::TempDir data;
-    std::unique_ptr<app::Window> window = testing_support::openDummyWindow(480, 270);
+    std::unique_ptr<app::Window> window = testing_support::openDummyWindow(480, 270, true);
     std::unique_ptr<app::WindowGame> game;
     engine::LogCapture quiet;  // the game's log lines stay out of the test's output
 
@@ -277,8 +277,8 @@ TEST_F(Journey, FromTheConsentScreenThroughTheStoreToARaceItsResultAndBack) {
         until([&] { return world().activeSceneIndex() == content::kMenuScene && shown("MenuCanvas"); }));
 }
 
-// Two races from scratch, stepped alike, draw the very same pixels: the course, the horses and their
-// names, the minimap and the race's interface.
+// Two races from scratch, stepped alike, draw the very same pixels: the race in 3D, the rivals' names,
+// the minimap and the race's interface.
 TEST(WindowGame, TwoRunsOfARaceDrawTheSamePixels) {
     std::vector<std::vector<uint8_t>> runs;
     for (int run = 0; run < 2; ++run) {
@@ -290,9 +290,10 @@ TEST(WindowGame, TwoRunsOfARaceDrawTheSamePixels) {
         world.setBuildList(content::buildList(nullptr));
         world.loadSceneNow(content::kRaceScene);
         for (int f = 0; f < 24 * 30; ++f) world.step(kStep);  // into the first bend
-        auto window = app::Window::open({.width = 480, .height = 270, .offscreen = true});
-        ASSERT_TRUE(window);
+        auto window = app::Window::open({.width = 480, .height = 270, .offscreen = true, .threeD = true});
+        ASSERT_TRUE(window && window->gl());
         app::GameView view(window->renderer());
+        ASSERT_TRUE(view.use3d(*window->gl()));
         window->clear();
         view.draw(world, window->pixelBox());
         runs.push_back(window->readPixels());

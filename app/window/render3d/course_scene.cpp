@@ -65,7 +65,8 @@ void layGround(CourseMeshes& out, const packages::CoursePath& path, const RaceLo
     }
     lo -= glm::vec2(600.0f);
     hi += glm::vec2(600.0f);
-    out.ground.quad({lo.x, -0.05f, lo.y}, {lo.x, -0.05f, hi.y}, {hi.x, -0.05f, hi.y}, {hi.x, -0.05f, lo.y}, kGrass);
+    out.ground.quad({lo.x, -0.05f, lo.y}, {lo.x, -0.05f, hi.y}, {hi.x, -0.05f, hi.y}, {hi.x, -0.05f, lo.y},
+                    kGrass);
     strip(out.ground, path, -30.0f, length + 30.0f, -hw - 4.0f, hw + 4.0f, -0.02f, kVerge);
     strip(out.ground, path, -30.0f, length + 30.0f, -hw, hw, 0.0f, kDirt);
 }
@@ -106,7 +107,8 @@ std::vector<Zone> zonesOf(const packages::CoursePath& path, const RaceLook& look
         z.right = std::min(hw, p.lateral + size.x / 2);
         zones.push_back(z);
     }
-    std::stable_sort(zones.begin(), zones.end(), [](const Zone& a, const Zone& b) { return a.kind < b.kind; });
+    std::stable_sort(zones.begin(), zones.end(),
+                     [](const Zone& a, const Zone& b) { return a.kind < b.kind; });
     return zones;
 }
 
@@ -115,12 +117,14 @@ void layMarks(CourseMeshes& out, const packages::CoursePath& path, const RaceLoo
     const std::vector<Zone> zones = zonesOf(path, look);
     float stretchFrom = -1, finishAt = -1;
     for (const Zone& z : zones) {
-        if (z.kind == Zone::FinalSprint) stretchFrom = stretchFrom < 0 ? z.from : std::min(stretchFrom, z.from);
+        if (z.kind == Zone::FinalSprint)
+            stretchFrom = stretchFrom < 0 ? z.from : std::min(stretchFrom, z.from);
         if (z.kind == Zone::Finish) finishAt = std::max(finishAt, (z.from + z.to) / 2);
     }
     // The final stretch: a golden line across the band where it starts, and its lanes lightly tinted.
     if (stretchFrom >= 0 && finishAt > stretchFrom)
-        strip(out.ground, path, stretchFrom, finishAt, -hw, hw, 0.01f, mix(kDirt, {0.95f, 0.80f, 0.35f}, 0.25f));
+        strip(out.ground, path, stretchFrom, finishAt, -hw, hw, 0.01f,
+              mix(kDirt, {0.95f, 0.80f, 0.35f}, 0.25f));
     for (const Zone& z : zones) {
         switch (z.kind) {
             case Zone::Turn:  // a faint edge line through the bends
@@ -130,10 +134,12 @@ void layMarks(CourseMeshes& out, const packages::CoursePath& path, const RaceLoo
                       mix(kDirt, {1, 1, 1}, 0.35f));
                 break;
             case Zone::RightWall:
-                strip(out.ground, path, z.from, z.to, z.left, z.right, 0.015f, mix(kDirt, {0.9f, 0.3f, 0.2f}, 0.3f));
+                strip(out.ground, path, z.from, z.to, z.left, z.right, 0.015f,
+                      mix(kDirt, {0.9f, 0.3f, 0.2f}, 0.3f));
                 break;
             case Zone::Sprint: {
-                strip(out.ground, path, z.from, z.to, z.left, z.right, 0.02f, mix(kDirt, {0.35f, 0.65f, 1.0f}, 0.4f));
+                strip(out.ground, path, z.from, z.to, z.left, z.right, 0.02f,
+                      mix(kDirt, {0.25f, 0.55f, 1.0f}, 0.6f));
                 // Chevrons pointing the running way.
                 for (int k = 1; k <= 4; ++k) {
                     const float d = z.from + (z.to - z.from) * static_cast<float>(k) / 5.0f;
@@ -154,9 +160,11 @@ void layMarks(CourseMeshes& out, const packages::CoursePath& path, const RaceLoo
                 const float w = 2 * hw / static_cast<float>(across);
                 for (int j = 0; j < 2; ++j)
                     for (int i = 0; i < across; ++i)
-                        strip(out.ground, path, middle - 1.0f + static_cast<float>(j), middle + static_cast<float>(j),
-                              -hw + w * static_cast<float>(i), -hw + w * static_cast<float>(i + 1), 0.03f,
-                              (i + j) % 2 ? glm::vec4(0.05f, 0.05f, 0.05f, 1) : glm::vec4(0.97f, 0.97f, 0.97f, 1));
+                        strip(out.ground, path, middle - 1.0f + static_cast<float>(j),
+                              middle + static_cast<float>(j), -hw + w * static_cast<float>(i),
+                              -hw + w * static_cast<float>(i + 1), 0.03f,
+                              (i + j) % 2 ? glm::vec4(0.05f, 0.05f, 0.05f, 1)
+                                          : glm::vec4(0.97f, 0.97f, 0.97f, 1));
                 break;
             }
         }
@@ -185,7 +193,8 @@ void layRails(CourseMeshes& out, const packages::CoursePath& path) {
             const glm::vec3 q = posts[k - 1];
             const float len = glm::distance(glm::vec2(p.x, p.z), glm::vec2(q.x, q.z));
             for (float h : {1.1f, 0.6f})
-                out.solids.box(placed((p + q) * 0.5f + glm::vec3(0, h, 0), p - q, {0.1f, 0.12f, len + 0.1f}), kRail);
+                out.solids.box(placed((p + q) * 0.5f + glm::vec3(0, h, 0), p - q, {0.1f, 0.12f, len + 0.1f}),
+                               kRail);
         }
 }
 
@@ -196,23 +205,30 @@ void layFinishPost(CourseMeshes& out, const packages::CoursePath& path, const Ra
     if (finish < 0) return;
     const float hw = look.courseHalfWidth + 1.0f;
     const glm::vec3 c = path.pointAt(finish), side = path.sideAt(finish), ahead = path.directionAt(finish);
-    for (float s : {-1.0f, 1.0f}) out.solids.box(placed(c + side * (s * hw) + glm::vec3(0, 2.6f, 0), ahead, {0.3f, 5.2f, 0.3f}), kRail);
+    for (float s : {-1.0f, 1.0f})
+        out.solids.box(placed(c + side * (s * hw) + glm::vec3(0, 2.6f, 0), ahead, {0.3f, 5.2f, 0.3f}), kRail);
     // The banner: chequered on both faces, a square of 0.5 units, three rows.
     const int across = static_cast<int>(std::lround(2 * hw / 0.5f));
     const float w = 2 * hw / static_cast<float>(across);
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < across; ++i) {
-            const glm::vec4 colour = (i + j) % 2 ? glm::vec4(0.06f, 0.06f, 0.06f, 1) : glm::vec4(0.97f, 0.97f, 0.97f, 1);
-            const glm::vec3 a = c + side * (-hw + w * static_cast<float>(i)) + glm::vec3(0, 4.0f + 0.5f * static_cast<float>(j), 0);
+            const glm::vec4 colour =
+                (i + j) % 2 ? glm::vec4(0.06f, 0.06f, 0.06f, 1) : glm::vec4(0.97f, 0.97f, 0.97f, 1);
+            const glm::vec3 a = c + side * (-hw + w * static_cast<float>(i)) +
+                                glm::vec3(0, 4.0f + 0.5f * static_cast<float>(j), 0);
             const glm::vec3 b = a + side * w, up(0, 0.5f, 0);
-            for (float face : {-0.06f, 0.06f}) out.solids.quad(a + ahead * face, b + ahead * face, b + up + ahead * face, a + up + ahead * face, colour);
+            for (float face : {-0.06f, 0.06f})
+                out.solids.quad(a + ahead * face, b + ahead * face, b + up + ahead * face,
+                                a + up + ahead * face, colour);
         }
 }
 
 void layGateFrame(CourseMeshes& out, const packages::CoursePath& path, const RaceLook& look) {
     const float d = look.gateDistance, hw = look.courseHalfWidth + 0.6f;
     const glm::vec3 c = path.pointAt(d), side = path.sideAt(d), ahead = path.directionAt(d);
-    for (float s : {-1.0f, 1.0f}) out.gateFrame.box(placed(c + side * (s * hw) + glm::vec3(0, 1.4f, 0), ahead, {0.35f, 2.8f, 0.8f}), kGateFrame);
+    for (float s : {-1.0f, 1.0f})
+        out.gateFrame.box(placed(c + side * (s * hw) + glm::vec3(0, 1.4f, 0), ahead, {0.35f, 2.8f, 0.8f}),
+                          kGateFrame);
     out.gateFrame.box(placed(c + glm::vec3(0, 2.7f, 0), side, {0.5f, 0.4f, 2 * hw + 0.4f}), kGateFrame);
 }
 
@@ -222,7 +238,11 @@ void layScenery(CourseMeshes& out, const packages::CoursePath& path, const RaceL
                 float share) {
     SceneryRandom rnd{seed * 2654435761u + 12345u};
     const float length = path.length(), clear = look.courseHalfWidth + 6.0f;
-    auto clearOfCourse = [&](glm::vec3 p, float room) { return std::abs(path.project(p).lateral) > clear + room; };
+    // Clear of the band, and of the ground beyond the course's end where the win view circles.
+    const glm::vec3 end = path.pointAt(length);
+    auto clearOfCourse = [&](glm::vec3 p, float room) {
+        return std::abs(path.project(p).lateral) > clear + room && glm::distance(p, end) > 24.0f;
+    };
     for (float d = -20.0f; d < length + 40.0f; d += 9.0f)
         for (float side : {-1.0f, 1.0f}) {
             const float keep = rnd.next(), lateral = rnd.between(14.0f, 70.0f), along = rnd.between(-4, 4);
@@ -230,7 +250,8 @@ void layScenery(CourseMeshes& out, const packages::CoursePath& path, const RaceL
             if (keep > share * 0.8f) continue;
             const glm::vec3 p = path.pointAt(d + along) + path.sideAt(d) * (side * lateral);
             if (!clearOfCourse(p, 2.0f)) continue;
-            out.solids.box(placed(p + glm::vec3(0, height * 0.2f, 0), {0, 0, 1}, {0.35f, height * 0.4f, 0.35f}), kTrunk);
+            out.solids.box(
+                placed(p + glm::vec3(0, height * 0.2f, 0), {0, 0, 1}, {0.35f, height * 0.4f, 0.35f}), kTrunk);
             const glm::vec4 leaf{0.13f * tone, 0.34f * tone, 0.12f * tone, 1};
             out.solids.cone(p + glm::vec3(0, height * 0.3f, 0), height * 0.32f, height * 0.55f, 7, leaf);
             out.solids.cone(p + glm::vec3(0, height * 0.6f, 0), height * 0.24f, height * 0.45f, 7, leaf);
@@ -239,9 +260,11 @@ void layScenery(CourseMeshes& out, const packages::CoursePath& path, const RaceL
     for (float d = 0.0f; d < length; d += 14.0f)
         for (float side : {-1.0f, 1.0f}) {
             if (rnd.next() > share * 0.7f) continue;
-            const glm::vec3 p = path.pointAt(d + 3.5f) + path.sideAt(d + 3.5f) * (side * (look.courseHalfWidth + 6.5f));
+            const glm::vec3 p =
+                path.pointAt(d + 3.5f) + path.sideAt(d + 3.5f) * (side * (look.courseHalfWidth + 6.5f));
             if (!clearOfCourse(p, -1.0f)) continue;
-            out.solids.box(placed(p + glm::vec3(0, 0.55f, 0), path.directionAt(d + 3.5f), {1.2f, 1.1f, 7.0f}), kHedge);
+            out.solids.box(placed(p + glm::vec3(0, 0.55f, 0), path.directionAt(d + 3.5f), {1.2f, 1.1f, 7.0f}),
+                           kHedge);
         }
     if (share < 0.5f) return;
     // The grandstand faces the finish from the right, its rows of seats filled with the crowd.
@@ -257,19 +280,24 @@ void layScenery(CourseMeshes& out, const packages::CoursePath& path, const RaceL
         const glm::vec3 p = base + side * (r * 1.6f);
         out.solids.box(placed(p + glm::vec3(0, top / 2, 0), ahead, {1.6f, top, 30.0f}), kStand);
         for (float z = -14.0f; z < 14.0f; z += 0.9f) {
-            const glm::vec4 shirt{rnd.between(0.2f, 1.0f), rnd.between(0.2f, 0.9f), rnd.between(0.2f, 0.9f), 1};
-            out.solids.box(placed(p + ahead * z + glm::vec3(0, top + 0.25f, 0), ahead, {0.4f, 0.5f, 0.45f}), shirt);
+            const glm::vec4 shirt{rnd.between(0.2f, 1.0f), rnd.between(0.2f, 0.9f), rnd.between(0.2f, 0.9f),
+                                  1};
+            out.solids.box(placed(p + ahead * z + glm::vec3(0, top + 0.25f, 0), ahead, {0.4f, 0.5f, 0.45f}),
+                           shirt);
         }
     }
     const glm::vec3 roof = base + side * 3.2f + glm::vec3(0, 8.0f, 0);
     out.solids.box(placed(roof, ahead, {9.0f, 0.3f, 31.0f}), kRoof);
     for (float z : {-15.0f, 15.0f})
-        out.solids.box(placed(base + side * 7.2f + ahead * z + glm::vec3(0, 4.0f, 0), ahead, {0.3f, 8.0f, 0.3f}), kStand);
+        out.solids.box(
+            placed(base + side * 7.2f + ahead * z + glm::vec3(0, 4.0f, 0), ahead, {0.3f, 8.0f, 0.3f}),
+            kStand);
 }
 
 }  // namespace
 
-CourseMeshes buildCourse(const packages::CoursePath& path, const RaceLook& look, unsigned seed, float scenery) {
+CourseMeshes buildCourse(const packages::CoursePath& path, const RaceLook& look, unsigned seed,
+                         float scenery) {
     CourseMeshes out;
     layGround(out, path, look);
     layMarks(out, path, look);

@@ -12,12 +12,13 @@
 namespace app {
 
 struct CourseMeshes {
-    MeshData ground;   // grass, verge, band and its marks: flat, drawn first
-    MeshData solids;   // rails, posts, finish post, scenery
+    MeshData ground;     // grass, verge, band and its marks: flat, drawn first
+    MeshData solids;     // rails, posts, finish post, scenery
     MeshData gateFrame;  // the start gate's fixed frame, drawn while the gates stand
 };
 
 // scenery: 0..1, the share of trees and hedges drawn (the whole grandstand from 0.5 on).
-CourseMeshes buildCourse(const packages::CoursePath& path, const RaceLook& look, unsigned seed, float scenery);
+CourseMeshes buildCourse(const packages::CoursePath& path, const RaceLook& look, unsigned seed,
+                         float scenery);
 
 }  // namespace app

@@ -26,7 +26,8 @@ std::unique_ptr<GlContext> GlContext::offscreen(glm::ivec2 size, std::string& wh
         why = "EGL has no surfaceless platform";
         return nullptr;
     }
-    EGLDisplay display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    EGLDisplay display =
+        eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) {
         why = eglError("EGL cannot open its surfaceless display");
         return nullptr;

@@ -24,9 +24,9 @@ HorseLook storeHorseLook(int index) {
     const size_t k = index >= 0 && static_cast<size_t>(index) < table.size() ? static_cast<size_t>(index) : 0;
     HorseLook look;
     look.coat = rgb(table[k].coat);
-    // A dark mane on a light coat, a lighter one on a dark coat.
+    // A darker mane and tail than the coat; a grey one on a black coat.
     const float light = (look.coat.r + look.coat.g + look.coat.b) / 3.0f;
-    look.mane = light > 0.5f ? look.coat * 0.45f : glm::min(look.coat * 2.2f + 0.1f, glm::vec3(1.0f));
+    look.mane = light > 0.2f ? look.coat * 0.4f : glm::vec3(0.35f);
     look.socks = k % 2 == 1;
     look.blaze = k % 3 == 2 || k == 0;
     look.silks = rgb(engine::Color::yellow());

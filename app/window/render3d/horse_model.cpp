@@ -81,22 +81,24 @@ std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, bool gall
             foldH = 40.0f * std::max(0.0f, std::cos(th));
         }
         const float rootY = -bodyHeight * 0.2f;
-        leg(b, body, {x, rootY, bodyLength * 0.4f}, legUpper, legLower, swingF, foldF, look.coat, lowerColour);
-        leg(b, body, {x, rootY, -bodyLength * 0.4f}, legUpper, legLower, swingH, foldH, look.coat, lowerColour);
+        leg(b, body, {x, rootY, bodyLength * 0.4f}, legUpper, legLower, swingF, foldF, look.coat,
+            lowerColour);
+        leg(b, body, {x, rootY, -bodyLength * 0.4f}, legUpper, legLower, swingH, foldH, look.coat,
+            lowerColour);
     }
 
     // Neck up and forward from the chest, the head at its end pointing down and ahead.
     const float nod = galloping ? 6.0f * std::sin(t + 1.0f) : 0.0f;
+    // The neck's length runs along its own up axis, leaning 50 degrees forward of upright.
     glm::mat4 neck = pitch(at(body, {0, bodyHeight * 0.25f, bodyLength * 0.45f}), -50.0f + nod);
-    neck = pitch(neck, 90.0f);  // lay the neck's length along its up axis
     b.add(at(neck, {0, 0.45f, 0}), {0.34f, 0.95f, 0.42f}, look.coat, 0.75f);
     b.add(at(neck, {0, 0.45f, -0.22f}), {0.08f, 0.95f, 0.06f}, look.mane);
-    glm::mat4 head = pitch(at(neck, {0, 0.95f, 0.02f}), -110.0f);
+    glm::mat4 head = pitch(at(neck, {0, 0.9f, 0.02f}), -90.0f);
     b.add(at(head, {0, 0.3f, 0}), {0.26f, 0.68f, 0.3f}, look.coat, 0.7f);
-    if (look.blaze) b.add(at(head, {0, 0.32f, 0.145f}), {0.08f, 0.6f, 0.02f}, kWhite);
+    if (look.blaze) b.add(at(head, {0, 0.32f, -0.145f}), {0.08f, 0.6f, 0.02f}, kWhite);
     for (float side : sides)
-        b.add(at(pitch(at(head, {side * 0.08f, -0.02f, -0.1f}), -20.0f), {0, -0.1f, 0}), {0.06f, 0.16f, 0.05f},
-              look.coat, 0.4f);
+        b.add(at(pitch(at(head, {side * 0.08f, -0.02f, -0.1f}), -20.0f), {0, -0.1f, 0}),
+              {0.06f, 0.16f, 0.05f}, look.coat, 0.4f);
 
     // Tail from the croup, streaming back and swinging with the stride.
     const float flick = galloping ? 8.0f * std::sin(t) : -55.0f;

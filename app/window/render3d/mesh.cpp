@@ -59,7 +59,8 @@ void MeshData::cone(glm::vec3 base, float radius, float height, int sides, glm::
     const glm::vec3 tip = base + glm::vec3(0, height, 0);
     for (int k = 0; k < sides; ++k) {
         const float a0 = 2 * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(sides);
-        const float a1 = 2 * std::numbers::pi_v<float> * static_cast<float>(k + 1) / static_cast<float>(sides);
+        const float a1 =
+            2 * std::numbers::pi_v<float> * static_cast<float>(k + 1) / static_cast<float>(sides);
         const glm::vec3 p0 = base + glm::vec3(std::sin(a0), 0, std::cos(a0)) * radius;
         const glm::vec3 p1 = base + glm::vec3(std::sin(a1), 0, std::cos(a1)) * radius;
         triangle(p0, p1, tip, colour);
@@ -116,9 +117,11 @@ void GpuMesh::upload(const MeshData& data) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, colour)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, colour)));
     glBindVertexArray(0);
     count_ = static_cast<int>(data.indices.size());
 }

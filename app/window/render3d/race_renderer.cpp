@@ -10,6 +10,7 @@
 #include "app/window/render3d/shaders.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"
+#include "packages/orbit_camera/OrbitCamera.hpp"
 #include "packages/race_positions/RacePositionTracker.hpp"
 
 namespace app {
@@ -25,6 +26,9 @@ const glm::vec4 kMarker{1.0f, 0.86f, 0.05f, 1};
 const glm::vec4 kShadow{0.05f, 0.08f, 0.03f, 0.55f};
 constexpr float kLabelHeight = 3.4f;  // world units above a horse's feet
 constexpr float kLabelSize = 28.0f;   // reference pixels
+// While the win view circles the winner, the winner is framed right of the score card that covers the
+// middle of the screen: the view's centre moves this far right, in clip space (-1..1).
+constexpr float kOrbitFraming = 0.7f;
 
 const packages::CoursePath* activePath(const engine::World& world) {
     for (const packages::CoursePath* path : world.findObjectsOfType<packages::CoursePath>())
@@ -144,9 +148,10 @@ void RaceRenderer::addGates(const engine::World& world, MeshData& into) const {
         const glm::vec3 local = part->transform().localRotation() * glm::vec3(-hinge, 0.0f, 0.0f);
         const glm::vec3 dir = side * local.x + ahead * local.z;
         const glm::vec3 from = centre + side * (hinge * hw);
-        into.box(glm::scale(placeOf(from + dir * (hw * 0.5f) + glm::vec3(0, 1.0f, 0), glm::cross(dir, {0, 1, 0})),
-                            {0.16f, 1.5f, hw}),
-                 kGate);
+        into.box(
+            glm::scale(placeOf(from + dir * (hw * 0.5f) + glm::vec3(0, 1.0f, 0), glm::cross(dir, {0, 1, 0})),
+                       {0.16f, 1.5f, hw}),
+            kGate);
     }
 }
 
@@ -165,13 +170,15 @@ void RaceRenderer::addHorses(const engine::World& world, MeshData& into, MeshDat
         const bool galloping = h->running();
         addFigure(into, horseFigure(horseLookOf(o, player), gallopPhase(h->distance()), galloping), place);
         if (player) {  // a marker turning over the player's jockey
-            const glm::mat4 m = glm::rotate(glm::translate(place, {0, 3.6f, 0}), glm::radians(180.0f), {1, 0, 0});
+            const glm::mat4 m =
+                glm::rotate(glm::translate(place, {0, 3.6f, 0}), glm::radians(180.0f), {1, 0, 0});
             into.taperedBox(glm::scale(m, {0.5f, 0.6f, 0.5f}), 0.02f, kMarker);
         } else {
             labels_.push_back({feet + glm::vec3(0, kLabelHeight, 0), look_.name ? look_.name(o) : o.name()});
         }
         if (quality_.shadows) {
-            const glm::vec3 ahead = glm::normalize(glm::vec3(forward.x, 0, forward.z) + glm::vec3(0, 0, 1e-6f));
+            const glm::vec3 ahead =
+                glm::normalize(glm::vec3(forward.x, 0, forward.z) + glm::vec3(0, 0, 1e-6f));
             MeshData b;
             b.blob({0, 0, 0}, 0.75f, 1.6f, kShadow);
             const glm::mat4 m = placeOf(feet + ahead * 0.1f + glm::vec3(0, 0.05f, 0), ahead);
@@ -196,9 +203,13 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
     const glm::ivec2 frame = gl_.size();
     glViewport(area.x, frame.y - area.y - area.h, area.w, area.h);
     const engine::Transform& camera = brain->transform();
-    const glm::mat4 projection =
-        glm::perspective(glm::radians(kFieldOfView), static_cast<float>(area.w) / static_cast<float>(area.h), kNear, kFar);
-    viewProjection_ = projection * viewOf(camera.position(), camera.right(), camera.up(), camera.forward());
+    const glm::mat4 projection = glm::perspective(
+        glm::radians(kFieldOfView), static_cast<float>(area.w) / static_cast<float>(area.h), kNear, kFar);
+    const auto* orbit = brain->object().getComponent<packages::OrbitCamera>();
+    const bool circling = orbit && orbit->isActiveAndEnabled();
+    const glm::mat4 framing = glm::translate(glm::mat4(1.0f), {circling ? kOrbitFraming : 0.0f, 0, 0});
+    viewProjection_ =
+        framing * projection * viewOf(camera.position(), camera.right(), camera.up(), camera.forward());
 
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
@@ -232,7 +243,8 @@ glm::vec3 RaceRenderer::toReference(glm::vec3 world) const {
     const glm::vec4 clip = viewProjection_ * glm::vec4(world, 1.0f);
     if (clip.w <= 1e-5f) return {0, 0, -1};
     const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return {(ndc.x * 0.5f + 0.5f) * engine::kReferenceWidth, (0.5f - ndc.y * 0.5f) * engine::kReferenceHeight, clip.w};
+    return {(ndc.x * 0.5f + 0.5f) * engine::kReferenceWidth, (0.5f - ndc.y * 0.5f) * engine::kReferenceHeight,
+            clip.w};
 }
 
 void RaceRenderer::paintLabels(UiPainter& painter) const {
@@ -259,7 +271,8 @@ void RaceRenderer::drawHorseAlone(const HorseLook& look, float phase, bool gallo
     const glm::vec3 r = glm::normalize(glm::cross(glm::vec3(0, 1, 0), f));
     const glm::mat4 view = viewOf(eye, r, glm::cross(f, r), f);
     const glm::mat4 vp =
-        glm::perspective(glm::radians(kFieldOfView), static_cast<float>(frame.x) / static_cast<float>(frame.y), kNear, kFar) *
+        glm::perspective(glm::radians(kFieldOfView),
+                         static_cast<float>(frame.x) / static_cast<float>(frame.y), kNear, kFar) *
         view;
     beginLit(vp, eye);
     lit_.set(uFog_, glm::vec2(1e4f, 2e4f));

@@ -25,8 +25,8 @@ namespace app {
 
 // What the device affords the 3D view.
 struct RenderQuality {
-    bool shadows = true;     // the horses' shadow blobs
-    float scenery = 1.0f;    // the share of trees and hedges (the grandstand from 0.5 on)
+    bool shadows = true;      // the horses' shadow blobs
+    float scenery = 1.0f;     // the share of trees and hedges (the grandstand from 0.5 on)
     float resolution = 1.0f;  // of the 3D frame against the window's
 };
 
@@ -72,7 +72,7 @@ private:
     RenderQuality quality_;
     GlProgram lit_, sky_;
     GpuMesh ground_, solids_, gateFrame_;  // the course's, made once a layout
-    GpuMesh moving_, blobs_;                // the horses and gates, made every frame
+    GpuMesh moving_, blobs_;               // the horses and gates, made every frame
     engine::Ref<const packages::CoursePath> course_;
     float courseScenery_ = -1.0f;
     glm::mat4 viewProjection_{1.0f};

@@ -53,7 +53,8 @@ void UiLayer::compose() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, surface_->pitch / 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, surface_->w, surface_->h, GL_RGBA, GL_UNSIGNED_BYTE, surface_->pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, surface_->w, surface_->h, GL_RGBA, GL_UNSIGNED_BYTE,
+                    surface_->pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
