@@ -52,7 +52,7 @@ void FreeLookCamera::lateUpdate() {
             heading_ = wanted;
         }
         followed_ += (target->position() - followed_) * closing(dt, followDamping);
-        heading_ += turnBetween(heading_, wanted) * closing(dt, headingDamping);
+        heading_ = turnBetween(0.0f, heading_ + turnBetween(heading_, wanted) * closing(dt, headingDamping));
         const glm::quat turn = glm::angleAxis(glm::radians(heading_), glm::vec3(0, 1, 0));
         transform().setPosition(followed_ + turn * glm::vec3(0.0f, height, -radius));
     } else {

@@ -42,7 +42,7 @@ public:
     float followDamping = 0.0f;    // seconds
     float headingDamping = 0.0f;   // seconds
 
-    // The heading of this frame around the target, in world degrees (0: looking along +z).
+    // The heading of this frame around the target, in world degrees, -180..180 (0: looking along +z).
     float heading() const { return heading_; }
     float lean() const { return lean_; }  // BehindTarget: degrees the input turned the view
 
