@@ -54,8 +54,12 @@ glm::mat4 placed(glm::vec3 at, glm::vec3 forward, glm::vec3 size) {
     return glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), at), yaw, glm::vec3(0, 1, 0)), size);
 }
 
+// The flat layers, the upper before the lower (marks, band, verge, grass): the depth test then skips
+// what a layer covers instead of shading it twice, which a software rasteriser feels.
 void layGround(CourseMeshes& out, const packages::CoursePath& path, const RaceLook& look) {
     const float hw = look.courseHalfWidth, length = path.length();
+    strip(out.ground, path, -30.0f, length + 30.0f, -hw, hw, 0.0f, kDirt);
+    strip(out.ground, path, -30.0f, length + 30.0f, -hw - 4.0f, hw + 4.0f, -0.02f, kVerge);
     // Grass far beyond the course, faded into the sky by the fog.
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (float d = 0; d <= length; d += 20.0f) {
@@ -299,8 +303,8 @@ void layScenery(CourseMeshes& out, const packages::CoursePath& path, const RaceL
 CourseMeshes buildCourse(const packages::CoursePath& path, const RaceLook& look, unsigned seed,
                          float scenery) {
     CourseMeshes out;
-    layGround(out, path, look);
     layMarks(out, path, look);
+    layGround(out, path, look);
     layRails(out, path);
     layFinishPost(out, path, look);
     layGateFrame(out, path, look);

@@ -148,7 +148,10 @@ std::vector<uint8_t> GlContext::readPixels() {
 }
 
 void GlContext::present() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (window_)
+        SDL_GL_SwapWindow(window_);
+    else
+        glFinish();  // offscreen, the frame is done when GL has drawn all of it
 }
 
 }  // namespace app

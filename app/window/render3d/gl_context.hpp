@@ -29,7 +29,7 @@ public:
 
     // The frame as RGB bytes, rows top down.
     std::vector<uint8_t> readPixels();
-    // Shows the frame (offscreen: nothing to show).
+    // Shows the frame (offscreen: waits until it is drawn).
     void present();
 
 private:

@@ -8,6 +8,7 @@
 
 #include "app/window/render3d/horse_looks.hpp"
 #include "app/window/render3d/shaders.hpp"
+#include "game/ads/QulityManager.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
@@ -67,6 +68,17 @@ void addFigure(MeshData& into, const std::vector<HorsePart>& parts, const glm::m
 
 }  // namespace
 
+RenderQuality deviceQuality(const engine::Application& app) {
+    RenderQuality q;
+    if (game::QulityManager::switchesObjectsOff(app)) {
+        q.shadows = false;
+        q.scenery = 0.3f;
+    }
+    const int limit = app.textureLimit();
+    q.resolution = limit >= 3 ? 0.5f : limit == 2 ? 0.75f : 1.0f;
+    return q;
+}
+
 std::unique_ptr<RaceRenderer> RaceRenderer::create(GlContext& gl, RaceLook look, std::string& why) {
     gl.makeCurrent();
     std::unique_ptr<RaceRenderer> r(new RaceRenderer(gl, std::move(look)));
@@ -90,10 +102,41 @@ std::unique_ptr<RaceRenderer> RaceRenderer::create(GlContext& gl, RaceLook look,
 
 RaceRenderer::~RaceRenderer() {
     gl_.makeCurrent();
+    if (lowFrame_) {
+        glDeleteFramebuffers(1, &lowFrame_);
+        glDeleteRenderbuffers(1, &lowColour_);
+        glDeleteRenderbuffers(1, &lowDepth_);
+    }
 }
 
 void RaceRenderer::setQuality(const RenderQuality& quality) {
+    fixedQuality_ = true;
+    applyQuality(quality);
+}
+
+void RaceRenderer::applyQuality(const RenderQuality& quality) {
     quality_ = quality;
+    quality_.resolution = std::clamp(quality.resolution, 0.1f, 1.0f);
+}
+
+void RaceRenderer::bindLowResolution(glm::ivec2 size) {
+    if (!lowFrame_) {
+        glGenFramebuffers(1, &lowFrame_);
+        glGenRenderbuffers(1, &lowColour_);
+        glGenRenderbuffers(1, &lowDepth_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, lowFrame_);
+    if (size != lowSize_) {
+        lowSize_ = size;
+        glBindRenderbuffer(GL_RENDERBUFFER, lowColour_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, lowColour_);
+        glBindRenderbuffer(GL_RENDERBUFFER, lowDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, lowDepth_);
+    }
+    glViewport(0, 0, size.x, size.y);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void RaceRenderer::useCourse(const packages::CoursePath& path) {
@@ -198,10 +241,18 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
     const packages::CoursePath* path = activePath(world);
     const packages::CameraBrain* brain = world.findObjectOfType<packages::CameraBrain>();
     if (!path || !brain || area.w <= 0 || area.h <= 0) return false;
+    if (!fixedQuality_) applyQuality(deviceQuality(world.app()));
     useCourse(*path);
 
     const glm::ivec2 frame = gl_.size();
-    glViewport(area.x, frame.y - area.y - area.h, area.w, area.h);
+    const SDL_Rect target{area.x, frame.y - area.y - area.h, area.w, area.h};  // GL's rows run bottom up
+    const bool low = quality_.resolution < 1.0f;
+    const glm::ivec2 lowSize =
+        glm::max(glm::ivec2(glm::vec2(area.w, area.h) * quality_.resolution), glm::ivec2(1));
+    if (low)
+        bindLowResolution(lowSize);
+    else
+        glViewport(target.x, target.y, target.w, target.h);
     const engine::Transform& camera = brain->transform();
     const glm::mat4 projection = glm::perspective(
         glm::radians(kFieldOfView), static_cast<float>(area.w) / static_cast<float>(area.h), kNear, kFar);
@@ -214,18 +265,19 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    drawSky(viewProjection_);
+    // Near to far, the sky last where nothing covers it: the depth test spares the software rasteriser
+    // the shading of hidden pixels.
     beginLit(viewProjection_, camera.position());
-    drawMesh(ground_);
-    drawMesh(solids_);
-    const engine::Object* gates = look_.gates ? look_.gates(world) : nullptr;
-    if (gates && gates->activeInHierarchy()) drawMesh(gateFrame_);
-
     MeshData moving, blobs;
     addGates(world, moving);
     addHorses(world, moving, blobs);
     moving_.upload(moving);
     drawMesh(moving_);
+    const engine::Object* gates = look_.gates ? look_.gates(world) : nullptr;
+    if (gates && gates->activeInHierarchy()) drawMesh(gateFrame_);
+    drawMesh(solids_);
+    drawMesh(ground_);
+    drawSky(viewProjection_);
     if (!blobs.indices.empty()) {
         blobs_.upload(blobs);
         glEnable(GL_BLEND);
@@ -236,6 +288,14 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
         glDisable(GL_BLEND);
     }
     glBindVertexArray(0);
+    if (low) {
+        gl_.bindFrame();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, lowFrame_);
+        glBlitFramebuffer(0, 0, lowSize.x, lowSize.y, target.x, target.y, target.x + target.w,
+                          target.y + target.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        gl_.bindFrame();
+    }
     return true;
 }
 

@@ -38,6 +38,7 @@ public:
     static std::unique_ptr<RaceRenderer> create(GlContext& gl, RaceLook look, std::string& why);
     ~RaceRenderer();
 
+    // Fixes the quality from now on; until then each frame takes deviceQuality() of its world.
     void setQuality(const RenderQuality& quality);
     const RenderQuality& quality() const { return quality_; }
 
@@ -69,7 +70,13 @@ private:
 
     GlContext& gl_;
     RaceLook look_;
+    void applyQuality(const RenderQuality& quality);
+    void bindLowResolution(glm::ivec2 size);  // the smaller frame the race is drawn into, then blown up
+
     RenderQuality quality_;
+    bool fixedQuality_ = false;
+    unsigned lowFrame_ = 0, lowColour_ = 0, lowDepth_ = 0;
+    glm::ivec2 lowSize_{0};
     GlProgram lit_, sky_;
     GpuMesh ground_, solids_, gateFrame_;  // the course's, made once a layout
     GpuMesh moving_, blobs_;               // the horses and gates, made every frame
