@@ -109,6 +109,22 @@ TEST_F(Race3d, TheFieldStandsStillAtTheGates) {
     EXPECT_EQ(differing(before, frame()), 0u);
 }
 
+TEST_F(Race3d, ShadowsDarkenTheGroundUnderTheHorsesUnlessSwitchedOff) {
+    ride(1.0, false);
+    renderer().setQuality({.shadows = true});
+    const auto with = frame();
+    renderer().setQuality({.shadows = false});
+    const auto without = frame();
+    size_t darker = 0, lighter = 0;
+    for (size_t i = 0; i + 2 < with.size(); i += 3) {
+        const int a = with[i] + with[i + 1] + with[i + 2], b = without[i] + without[i + 1] + without[i + 2];
+        darker += a + 30 < b;
+        lighter += a > b;
+    }
+    EXPECT_GT(darker, 1000u);
+    EXPECT_EQ(lighter, 0u) << "the shadows only darken";
+}
+
 TEST_F(Race3d, AGallopingHorsesPixelsChangeWithItsPhaseAndRepeatEachStride) {
     const app::HorseLook look = app::storeHorseLook(2);
     const glm::vec3 eye(6.0f, 2.0f, 0.0f);  // from the side

@@ -277,7 +277,6 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
     if (gates && gates->activeInHierarchy()) drawMesh(gateFrame_);
     drawMesh(solids_);
     drawMesh(ground_);
-    drawSky(viewProjection_);
     if (!blobs.indices.empty()) {
         blobs_.upload(blobs);
         glEnable(GL_BLEND);
@@ -287,6 +286,7 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    drawSky(viewProjection_);
     glBindVertexArray(0);
     if (low) {
         gl_.bindFrame();
