@@ -11,6 +11,7 @@
 #include "app/common/ui_actions.hpp"
 #include "app/headless/autoplayer.hpp"
 #include "app/window/render3d/horse_looks.hpp"
+#include "app/window/render3d/turntable.hpp"
 #include "app/window/view/game_view.hpp"
 #include "app/window/window.hpp"
 #include "content/game_content.hpp"
@@ -129,7 +130,8 @@ TEST_F(Race3d, AGallopingHorsesPixelsChangeWithItsPhaseAndRepeatEachStride) {
     const app::HorseLook look = app::storeHorseLook(2);
     const glm::vec3 eye(6.0f, 2.0f, 0.0f);  // from the side
     auto drawn = [&](float distance, bool galloping) {
-        renderer().drawHorseAlone(look, app::gallopPhase(distance), galloping, eye, 0.0f);
+        window->gl()->bindFrame();
+        renderer().drawHorseAlone(look, app::gallopPhase(distance), galloping, eye, 0.0f, {kWidth, kHeight});
         return window->gl()->readPixels();
     };
     const auto start = drawn(0.0f, true);
@@ -162,6 +164,45 @@ TEST_F(Race3d, TheWinnersViewCirclesThePlayersHorse) {
         ASSERT_GT(y.pixels, 30);
         EXPECT_GT(y.centre.x, 0.7f);
     }
+}
+
+// The main menu's horse turns in 3D in its store coat where the flat picture stood.
+TEST(Turntable, TheMenusHorseTurnsInItsCoat) {
+    engine::LogCapture quiet;
+    testing_support::TestWorld w(1);
+    auto window = app::Window::open({.width = kWidth, .height = kHeight, .offscreen = true, .threeD = true});
+    ASSERT_TRUE(window && window->gl());
+    app::GameView view(window->renderer());
+    ASSERT_TRUE(view.use3d(*window->gl()));
+    w->setBuildList(content::buildList(nullptr));
+    w->loadSceneNow(content::kMenuScene);
+    w.seconds(1.0);
+    const engine::Object* horse = nullptr;
+    for (const engine::Image* image : w->findObjectsOfType<engine::Image>())
+        if (app::Turntable::storeHorseOf(image->object()) >= 0) horse = &image->object();
+    ASSERT_TRUE(horse) << "no horse shown in the menu";
+    const engine::Rect r = horse->getComponent<engine::Image>()->rect;
+    auto drawn = [&] {
+        window->clear();
+        view.draw(*w, window->pixelBox());
+        return window->readPixels();
+    };
+    // The horse's rectangle, in the frame's pixels: what changes there as it turns.
+    auto inside = [&](const std::vector<uint8_t>& rgb) {
+        std::vector<uint8_t> part;
+        const float s = float(kWidth) / engine::kReferenceWidth;
+        for (int y = int(r.y * s); y < int((r.y + r.height) * s); ++y)
+            for (int x = int(r.x * s); x < int((r.x + r.width) * s); ++x)
+                for (int c = 0; c < 3; ++c) part.push_back(rgb[size_t(y * kWidth + x) * 3 + size_t(c)]);
+        return part;
+    };
+    const auto first = inside(drawn());
+    w.seconds(1.0);  // 30 degrees further round
+    const auto later = inside(drawn());
+    EXPECT_GT(differing(first, later), 200u);
+    const auto outsideFirst = drawn();
+    EXPECT_EQ(differing(outsideFirst, drawn()), 0u) << "a frame drawn twice at one moment is the same";
+    EXPECT_EQ(app::Turntable::storeHorseOf(*w->find("Play")), -1);
 }
 
 }  // namespace

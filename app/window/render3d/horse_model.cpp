@@ -101,7 +101,7 @@ std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, bool gall
               {0.06f, 0.16f, 0.05f}, look.coat, 0.4f);
 
     // Tail from the croup, streaming back and swinging with the stride.
-    const float flick = galloping ? 8.0f * std::sin(t) : -55.0f;
+    const float flick = galloping ? 8.0f * std::sin(t) : 20.0f;  // standing, it hangs
     glm::mat4 tail = pitch(at(body, {0, bodyHeight * 0.3f, -bodyLength * 0.5f}), 180.0f - 35.0f + flick);
     b.add(at(tail, {0, 0.42f, 0}), {0.14f, 0.85f, 0.1f}, look.mane, 0.5f);
 

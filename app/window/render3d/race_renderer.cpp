@@ -319,13 +319,12 @@ void RaceRenderer::paintLabels(UiPainter& painter) const {
 }
 
 void RaceRenderer::drawHorseAlone(const HorseLook& look, float phase, bool galloping, glm::vec3 eye,
-                                  float turnDegrees) {
-    gl_.bindFrame();
+                                  float turnDegrees, glm::ivec2 frame) {
+    glViewport(0, 0, frame.x, frame.y);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const glm::ivec2 frame = gl_.size();
     const glm::vec3 centre(0, 1.3f, 0);
     const glm::vec3 f = glm::normalize(centre - eye);
     const glm::vec3 r = glm::normalize(glm::cross(glm::vec3(0, 1, 0), f));

@@ -51,9 +51,10 @@ public:
     // A world point in reference pixels as the last frame saw it; z < 0 behind the camera.
     glm::vec3 toReference(glm::vec3 world) const;
 
-    // Draws one horse alone at the origin, seen from `eye`, into the whole frame (for the menus'
-    // turntable and for tests).
-    void drawHorseAlone(const HorseLook& look, float phase, bool galloping, glm::vec3 eye, float turnDegrees);
+    // Draws one horse alone at the origin, turned by turnDegrees and seen from `eye`, over a clear
+    // background into the bound frame of that size (the menus' turntable; tests).
+    void drawHorseAlone(const HorseLook& look, float phase, bool galloping, glm::vec3 eye, float turnDegrees,
+                        glm::ivec2 frameSize);
 
 private:
     explicit RaceRenderer(GlContext& gl, RaceLook look) : gl_(gl), look_(std::move(look)) {}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/window/render3d/race_renderer.hpp"
+#include "app/window/render3d/turntable.hpp"
 #include "app/window/view/game_pictures.hpp"
 #include "app/window/view/hud_decorations.hpp"
 #include "app/window/view/race_look.hpp"
@@ -26,6 +27,19 @@ bool GameView::use3d(GlContext& gl) {
         return false;
     }
     gl_ = &gl;
+    turntable_ = std::make_unique<Turntable>(*renderer3d_, gl);
+    // The flat horse picture gives way to the turning one; a "horse" image of any other object is
+    // drawn flat by the decoration instead.
+    painter_.pictures().set("horse", {Shape::Horse, {1, 1, 1, 0}});
+    painter_.setDecoration([this](const engine::Object& object, UiPainter& painter) {
+        decorateHud(object, painter);
+        const engine::Image* image = object.getComponent<engine::Image>();
+        if (!image || image->picture != "horse") return;
+        if (const int horse = Turntable::storeHorseOf(object); horse >= 0)
+            turntable_->paint(object, horse, object.world().time(), painter);
+        else
+            painter.fillShape(Shape::Horse, image->rect, image->color);
+    });
     return true;
 }
 

@@ -16,14 +16,15 @@ namespace app {
 
 class GlContext;
 class RaceRenderer;
+class Turntable;
 
 class GameView {
 public:
     // fontFile empty: findFont().
     explicit GameView(SDL_Renderer* renderer, std::filesystem::path fontFile = {});
     ~GameView();
-    // Draws the race in 3D into gl's frame from now on, the top-down view staying as the minimap; false,
-    // with one log line, when the 3D view cannot be made.
+    // Draws the race in 3D into gl's frame from now on, the top-down view staying as the minimap, and
+    // the menus' horse turning in 3D; false, with one log line, when the 3D view cannot be made.
     bool use3d(GlContext& gl);
 
     // Draws into box (renderer pixels); pressed: the control held down; ads: drawn on top, if any.
@@ -38,6 +39,7 @@ private:
     UiPainter painter_;
     RaceView raceView_;
     std::unique_ptr<RaceRenderer> renderer3d_;
+    std::unique_ptr<Turntable> turntable_;  // the menus' horse, in 3D
     GlContext* gl_ = nullptr;
 };
 

@@ -43,6 +43,9 @@ public:
     void fillTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, engine::Color color);
     void fillQuad(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d, engine::Color color);  // in order round
     void fillShape(Shape shape, const engine::Rect& r, engine::Color color);
+    // A picture of the front-end's own (premultiplied colour) stretched over r, clipped to the box.
+    void drawTexture(SDL_Texture* texture, const engine::Rect& r);
+    SDL_Renderer* renderer() const { return renderer_; }
     const Letterbox& box() const { return box_; }
 
     PictureBook& pictures() { return pictures_; }
