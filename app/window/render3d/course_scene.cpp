@@ -69,8 +69,13 @@ void layGround(CourseMeshes& out, const packages::CoursePath& path, const RaceLo
     }
     lo -= glm::vec2(600.0f);
     hi += glm::vec2(600.0f);
-    out.ground.quad({lo.x, -0.05f, lo.y}, {lo.x, -0.05f, hi.y}, {hi.x, -0.05f, hi.y}, {hi.x, -0.05f, lo.y},
-                    kGrass);
+    // In tiles, so that the fog worked out at their corners follows the distance closely enough.
+    constexpr float kTile = 25.0f;
+    for (float x = lo.x; x < hi.x; x += kTile)
+        for (float z = lo.y; z < hi.y; z += kTile) {
+            const float x1 = std::min(hi.x, x + kTile), z1 = std::min(hi.y, z + kTile);
+            out.ground.quad({x, -0.05f, z}, {x, -0.05f, z1}, {x1, -0.05f, z1}, {x1, -0.05f, z}, kGrass);
+        }
     strip(out.ground, path, -30.0f, length + 30.0f, -hw - 4.0f, hw + 4.0f, -0.02f, kVerge);
     strip(out.ground, path, -30.0f, length + 30.0f, -hw, hw, 0.0f, kDirt);
 }
