@@ -90,9 +90,16 @@ std::unique_ptr<GlContext> Window::openGlWindow(const WindowOptions& options, st
     return GlContext::forWindow(window_, why);
 }
 
+// The layer's reference area onto the frame's: when the window's shape changes the 3D frame follows it,
+// and the interface keeps its place over it, where the window's points map clicks to.
 void Window::compose() {
     if (!layer_ || composed_) return;
-    layer_->compose();
+    const glm::ivec2 frame = gl_->size();
+    const Letterbox b = letterbox(float(frame.x), float(frame.y));
+    const int x = static_cast<int>(std::lround(b.x)), y = static_cast<int>(std::lround(b.y));
+    const int w = static_cast<int>(std::lround(b.x + b.width)) - x;
+    const int h = static_cast<int>(std::lround(b.y + b.height)) - y;
+    layer_->compose(referenceArea(), {x, frame.y - y - h, w, h});  // GL's rows run bottom up
     composed_ = true;
 }
 

@@ -8,9 +8,6 @@
 namespace app {
 namespace {
 
-// EGL's display is one per process: contexts share it and the last one out lets it go.
-int eglUsers = 0;
-
 std::string eglError(const char* what) {
     char code[16];
     std::snprintf(code, sizeof code, "0x%04x", eglGetError());
@@ -32,7 +29,6 @@ std::unique_ptr<GlContext> GlContext::offscreen(glm::ivec2 size, std::string& wh
         why = eglError("EGL cannot open its surfaceless display");
         return nullptr;
     }
-    ++eglUsers;
     c->eglDisplay_ = display;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         why = eglError("EGL has no OpenGL ES");
@@ -88,7 +84,8 @@ GlContext::~GlContext() {
     if (eglDisplay_) {
         eglMakeCurrent(eglDisplay_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (eglContext_) eglDestroyContext(eglDisplay_, eglContext_);
-        if (--eglUsers == 0) eglTerminate(eglDisplay_);
+        // The display stays initialised for the process: EGL displays are process-wide, and its driver
+        // stays loaded so that a leak checker can name what the driver keeps.
     }
 }
 

@@ -69,10 +69,11 @@ void main() {
 
 // The UI layer: premultiplied colour, as the software painter leaves it over a clear layer.
 inline constexpr const char* kLayerVertex = R"(#version 300 es
+uniform vec4 uSource;  // the part of the layer shown: left, top, width, height, as shares of it
 out vec2 vUv;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = vec2(p.x, 1.0 - p.y);
+    vUv = uSource.xy + vec2(p.x, 1.0 - p.y) * uSource.zw;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";

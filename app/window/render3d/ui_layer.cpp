@@ -22,6 +22,7 @@ std::unique_ptr<UiLayer> UiLayer::create(GlContext& gl, glm::ivec2 size, std::st
     SDL_SetRenderDrawBlendMode(layer->renderer_, SDL_BLENDMODE_BLEND);
     gl.makeCurrent();
     if (!layer->program_.build(shaders::kLayerVertex, shaders::kLayerFragment, why)) return nullptr;
+    layer->uSource_ = layer->program_.uniform("uSource");
     glGenTextures(1, &layer->texture_);
     glBindTexture(GL_TEXTURE_2D, layer->texture_);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
@@ -47,9 +48,10 @@ void UiLayer::clear() {
     SDL_RenderClear(renderer_);
 }
 
-void UiLayer::compose() {
+void UiLayer::compose(const SDL_Rect& from, const SDL_Rect& to) {
     SDL_RenderFlush(renderer_);
     gl_.bindFrame();
+    glViewport(to.x, to.y, to.w, to.h);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, surface_->pitch / 4);
@@ -60,6 +62,8 @@ void UiLayer::compose() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.use();
+    const glm::vec2 size(surface_->w, surface_->h);
+    program_.set(uSource_, glm::vec4(glm::vec2(from.x, from.y) / size, glm::vec2(from.w, from.h) / size));
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

@@ -24,8 +24,9 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }  // the painter draws with it
     glm::ivec2 size() const { return {surface_->w, surface_->h}; }
     void clear();  // clear everywhere
-    // Lays the layer over the whole of the context's frame.
-    void compose();
+    // Lays the part `from` of the layer (its pixels) over the part `to` of the context's frame (GL's
+    // pixels, rows bottom up).
+    void compose(const SDL_Rect& from, const SDL_Rect& to);
 
 private:
     explicit UiLayer(GlContext& gl) : gl_(gl) {}
@@ -34,6 +35,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     GlProgram program_;
     unsigned texture_ = 0, vao_ = 0;
+    int uSource_ = -1;
 };
 
 }  // namespace app
