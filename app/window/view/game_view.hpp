@@ -1,7 +1,8 @@
 #pragma once
-// One frame of the game as the window shows it: the race view under everything, then the UI with the
-// front-end's decorations (the start slider's perfect window, the joystick's knob), then the ads. The
-// window and the headless runner's screenshots draw with it alike.
+// One frame of the game as the window shows it: the race under everything (in 3D, with the top-down
+// view as its minimap, or from above where there is no 3D), then the UI with the front-end's decorations
+// (the start slider's perfect window, the joystick's knob), then the ads. The window and the headless
+// runner's screenshots draw with it alike.
 #include <SDL.h>
 
 #include <filesystem>
