@@ -3,6 +3,7 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace app {
@@ -18,6 +19,9 @@ std::string eglError(const char* what) {
 
 std::unique_ptr<GlContext> GlContext::offscreen(glm::ivec2 size, std::string& why) {
     std::unique_ptr<GlContext> c(new GlContext());
+    // Where no driver loads, the game's own line says so; Mesa's loader keeps its warnings to itself
+    // unless asked for them.
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
     const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!extensions || !std::strstr(extensions, "EGL_MESA_platform_surfaceless")) {
         why = "EGL has no surfaceless platform";
