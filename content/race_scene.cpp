@@ -51,6 +51,12 @@ namespace at = layout;
 
 constexpr float kLayoutSpacing = 3000.0f;  // layout k lies at x = k * spacing, far from the others
 
+// The race camera rides behind the horse's facing, so a layout's place in the world never turns it; the
+// turn and wall zones' input leans it by up to 15 degrees at 60 degrees a second at full input.
+constexpr float kCameraRadius = 10.5f, kCameraHeight = 3.6f;
+constexpr float kCameraLeanSpeed = 60.0f, kCameraLeanLimit = 15.0f, kCameraRecentre = 1.5f;
+constexpr float kCameraFollowDamping = 0.12f, kCameraHeadingDamping = 0.35f;
+
 struct Cameras {
     packages::FreeLookCamera* freeLook;
     packages::CameraBrain* brain;
@@ -61,6 +67,14 @@ Cameras cameras(engine::World& world) {
     auto& mapper = world.createObject("CameraInputMapper").addComponent<packages::CameraInputMapper>();
     auto& freeLook = world.createObject("FreeLookCamera").addComponent<packages::FreeLookCamera>();
     freeLook.xAxis.inputAxisName = mapper.horizontalAxisName;
+    freeLook.binding = packages::FreeLookCamera::Binding::BehindTarget;
+    freeLook.radius = kCameraRadius;
+    freeLook.height = kCameraHeight;
+    freeLook.xAxis.maxSpeed = kCameraLeanSpeed;
+    freeLook.leanLimit = kCameraLeanLimit;
+    freeLook.recentreSeconds = kCameraRecentre;
+    freeLook.followDamping = kCameraFollowDamping;
+    freeLook.headingDamping = kCameraHeadingDamping;
     Object& camera = world.createObject("Main Camera");
     auto& brain = camera.addComponent<packages::CameraBrain>();
     brain.liveCamera = &freeLook;

@@ -118,6 +118,7 @@ public:
     Physics& physics() { return *physics_; }
     Audio& audio() { return audio_; }
     Application& app() { return app_; }
+    const Application& app() const { return app_; }
     Random& random() { return random_; }
     SettingsStore& settings();  // opened at first use
 

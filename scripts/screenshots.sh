@@ -19,5 +19,5 @@ wait 1
 SCRIPT
 mkdir -p docs
 "$game" --headless --script "$work/menu.txt" --data-dir "$work/menu" --screenshot docs/menu.png >/dev/null
-"$game" --headless --autoplay --data-dir "$work/race" --max-seconds 24 --screenshot docs/race.png >/dev/null
+"$game" --headless --autoplay --data-dir "$work/race" --max-seconds 23 --screenshot docs/race.png >/dev/null
 echo "screenshots: docs/menu.png docs/race.png"

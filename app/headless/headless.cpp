@@ -49,7 +49,7 @@ public:
             error = "--screenshot-dir: cannot make " + options.screenshotDir + ": " + ec.message();
             return nullptr;
         }
-        std::unique_ptr<Window> window = Window::open({.offscreen = true});
+        std::unique_ptr<Window> window = Window::open({.offscreen = true, .threeD = true});
         if (!window) {
             error = "screenshots: cannot draw offscreen";
             return nullptr;
@@ -78,7 +78,9 @@ private:
         : options_(options),
           window_(std::move(window)),
           view_(window_->renderer()),
-          overlay_(services.screen(), services.networkA()) {}
+          overlay_(services.screen(), services.networkA()) {
+        if (window_->gl()) view_.use3d(*window_->gl());
+    }
 
     bool save(const engine::World& world, const std::filesystem::path& file) {
         window_->clear();

@@ -20,7 +20,13 @@ struct WindowOptions {
     int height = 540;
     std::string title = "horserace";
     bool offscreen = false;  // draw into memory at width x height: no display, no events
+    // Draw the race in 3D with OpenGL ES 3 (the UI in a layer over it); where none can be had, one log
+    // line says so and the window draws as without.
+    bool threeD = false;
 };
+
+class GlContext;
+class UiLayer;
 
 class Window {
 public:
@@ -31,6 +37,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    GlContext* gl() const { return gl_.get(); }        // nullptr without 3D
     SDL_Window* sdlWindow() const { return window_; }  // nullptr offscreen
     uint32_t id() const;                               // the SDL window id of its events; 0 offscreen
 
@@ -45,21 +52,27 @@ public:
     // Takes every pending event and hands each on; returns false once the player asked to close.
     bool pollEvents(const std::function<void(const SDL_Event&)>& handle);
 
-    void clear();    // black everywhere: the bars stay so
+    void clear();    // black everywhere: the bars stay so (with 3D: the UI layer clear, over black)
     void present();  // shows the frame (offscreen: nothing to show)
 
-    // The frame drawn so far as RGB bytes, rows top down (pixelSize() pixels).
-    std::vector<uint8_t> readPixels() const;
+    // The frame drawn so far as RGB bytes, rows top down (pixelSize() pixels; with 3D, the GL frame's).
+    std::vector<uint8_t> readPixels();
     // Saves the frame drawn so far as a PNG file; an empty string, or one line saying what went wrong.
-    std::string saveScreenshot(const std::filesystem::path& file) const;
+    std::string saveScreenshot(const std::filesystem::path& file);
 
 private:
     Window() = default;
+    bool startGl(const WindowOptions& options, std::string& why);
+    std::unique_ptr<GlContext> openGlWindow(const WindowOptions& options, std::string& why);
+    void compose();  // with 3D: lays the UI layer over the 3D frame, once a frame
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
+    std::unique_ptr<GlContext> gl_;
+    std::unique_ptr<UiLayer> layer_;
+    bool composed_ = false;
 };
 
 }  // namespace app

@@ -21,6 +21,7 @@ std::unique_ptr<WindowGame> WindowGame::create(const Options& options, Window& w
     engine::World& world = *game->world_;
 
     game->view_ = std::make_unique<GameView>(window.renderer(), setup.font);
+    if (window.gl()) game->view_->use3d(*window.gl());
     game->overlay_ = std::make_unique<AdOverlay>(game->services_->screen(), game->services_->networkA());
     if (setup.sound) game->audio_ = std::make_unique<AudioOut>();
     game->touch_ = std::make_unique<TouchControls>(world);

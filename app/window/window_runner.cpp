@@ -50,7 +50,7 @@ int playInWindow(const Options& options) {
         std::fprintf(stderr, "%s\n", unreachableDisplayMessage().c_str());
         return 2;
     }
-    std::unique_ptr<Window> window = Window::open();
+    std::unique_ptr<Window> window = Window::open({.threeD = true});
     if (!window) return 1;
     std::string error;
     std::unique_ptr<WindowGame> game = WindowGame::create(options, *window, {}, &error);

@@ -11,7 +11,7 @@ void QulityManager::awake() {
     engine::Application& app = world().app();
     app.setTargetFrameRate(60);
     // Two rules, one outcome: switching off is the same whichever of them (or both) applies.
-    if (app.deviceMemoryMB() < kSmallDeviceMB || app.deviceModel() == kListedModel) switchObjectsOff();
+    if (switchesObjectsOff(app)) switchObjectsOff();
 }
 
 void QulityManager::switchObjectsOff() {

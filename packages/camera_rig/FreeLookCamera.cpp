@@ -1,17 +1,64 @@
 #include "packages/camera_rig/FreeLookCamera.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/world.hpp"
 #include "packages/camera_rig/CameraRig.hpp"
 
 namespace packages {
+namespace {
+
+// The share of the remaining gap that damping closes over dt: the same path at any frame rate.
+float closing(float dt, float damping) {
+    return damping <= 0.0f ? 1.0f : 1.0f - std::exp(-dt / damping);
+}
+
+// b - a in degrees, the short way round.
+float turnBetween(float a, float b) {
+    float d = std::fmod(b - a, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d < -180.0f) d += 360.0f;
+    return d;
+}
+
+}  // namespace
+
+float FreeLookCamera::targetHeading(const engine::Transform* target, float dt) {
+    const float input = CameraRig::inputAxis(xAxis.inputAxisName);
+    xAxis.value += input * xAxis.maxSpeed * dt;
+    if (binding == Binding::World) return xAxis.value;
+    if (input != 0.0f)
+        lean_ = std::clamp(lean_ + input * xAxis.maxSpeed * dt, -leanLimit, leanLimit);
+    else if (recentreSeconds > 0.0f)
+        lean_ -= std::clamp(lean_, -leanLimit * dt / recentreSeconds, leanLimit * dt / recentreSeconds);
+    else
+        lean_ = 0.0f;
+    const glm::vec3 facing = target ? target->forward() : glm::vec3(0, 0, 1);
+    const float facingHeading =
+        std::abs(facing.x) + std::abs(facing.z) > 1e-6f ? glm::degrees(std::atan2(facing.x, facing.z)) : 0.0f;
+    return facingHeading + lean_;
+}
 
 void FreeLookCamera::lateUpdate() {
-    xAxis.value += CameraRig::inputAxis(xAxis.inputAxisName) * xAxis.maxSpeed * world().deltaTime();
-    if (engine::Transform* target = follow.get()) {
-        const glm::quat heading = glm::angleAxis(glm::radians(xAxis.value), glm::vec3(0, 1, 0));
-        transform().setPosition(target->position() + heading * glm::vec3(0.0f, height, -radius));
+    const float dt = world().deltaTime();
+    engine::Transform* target = follow.get();
+    const float wanted = targetHeading(target, dt);
+    if (target) {
+        // A new target (or the first frame) is taken at once; then the camera eases after it.
+        if (placedOn_ != target) {
+            placedOn_ = target;
+            followed_ = target->position();
+            heading_ = wanted;
+        }
+        followed_ += (target->position() - followed_) * closing(dt, followDamping);
+        heading_ = turnBetween(0.0f, heading_ + turnBetween(heading_, wanted) * closing(dt, headingDamping));
+        const glm::quat turn = glm::angleAxis(glm::radians(heading_), glm::vec3(0, 1, 0));
+        transform().setPosition(followed_ + turn * glm::vec3(0.0f, height, -radius));
+    } else {
+        heading_ = wanted;
     }
-    if (engine::Transform* target = lookAt.get()) transform().lookAt(target->position());
+    if (engine::Transform* t = lookAt.get()) transform().lookAt(t->position());
 }
 
 }  // namespace packages

@@ -6,6 +6,7 @@
 
 #include "app/headless/headless.hpp"
 #include "app/window/png_file.hpp"
+#include "tests/app/run_game.hpp"
 #include "tests/support/platform.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -46,6 +47,23 @@ TEST(HeadlessFrames, AFolderThatCannotBeMadeStopsTheRunBeforeItStarts) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("--screenshot-dir"), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.db")) << "no frame ran";
+}
+
+// Where no OpenGL ES 3 can be had (here: Mesa finds no driver), one line says so and the frames are
+// drawn from above as before.
+TEST(HeadlessFrames, WithoutOpenGlOneLineSaysSoAndTheRaceIsDrawnFromAbove) {
+    testing_support::TempDir dir;
+    setenv("LIBGL_DRIVERS_PATH", (dir.path() / "no-drivers").c_str(), 1);
+    const app_testing::Run run = app_testing::runGame(
+        "--autoplay --max-seconds 2 --screenshot " + (dir.path() / "last.png").string(), dir.path());
+    unsetenv("LIBGL_DRIVERS_PATH");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // Said before the run's log starts, on standard error, and nothing else is.
+    const size_t line = run.err.find("no OpenGL ES 3");
+    ASSERT_NE(line, std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("the race is drawn from above", line), std::string::npos);
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "last.png"));
 }
 
 }  // namespace

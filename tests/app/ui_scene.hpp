@@ -64,11 +64,13 @@ struct UiScene {
 };
 
 // Opens a window on SDL's dummy video driver: no display needed, the same pixels every run.
-inline std::unique_ptr<app::Window> openDummyWindow(int width = 960, int height = 540) {
+// threeD: the race in 3D, drawn offscreen through EGL.
+inline std::unique_ptr<app::Window> openDummyWindow(int width = 960, int height = 540, bool threeD = false) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     app::WindowOptions options;
     options.width = width;
     options.height = height;
+    options.threeD = threeD;
     return app::Window::open(options);
 }
 

@@ -45,7 +45,7 @@ std::filesystem::path goldenDir() {
 
 struct Journey : ::testing::Test {
     testing_support::TempDir data;
-    std::unique_ptr<app::Window> window = testing_support::openDummyWindow(480, 270);
+    std::unique_ptr<app::Window> window = testing_support::openDummyWindow(480, 270, true);
     std::unique_ptr<app::WindowGame> game;
     engine::LogCapture quiet;  // the game's log lines stay out of the test's output
 
@@ -313,8 +313,8 @@ TEST_F(Journey, NoKeyOrClickReachesTheStartUnderThePauseScreenAndLosingFocusPaus
     EXPECT_EQ(world().timeScale(), 0.0f);
 }
 
-// Two races from scratch, stepped alike, draw the very same pixels: the course, the horses and their
-// names, the minimap and the race's interface.
+// Two races from scratch, stepped alike, draw the very same pixels: the race in 3D, the rivals' names,
+// the minimap and the race's interface.
 TEST(WindowGame, TwoRunsOfARaceDrawTheSamePixels) {
     std::vector<std::vector<uint8_t>> runs;
     for (int run = 0; run < 2; ++run) {
@@ -326,9 +326,10 @@ TEST(WindowGame, TwoRunsOfARaceDrawTheSamePixels) {
         world.setBuildList(content::buildList(nullptr));
         world.loadSceneNow(content::kRaceScene);
         for (int f = 0; f < 24 * 30; ++f) world.step(kStep);  // into the first bend
-        auto window = app::Window::open({.width = 480, .height = 270, .offscreen = true});
-        ASSERT_TRUE(window);
+        auto window = app::Window::open({.width = 480, .height = 270, .offscreen = true, .threeD = true});
+        ASSERT_TRUE(window && window->gl());
         app::GameView view(window->renderer());
+        ASSERT_TRUE(view.use3d(*window->gl()));
         window->clear();
         view.draw(world, window->pixelBox());
         runs.push_back(window->readPixels());

@@ -1,6 +1,8 @@
 // The camera rig: the input mapper as the rig's input source, the free-look camera and the brain.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "packages/animal_controller/CameraInputMapper.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"
 #include "packages/camera_rig/CameraRig.hpp"
@@ -82,6 +84,72 @@ TEST_F(Rig, TheBrainPutsTheRenderingCameraOnItsLiveCameraOnlyWhileEnabled) {
     horse->transform().setPosition({0, 0, 50});
     w.frames(2);
     EXPECT_NE(brain->transform().position(), cam->transform().position());
+}
+
+// Behind the target: the heading follows the target's facing, the input leans it within its limit and
+// the lean eases back once the input stops; the axis value still takes its input and its writes.
+float headingOfView(const FreeLookCamera& cam, const engine::Transform& target) {
+    const glm::vec3 d = target.position() - cam.transform().position();
+    return glm::degrees(std::atan2(d.x, d.z));
+}
+
+TEST_F(Rig, BehindTheTargetTheViewFollowsItsFacingAndTheInputLeansIt) {
+    cam->binding = FreeLookCamera::Binding::BehindTarget;
+    cam->leanLimit = 15.0f;
+    cam->recentreSeconds = 1.0f;
+    w.frames(1);
+    for (float facing : {0.0f, 60.0f, -120.0f, 170.0f, -170.0f}) {
+        horse->transform().setRotation(glm::angleAxis(glm::radians(facing), glm::vec3(0, 1, 0)));
+        cam->xAxis.value = 3000.0f + facing;  // a position written into the axis turns nothing
+        w.frames(1);
+        EXPECT_NEAR(cam->heading(), facing, 1e-3f);
+        EXPECT_NEAR(headingOfView(*cam, horse->transform()), facing, 1e-3f);
+    }
+    horse->transform().setRotation(glm::quat(1, 0, 0, 0));
+    mapper->horizontal = -0.28f;
+    w.frames(30);  // 0.5 s at 28 degrees a second: 14 degrees
+    EXPECT_NEAR(cam->lean(), -14.0f, 0.5f);
+    EXPECT_NEAR(cam->heading(), -14.0f, 0.5f);
+    w.frames(60);
+    EXPECT_FLOAT_EQ(cam->lean(), -15.0f);  // held at its limit
+    mapper->horizontal = 0.0f;
+    w.frames(30);  // half the recentring time: half the limit back
+    EXPECT_NEAR(cam->lean(), -7.5f, 0.3f);
+    w.frames(60);
+    EXPECT_FLOAT_EQ(cam->lean(), 0.0f);
+    EXPECT_NEAR(glm::distance(cam->transform().position(), horse->transform().position()),
+                glm::length(glm::vec2(cam->radius, cam->height)), 1e-3f);
+}
+
+TEST_F(Rig, DampingEasesAfterTheTargetAlikeAtAnyFrameRate) {
+    cam->binding = FreeLookCamera::Binding::BehindTarget;
+    cam->followDamping = 0.2f;
+    cam->headingDamping = 0.4f;
+    w.frames(1);
+    const glm::vec3 start = cam->transform().position();
+    horse->transform().setPosition({10, 0, 20});
+    horse->transform().setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    w.frames(1);
+    // One frame later the camera has moved only part of the way, the turn less than that.
+    EXPECT_GT(glm::distance(cam->transform().position(), start), 0.1f);
+    EXPECT_GT(cam->heading(), 1.0f);
+    EXPECT_LT(cam->heading(), 10.0f);
+    // After a damping time most of the gap is closed, and a second later all of it.
+    w.seconds(0.4 - 1.0 / 60);
+    EXPECT_NEAR(cam->heading(), 90.0f * (1.0f - std::exp(-1.0f)), 1.0f);
+    w.seconds(4.0);
+    EXPECT_NEAR(cam->heading(), 90.0f, 0.1f);
+
+    // The same path at 30 frames a second as at 60.
+    float at30 = 0, at60 = 0;
+    for (float dt : {1.0f / 30, 1.0f / 60}) {
+        horse->transform().setRotation(glm::quat(1, 0, 0, 0));
+        w.seconds(3.0, dt);
+        horse->transform().setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+        w.seconds(0.3, dt);
+        (dt > 0.02f ? at30 : at60) = cam->heading();
+    }
+    EXPECT_NEAR(at30, at60, 0.5f);
 }
 
 }  // namespace

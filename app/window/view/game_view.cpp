@@ -1,8 +1,13 @@
 #include "app/window/view/game_view.hpp"
 
+#include <cmath>
+
+#include "app/window/render3d/race_renderer.hpp"
+#include "app/window/render3d/turntable.hpp"
 #include "app/window/view/game_pictures.hpp"
 #include "app/window/view/hud_decorations.hpp"
 #include "app/window/view/race_look.hpp"
+#include "engine/log.hpp"
 
 namespace app {
 
@@ -12,10 +17,50 @@ GameView::GameView(SDL_Renderer* renderer, std::filesystem::path fontFile)
     addGamePictures(painter_.pictures());
 }
 
+GameView::~GameView() = default;
+
+bool GameView::use3d(GlContext& gl) {
+    std::string why;
+    renderer3d_ = RaceRenderer::create(gl, raceLook(), why);
+    if (!renderer3d_) {
+        engine::Log::info("view: no 3D (" + why + "): the race is drawn from above");
+        return false;
+    }
+    gl_ = &gl;
+    turntable_ = std::make_unique<Turntable>(*renderer3d_, gl);
+    // The flat horse picture gives way to the turning one; a "horse" image of any other object is
+    // drawn flat by the decoration instead.
+    painter_.pictures().set("horse", {Shape::Horse, {1, 1, 1, 0}});
+    painter_.setDecoration([this](const engine::Object& object, UiPainter& painter) {
+        decorateHud(object, painter);
+        const engine::Image* image = object.getComponent<engine::Image>();
+        if (!image || image->picture != "horse") return;
+        if (const int horse = Turntable::storeHorseOf(object); horse >= 0)
+            turntable_->paint(object, horse, object.world().time(), painter);
+        else
+            painter.fillShape(Shape::Horse, image->rect, image->color);
+    });
+    return true;
+}
+
 void GameView::draw(const engine::World& world, const Letterbox& box, const engine::Control* pressed,
                     const AdOverlay* ads) {
+    bool drawn3d = false;
+    if (renderer3d_) {
+        // The 3D frame fills the reference area of the GL frame, which may be larger than the UI layer.
+        const glm::ivec2 frame = gl_->size();
+        const Letterbox b = letterbox(static_cast<float>(frame.x), static_cast<float>(frame.y));
+        const SDL_Rect area{static_cast<int>(std::lround(b.x)), static_cast<int>(std::lround(b.y)),
+                            static_cast<int>(std::lround(b.width)), static_cast<int>(std::lround(b.height))};
+        drawn3d = renderer3d_->draw(world, area);
+    }
     painter_.useBox(box);
-    raceView_.paint(world, painter_);
+    if (drawn3d) {
+        renderer3d_->paintLabels(painter_);
+        raceView_.paintMinimapOnly(world, painter_);
+    } else {
+        raceView_.paint(world, painter_);
+    }
     painter_.paint(world, box, pressed);
     if (ads) ads->paint(painter_);
 }

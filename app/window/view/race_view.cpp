@@ -322,6 +322,12 @@ bool RaceView::paint(const engine::World& world, UiPainter& painter) {
     return true;
 }
 
+bool RaceView::paintMinimapOnly(const engine::World& world, UiPainter& painter) {
+    if (!course(world)) return false;
+    if (!look_.showMinimap || look_.showMinimap(world)) paintMinimap(painter, horses(world));
+    return true;
+}
+
 void RaceView::paintCourse(UiPainter& painter, const RaceCamera& cam) const {
     const Course& c = course_;
     const auto& pts = c.points;

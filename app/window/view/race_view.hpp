@@ -62,6 +62,8 @@ public:
     // Draws the race into the painter's box (UiPainter::useBox first). False, drawing nothing, when no
     // course layout is active (the menus).
     bool paint(const engine::World& world, UiPainter& painter);
+    // Only the minimap, over a race drawn in 3D; false, drawing nothing, as paint().
+    bool paintMinimapOnly(const engine::World& world, UiPainter& painter);
 
     // The view of this frame: orbiting, following, or looking at the course's start.
     RaceCamera camera(const engine::World& world) const;

@@ -68,6 +68,13 @@ void UiPainter::fillRect(const engine::Rect& r, engine::Color color) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void UiPainter::drawTexture(SDL_Texture* texture, const engine::Rect& r) {
+    if (!clipTo(nullptr)) return;
+    const SDL_Rect to = toPixels(r);
+    SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void UiPainter::outlineRect(const engine::Rect& r, engine::Color color) {
     if (!clipTo(nullptr)) return;
     outline(toPixels(r), sdl(color));

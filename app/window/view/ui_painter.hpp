@@ -46,6 +46,9 @@ public:
     void fillShape(Shape shape, const engine::Rect& r, engine::Color color);
     // A panel with rounded corners; the pieces do not overlap, so a see-through colour stays even.
     void fillRoundedRect(const engine::Rect& r, float radius, engine::Color color);
+    // A picture of the front-end's own (premultiplied colour) stretched over r, clipped to the box.
+    void drawTexture(SDL_Texture* texture, const engine::Rect& r);
+    SDL_Renderer* renderer() const { return renderer_; }
     const Letterbox& box() const { return box_; }
 
     PictureBook& pictures() { return pictures_; }

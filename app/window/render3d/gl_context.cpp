@@ -1,0 +1,158 @@
+#include "app/window/render3d/gl_context.hpp"
+
+#include <epoxy/egl.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace app {
+namespace {
+
+std::string eglError(const char* what) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04x", eglGetError());
+    return std::string(what) + " (EGL error " + code + ")";
+}
+
+}  // namespace
+
+std::unique_ptr<GlContext> GlContext::offscreen(glm::ivec2 size, std::string& why) {
+    std::unique_ptr<GlContext> c(new GlContext());
+    // Where no driver loads, the game's own line says so; Mesa's loader keeps its warnings to itself
+    // unless asked for them.
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
+    const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    if (!extensions || !std::strstr(extensions, "EGL_MESA_platform_surfaceless")) {
+        why = "EGL has no surfaceless platform";
+        return nullptr;
+    }
+    EGLDisplay display =
+        eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) {
+        why = eglError("EGL cannot open its surfaceless display");
+        return nullptr;
+    }
+    c->eglDisplay_ = display;
+    if (!eglBindAPI(EGL_OPENGL_ES_API)) {
+        why = eglError("EGL has no OpenGL ES");
+        return nullptr;
+    }
+    const EGLint want[] = {EGL_SURFACE_TYPE, 0, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    if (!eglChooseConfig(display, want, &config, 1, &found) || found < 1) {
+        why = eglError("EGL has no OpenGL ES 3 configuration");
+        return nullptr;
+    }
+    const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, version);
+    if (context == EGL_NO_CONTEXT) {
+        why = eglError("EGL cannot make an OpenGL ES 3 context");
+        return nullptr;
+    }
+    c->eglContext_ = context;
+    c->makeCurrent();
+    if (!c->makeFramebuffer(size)) {
+        why = "OpenGL ES cannot make an offscreen frame";
+        return nullptr;
+    }
+    return c;
+}
+
+std::unique_ptr<GlContext> GlContext::forWindow(SDL_Window* window, std::string& why) {
+    std::unique_ptr<GlContext> c(new GlContext());
+    c->window_ = window;
+    c->sdlContext_ = SDL_GL_CreateContext(window);
+    if (!c->sdlContext_) {
+        why = std::string("no OpenGL ES 3 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    c->makeCurrent();
+    if (epoxy_gl_version() < 30 || epoxy_is_desktop_gl()) {
+        why = "the window's context is not OpenGL ES 3";
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(0);  // the game's own clock paces the frames
+    return c;
+}
+
+GlContext::~GlContext() {
+    if (framebuffer_) {
+        makeCurrent();
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteRenderbuffers(1, &colour_);
+        glDeleteRenderbuffers(1, &depth_);
+    }
+    if (sdlContext_) SDL_GL_DeleteContext(sdlContext_);
+    if (eglDisplay_) {
+        eglMakeCurrent(eglDisplay_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (eglContext_) eglDestroyContext(eglDisplay_, eglContext_);
+        // The display stays initialised for the process: EGL displays are process-wide, and its driver
+        // stays loaded so that a leak checker can name what the driver keeps.
+    }
+}
+
+void GlContext::makeCurrent() {
+    if (sdlContext_) SDL_GL_MakeCurrent(window_, sdlContext_);
+    if (eglContext_) eglMakeCurrent(eglDisplay_, EGL_NO_SURFACE, EGL_NO_SURFACE, eglContext_);
+}
+
+bool GlContext::makeFramebuffer(glm::ivec2 size) {
+    size_ = size;
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glGenRenderbuffers(1, &colour_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+glm::ivec2 GlContext::size() const {
+    if (!window_) return size_;
+    glm::ivec2 s;
+    SDL_GL_GetDrawableSize(window_, &s.x, &s.y);
+    return s;
+}
+
+void GlContext::bindFrame() {
+    makeCurrent();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    const glm::ivec2 s = size();
+    glViewport(0, 0, s.x, s.y);
+}
+
+std::vector<uint8_t> GlContext::readPixels() {
+    bindFrame();
+    const glm::ivec2 s = size();
+    const size_t w = static_cast<size_t>(s.x), h = static_cast<size_t>(s.y);
+    std::vector<uint8_t> rgba(w * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, s.x, s.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // GL's rows run bottom up.
+    std::vector<uint8_t> rgb(w * h * 3);
+    for (size_t y = 0; y < h; ++y) {
+        const uint8_t* from = &rgba[(h - 1 - y) * w * 4];
+        uint8_t* to = &rgb[y * w * 3];
+        for (size_t x = 0; x < w; ++x) {
+            to[x * 3] = from[x * 4];
+            to[x * 3 + 1] = from[x * 4 + 1];
+            to[x * 3 + 2] = from[x * 4 + 2];
+        }
+    }
+    return rgb;
+}
+
+void GlContext::present() {
+    if (window_)
+        SDL_GL_SwapWindow(window_);
+    else
+        glFinish();  // offscreen, the frame is done when GL has drawn all of it
+}
+
+}  // namespace app

@@ -1,0 +1,136 @@
+#include "app/window/render3d/mesh.hpp"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+namespace app {
+
+void MeshData::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 colour) {
+    const glm::vec3 n = glm::normalize(glm::cross(c - a, b - d) + glm::vec3(0, 1e-6f, 0));
+    const auto base = static_cast<uint32_t>(vertices.size());
+    for (const glm::vec3& p : {a, b, c, d}) vertices.push_back({p, n, colour});
+    for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + k);
+}
+
+void MeshData::triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 colour) {
+    const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a) + glm::vec3(0, 1e-6f, 0));
+    const auto base = static_cast<uint32_t>(vertices.size());
+    for (const glm::vec3& p : {a, b, c}) vertices.push_back({p, n, colour});
+    for (uint32_t k : {0u, 1u, 2u}) indices.push_back(base + k);
+}
+
+void MeshData::box(const glm::mat4& transform, glm::vec4 colour) {
+    taperedBox(transform, 1.0f, colour);
+}
+
+void MeshData::taperedBox(const glm::mat4& transform, float topScale, glm::vec4 colour) {
+    glm::vec3 c[8];
+    for (int k = 0; k < 8; ++k) {
+        const float y = (k & 2) ? 0.5f : -0.5f;
+        const float s = y > 0 ? topScale : 1.0f;
+        const glm::vec3 p((k & 1) ? 0.5f * s : -0.5f * s, y, (k & 4) ? 0.5f * s : -0.5f * s);
+        c[k] = glm::vec3(transform * glm::vec4(p, 1.0f));
+    }
+    // Corners by bits: 1 = +x, 2 = +y, 4 = +z. Each face's normal comes out of the winding; the view
+    // draws both sides, so only the normal's direction matters.
+    auto face = [&](int a, int b, int cc, int d) {
+        const glm::vec3 centre = (c[0] + c[1] + c[2] + c[3] + c[4] + c[5] + c[6] + c[7]) / 8.0f;
+        const glm::vec3 mid = (c[a] + c[b] + c[cc] + c[d]) / 4.0f;
+        glm::vec3 n = glm::cross(c[cc] - c[a], c[d] - c[b]);
+        if (glm::dot(n, mid - centre) < 0) n = -n;
+        const float len = glm::length(n);
+        n = len > 1e-8f ? n / len : glm::vec3(0, 1, 0);
+        const auto base = static_cast<uint32_t>(vertices.size());
+        for (int k : {a, b, cc, d}) vertices.push_back({c[k], n, colour});
+        for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + k);
+    };
+    face(0, 1, 3, 2);  // -z
+    face(4, 5, 7, 6);  // +z
+    face(0, 4, 6, 2);  // -x
+    face(1, 5, 7, 3);  // +x
+    face(0, 1, 5, 4);  // -y
+    face(2, 3, 7, 6);  // +y
+}
+
+void MeshData::cone(glm::vec3 base, float radius, float height, int sides, glm::vec4 colour) {
+    const glm::vec3 tip = base + glm::vec3(0, height, 0);
+    for (int k = 0; k < sides; ++k) {
+        const float a0 = 2 * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(sides);
+        const float a1 =
+            2 * std::numbers::pi_v<float> * static_cast<float>(k + 1) / static_cast<float>(sides);
+        const glm::vec3 p0 = base + glm::vec3(std::sin(a0), 0, std::cos(a0)) * radius;
+        const glm::vec3 p1 = base + glm::vec3(std::sin(a1), 0, std::cos(a1)) * radius;
+        triangle(p0, p1, tip, colour);
+        glm::vec3& n = vertices[vertices.size() - 1].normal;
+        if (n.y < 0) {
+            for (size_t v = vertices.size() - 3; v < vertices.size(); ++v) vertices[v].normal *= -1.0f;
+        }
+    }
+}
+
+void MeshData::blob(glm::vec3 centre, float radiusX, float radiusZ, glm::vec4 colour, int sides) {
+    const auto base = static_cast<uint32_t>(vertices.size());
+    vertices.push_back({centre, {0, 1, 0}, colour});
+    for (int k = 0; k < sides; ++k) {
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(sides);
+        vertices.push_back({centre + glm::vec3(std::sin(a) * radiusX, 0, std::cos(a) * radiusZ),
+                            {0, 1, 0},
+                            {colour.r, colour.g, colour.b, 0.0f}});
+    }
+    for (int k = 0; k < sides; ++k) {
+        indices.push_back(base);
+        indices.push_back(base + 1 + static_cast<uint32_t>(k));
+        indices.push_back(base + 1 + static_cast<uint32_t>((k + 1) % sides));
+    }
+}
+
+void MeshData::append(const MeshData& other) {
+    const auto base = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    for (uint32_t i : other.indices) indices.push_back(base + i);
+}
+
+GpuMesh::~GpuMesh() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+}
+
+void GpuMesh::upload(const MeshData& data) {
+    if (!vao_) {
+        glGenVertexArrays(1, &vao_);
+        glGenBuffers(1, &vbo_);
+        glGenBuffers(1, &ibo_);
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, colour)));
+    glBindVertexArray(0);
+    count_ = static_cast<int>(data.indices.size());
+}
+
+void GpuMesh::draw() const {
+    if (!count_) return;
+    glBindVertexArray(vao_);
+    glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}
+
+}  // namespace app

@@ -1,0 +1,346 @@
+#include "app/window/render3d/race_renderer.hpp"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/window/render3d/horse_looks.hpp"
+#include "app/window/render3d/shaders.hpp"
+#include "game/ads/QulityManager.hpp"
+#include "packages/animal_controller/HorseLocomotion.hpp"
+#include "packages/camera_rig/CameraBrain.hpp"
+#include "packages/orbit_camera/OrbitCamera.hpp"
+#include "packages/race_positions/RacePositionTracker.hpp"
+
+namespace app {
+namespace {
+
+const glm::vec3 kHorizon{0.80f, 0.86f, 0.90f};
+const glm::vec3 kZenith{0.30f, 0.52f, 0.86f};
+const glm::vec3 kToSun = glm::normalize(glm::vec3(0.45f, 0.8f, -0.35f));
+const glm::vec2 kFog{60.0f, 330.0f};
+constexpr float kNear = 0.3f, kFar = 700.0f;
+const glm::vec4 kGate{0.86f, 0.16f, 0.14f, 1};
+const glm::vec4 kMarker{1.0f, 0.86f, 0.05f, 1};
+const glm::vec4 kShadow{0.05f, 0.08f, 0.03f, 0.55f};
+constexpr float kLabelHeight = 3.4f;  // world units above a horse's feet
+constexpr float kLabelSize = 28.0f;   // reference pixels
+// While the win view circles the winner, the winner is framed right of the score card that covers the
+// middle of the screen: the view's centre moves this far right, in clip space (-1..1).
+constexpr float kOrbitFraming = 0.7f;
+
+const packages::CoursePath* activePath(const engine::World& world) {
+    for (const packages::CoursePath* path : world.findObjectsOfType<packages::CoursePath>())
+        if (path->waypoints.size() >= 2) return path;
+    return nullptr;
+}
+
+// The course's layout index from its object's name ("Level 3"), to seed its scenery.
+unsigned layoutSeed(const packages::CoursePath& path) {
+    unsigned seed = 0;
+    for (char c : path.object().name()) seed = seed * 31u + static_cast<unsigned char>(c);
+    return seed;
+}
+
+// The rendering camera's view: the engine's axes (+x right, +y up, +z ahead) onto GL's eye space,
+// which looks down -z.
+glm::mat4 viewOf(glm::vec3 e, glm::vec3 r, glm::vec3 u, glm::vec3 f) {
+    glm::mat4 v(1.0f);
+    for (int k = 0; k < 3; ++k) {
+        v[k][0] = r[k];
+        v[k][1] = u[k];
+        v[k][2] = -f[k];
+    }
+    v[3] = glm::vec4(-glm::dot(r, e), -glm::dot(u, e), glm::dot(f, e), 1.0f);
+    return v;
+}
+
+glm::mat4 placeOf(glm::vec3 at, glm::vec3 forward) {
+    const float yaw = std::atan2(forward.x, forward.z);
+    return glm::rotate(glm::translate(glm::mat4(1.0f), at), yaw, glm::vec3(0, 1, 0));
+}
+
+void addFigure(MeshData& into, const std::vector<HorsePart>& parts, const glm::mat4& place) {
+    for (const HorsePart& p : parts) into.taperedBox(place * p.transform, p.taper, glm::vec4(p.colour, 1.0f));
+}
+
+}  // namespace
+
+RenderQuality deviceQuality(const engine::Application& app) {
+    RenderQuality q;
+    if (game::QulityManager::switchesObjectsOff(app)) {
+        q.shadows = false;
+        q.scenery = 0.3f;
+    }
+    const int limit = app.textureLimit();
+    q.resolution = limit >= 3 ? 0.5f : limit == 2 ? 0.75f : 1.0f;
+    return q;
+}
+
+std::unique_ptr<RaceRenderer> RaceRenderer::create(GlContext& gl, RaceLook look, std::string& why) {
+    gl.makeCurrent();
+    std::unique_ptr<RaceRenderer> r(new RaceRenderer(gl, std::move(look)));
+    if (!r->lit_.build(shaders::kLitVertex, shaders::kLitFragment, why) ||
+        !r->sky_.build(shaders::kSkyVertex, shaders::kSkyFragment, why))
+        return nullptr;
+    r->uModel_ = r->lit_.uniform("uModel");
+    r->uNormal_ = r->lit_.uniform("uNormalMatrix");
+    r->uViewProjection_ = r->lit_.uniform("uViewProjection");
+    r->uTint_ = r->lit_.uniform("uTint");
+    r->uLit_ = r->lit_.uniform("uLit");
+    r->uToSun_ = r->lit_.uniform("uToSun");
+    r->uEye_ = r->lit_.uniform("uEye");
+    r->uFogColour_ = r->lit_.uniform("uFogColour");
+    r->uFog_ = r->lit_.uniform("uFog");
+    r->uInverse_ = r->sky_.uniform("uInverseViewProjection");
+    r->uHorizon_ = r->sky_.uniform("uHorizon");
+    r->uZenith_ = r->sky_.uniform("uZenith");
+    return r;
+}
+
+RaceRenderer::~RaceRenderer() {
+    gl_.makeCurrent();
+    if (lowFrame_) {
+        glDeleteFramebuffers(1, &lowFrame_);
+        glDeleteRenderbuffers(1, &lowColour_);
+        glDeleteRenderbuffers(1, &lowDepth_);
+    }
+}
+
+void RaceRenderer::setQuality(const RenderQuality& quality) {
+    fixedQuality_ = true;
+    applyQuality(quality);
+}
+
+void RaceRenderer::applyQuality(const RenderQuality& quality) {
+    quality_ = quality;
+    quality_.resolution = std::clamp(quality.resolution, 0.1f, 1.0f);
+}
+
+void RaceRenderer::bindLowResolution(glm::ivec2 size) {
+    if (!lowFrame_) {
+        glGenFramebuffers(1, &lowFrame_);
+        glGenRenderbuffers(1, &lowColour_);
+        glGenRenderbuffers(1, &lowDepth_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, lowFrame_);
+    if (size != lowSize_) {
+        lowSize_ = size;
+        glBindRenderbuffer(GL_RENDERBUFFER, lowColour_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, lowColour_);
+        glBindRenderbuffer(GL_RENDERBUFFER, lowDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, lowDepth_);
+    }
+    glViewport(0, 0, size.x, size.y);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void RaceRenderer::useCourse(const packages::CoursePath& path) {
+    if (course_.get() == &path && courseScenery_ == quality_.scenery) return;
+    course_ = &path;
+    courseScenery_ = quality_.scenery;
+    const CourseMeshes meshes = buildCourse(path, look_, layoutSeed(path), quality_.scenery);
+    ground_.upload(meshes.ground);
+    solids_.upload(meshes.solids);
+    gateFrame_.upload(meshes.gateFrame);
+}
+
+void RaceRenderer::beginLit(const glm::mat4& viewProjection, glm::vec3 eye) {
+    lit_.use();
+    lit_.set(uViewProjection_, viewProjection);
+    lit_.set(uModel_, glm::mat4(1.0f));
+    lit_.set(uNormal_, glm::mat3(1.0f));
+    lit_.set(uTint_, glm::vec4(1.0f));
+    lit_.set(uToSun_, kToSun);
+    lit_.set(uEye_, eye);
+    lit_.set(uFogColour_, kHorizon);
+    lit_.set(uFog_, kFog);
+    lit_.set(uLit_, 1.0f);
+}
+
+void RaceRenderer::drawMesh(const GpuMesh& mesh, bool lit) {
+    lit_.set(uLit_, lit ? 1.0f : 0.0f);
+    mesh.draw();
+}
+
+void RaceRenderer::drawSky(const glm::mat4& viewProjection) {
+    sky_.use();
+    sky_.set(uInverse_, glm::inverse(viewProjection));
+    sky_.set(uHorizon_, kHorizon);
+    sky_.set(uZenith_, kZenith);
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+// Each swinging part turns about its hinge at the band's edge by its own turn about the vertical.
+void RaceRenderer::addGates(const engine::World& world, MeshData& into) const {
+    const engine::Object* gates = look_.gates ? look_.gates(world) : nullptr;
+    const packages::CoursePath* path = course_.get();
+    if (!gates || !gates->activeInHierarchy() || !path) return;
+    const float d = look_.gateDistance, hw = look_.courseHalfWidth;
+    const glm::vec3 centre = path->pointAt(d), side = path->sideAt(d), ahead = path->directionAt(d);
+    for (int k = 0; k < std::min(2, gates->childCount()); ++k) {
+        const engine::Object* part = gates->child(k);
+        if (!part || !part->activeInHierarchy()) continue;
+        const float hinge = k == 0 ? -1.0f : 1.0f;
+        const glm::vec3 local = part->transform().localRotation() * glm::vec3(-hinge, 0.0f, 0.0f);
+        const glm::vec3 dir = side * local.x + ahead * local.z;
+        const glm::vec3 from = centre + side * (hinge * hw);
+        into.box(
+            glm::scale(placeOf(from + dir * (hw * 0.5f) + glm::vec3(0, 1.0f, 0), glm::cross(dir, {0, 1, 0})),
+                       {0.16f, 1.5f, hw}),
+            kGate);
+    }
+}
+
+void RaceRenderer::addHorses(const engine::World& world, MeshData& into, MeshData& blobs) {
+    labels_.clear();
+    for (const packages::HorseLocomotion* h : world.findObjectsOfType<packages::HorseLocomotion>()) {
+        const engine::Object& o = h->object();
+        // The racer object is where the horse is: the player's hangs below its steering rotator.
+        const auto* tracker = o.getComponentInChildren<packages::RacePositionTracker>();
+        const engine::Transform& at = tracker ? tracker->transform() : o.transform();
+        const bool player = tracker && tracker->isPlayer;
+        glm::vec3 feet = at.position();
+        feet.y = o.transform().position().y;
+        const glm::vec3 forward = o.transform().forward();
+        const glm::mat4 place = placeOf(feet, forward);
+        const bool galloping = h->running();
+        addFigure(into, horseFigure(horseLookOf(o, player), gallopPhase(h->distance()), galloping), place);
+        if (player) {  // a marker turning over the player's jockey
+            const glm::mat4 m =
+                glm::rotate(glm::translate(place, {0, 3.6f, 0}), glm::radians(180.0f), {1, 0, 0});
+            into.taperedBox(glm::scale(m, {0.5f, 0.6f, 0.5f}), 0.02f, kMarker);
+        } else {
+            labels_.push_back({feet + glm::vec3(0, kLabelHeight, 0), look_.name ? look_.name(o) : o.name()});
+        }
+        if (quality_.shadows) {
+            const glm::vec3 ahead =
+                glm::normalize(glm::vec3(forward.x, 0, forward.z) + glm::vec3(0, 0, 1e-6f));
+            MeshData b;
+            b.blob({0, 0, 0}, 0.75f, 1.6f, kShadow);
+            const glm::mat4 m = placeOf(feet + ahead * 0.1f + glm::vec3(0, 0.05f, 0), ahead);
+            for (Vertex& v : b.vertices) v.position = glm::vec3(m * glm::vec4(v.position, 1.0f));
+            blobs.append(b);
+        }
+    }
+}
+
+bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
+    gl_.bindFrame();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    area_ = area;
+    const packages::CoursePath* path = activePath(world);
+    const packages::CameraBrain* brain = world.findObjectOfType<packages::CameraBrain>();
+    if (!path || !brain || area.w <= 0 || area.h <= 0) return false;
+    if (!fixedQuality_) applyQuality(deviceQuality(world.app()));
+    useCourse(*path);
+
+    const glm::ivec2 frame = gl_.size();
+    const SDL_Rect target{area.x, frame.y - area.y - area.h, area.w, area.h};  // GL's rows run bottom up
+    const bool low = quality_.resolution < 1.0f;
+    const glm::ivec2 lowSize =
+        glm::max(glm::ivec2(glm::vec2(area.w, area.h) * quality_.resolution), glm::ivec2(1));
+    if (low)
+        bindLowResolution(lowSize);
+    else
+        glViewport(target.x, target.y, target.w, target.h);
+    const engine::Transform& camera = brain->transform();
+    const glm::mat4 projection = glm::perspective(
+        glm::radians(kFieldOfView), static_cast<float>(area.w) / static_cast<float>(area.h), kNear, kFar);
+    const auto* orbit = brain->object().getComponent<packages::OrbitCamera>();
+    const bool circling = orbit && orbit->isActiveAndEnabled();
+    const glm::mat4 framing = glm::translate(glm::mat4(1.0f), {circling ? kOrbitFraming : 0.0f, 0, 0});
+    viewProjection_ =
+        framing * projection * viewOf(camera.position(), camera.right(), camera.up(), camera.forward());
+
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Near to far, the sky last where nothing covers it: the depth test spares the software rasteriser
+    // the shading of hidden pixels.
+    beginLit(viewProjection_, camera.position());
+    MeshData moving, blobs;
+    addGates(world, moving);
+    addHorses(world, moving, blobs);
+    moving_.upload(moving);
+    drawMesh(moving_);
+    const engine::Object* gates = look_.gates ? look_.gates(world) : nullptr;
+    if (gates && gates->activeInHierarchy()) drawMesh(gateFrame_);
+    drawMesh(solids_);
+    drawMesh(ground_);
+    if (!blobs.indices.empty()) {
+        blobs_.upload(blobs);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        drawMesh(blobs_, false);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    drawSky(viewProjection_);
+    glBindVertexArray(0);
+    if (low) {
+        gl_.bindFrame();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, lowFrame_);
+        glBlitFramebuffer(0, 0, lowSize.x, lowSize.y, target.x, target.y, target.x + target.w,
+                          target.y + target.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        gl_.bindFrame();
+    }
+    return true;
+}
+
+glm::vec3 RaceRenderer::toReference(glm::vec3 world) const {
+    const glm::vec4 clip = viewProjection_ * glm::vec4(world, 1.0f);
+    if (clip.w <= 1e-5f) return {0, 0, -1};
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {(ndc.x * 0.5f + 0.5f) * engine::kReferenceWidth, (0.5f - ndc.y * 0.5f) * engine::kReferenceHeight,
+            clip.w};
+}
+
+void RaceRenderer::paintLabels(UiPainter& painter) const {
+    for (const Label& label : labels_) {
+        const glm::vec3 p = toReference(label.at);
+        if (p.z <= 0 || p.z > 90.0f) continue;  // behind the camera, or too far to read
+        const glm::vec2 size = painter.textSize(label.name, kLabelSize) + glm::vec2(6, 0);
+        const engine::Rect r{p.x - size.x / 2, p.y - size.y, size.x, size.y};
+        painter.drawText(label.name, {r.x + 2, r.y + 2, r.width, r.height}, kLabelSize, {0, 0, 0, 0.7f});
+        painter.drawText(label.name, r, kLabelSize, engine::Color::white());
+    }
+}
+
+void RaceRenderer::drawHorseAlone(const HorseLook& look, float phase, bool galloping, glm::vec3 eye,
+                                  float turnDegrees, glm::ivec2 frame) {
+    glViewport(0, 0, frame.x, frame.y);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const glm::vec3 centre(0, 1.3f, 0);
+    const glm::vec3 f = glm::normalize(centre - eye);
+    const glm::vec3 r = glm::normalize(glm::cross(glm::vec3(0, 1, 0), f));
+    const glm::mat4 view = viewOf(eye, r, glm::cross(f, r), f);
+    const glm::mat4 vp =
+        glm::perspective(glm::radians(kFieldOfView),
+                         static_cast<float>(frame.x) / static_cast<float>(frame.y), kNear, kFar) *
+        view;
+    beginLit(vp, eye);
+    lit_.set(uFog_, glm::vec2(1e4f, 2e4f));
+    MeshData figure;
+    addFigure(figure, horseFigure(look, phase, galloping),
+              glm::rotate(glm::mat4(1.0f), glm::radians(turnDegrees), glm::vec3(0, 1, 0)));
+    moving_.upload(figure);
+    drawMesh(moving_);
+    glBindVertexArray(0);
+}
+
+}  // namespace app

@@ -1,0 +1,93 @@
+#pragma once
+// The race drawn in 3D from the models: the course of the active layout (see course_scene.hpp), the
+// start gates with their swinging parts, every horse galloping as far as it has run, its shadow blob,
+// the player's marker, under a sky with fog toward the horizon, seen from the scene's rendering camera
+// (the camera brain's object, which the free-look camera or the win view's orbit camera moves). It
+// reads the models and decides nothing; the names over the rivals are painted by the UI painter.
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/window/render3d/course_scene.hpp"
+#include "app/window/render3d/gl_context.hpp"
+#include "app/window/render3d/gl_program.hpp"
+#include "app/window/render3d/horse_model.hpp"
+#include "app/window/render3d/mesh.hpp"
+#include "app/window/view/race_view.hpp"
+#include "app/window/view/ui_painter.hpp"
+#include "engine/ref.hpp"
+#include "engine/world.hpp"
+
+namespace app {
+
+// What the device affords the 3D view.
+struct RenderQuality {
+    bool shadows = true;      // the horses' shadow blobs
+    float scenery = 1.0f;     // the share of trees and hedges (the grandstand from 0.5 on)
+    float resolution = 1.0f;  // of the 3D frame against the window's
+};
+
+class RaceRenderer {
+public:
+    static constexpr float kFieldOfView = 42.0f;  // degrees, vertical: a landscape phone's view
+
+    // nullptr, with why, when the shaders do not build.
+    static std::unique_ptr<RaceRenderer> create(GlContext& gl, RaceLook look, std::string& why);
+    ~RaceRenderer();
+
+    // Fixes the quality from now on; until then each frame takes deviceQuality() of its world.
+    void setQuality(const RenderQuality& quality);
+    const RenderQuality& quality() const { return quality_; }
+
+    // Clears the whole frame and, while a course layout is active, draws the race into area (frame
+    // pixels, top left origin). False when no layout is active.
+    bool draw(const engine::World& world, const SDL_Rect& area);
+    // The rivals' names over their heads, in the painter's box: after draw().
+    void paintLabels(UiPainter& painter) const;
+
+    // A world point in reference pixels as the last frame saw it; z < 0 behind the camera.
+    glm::vec3 toReference(glm::vec3 world) const;
+
+    // Draws one horse alone at the origin, turned by turnDegrees and seen from `eye`, over a clear
+    // background into the bound frame of that size (the menus' turntable; tests).
+    void drawHorseAlone(const HorseLook& look, float phase, bool galloping, glm::vec3 eye, float turnDegrees,
+                        glm::ivec2 frameSize);
+
+private:
+    explicit RaceRenderer(GlContext& gl, RaceLook look) : gl_(gl), look_(std::move(look)) {}
+    struct Label {
+        glm::vec3 at;
+        std::string name;
+    };
+    void useCourse(const packages::CoursePath& path);
+    void beginLit(const glm::mat4& viewProjection, glm::vec3 eye);
+    void drawMesh(const GpuMesh& mesh, bool lit = true);
+    void drawSky(const glm::mat4& viewProjection);
+    void addGates(const engine::World& world, MeshData& into) const;
+    void addHorses(const engine::World& world, MeshData& into, MeshData& blobs);
+
+    GlContext& gl_;
+    RaceLook look_;
+    void applyQuality(const RenderQuality& quality);
+    void bindLowResolution(glm::ivec2 size);  // the smaller frame the race is drawn into, then blown up
+
+    RenderQuality quality_;
+    bool fixedQuality_ = false;
+    unsigned lowFrame_ = 0, lowColour_ = 0, lowDepth_ = 0;
+    glm::ivec2 lowSize_{0};
+    GlProgram lit_, sky_;
+    GpuMesh ground_, solids_, gateFrame_;  // the course's, made once a layout
+    GpuMesh moving_, blobs_;               // the horses and gates, made every frame
+    engine::Ref<const packages::CoursePath> course_;
+    float courseScenery_ = -1.0f;
+    glm::mat4 viewProjection_{1.0f};
+    SDL_Rect area_{};
+    std::vector<Label> labels_;
+    int uModel_ = -1, uNormal_ = -1, uViewProjection_ = -1, uTint_ = -1, uLit_ = -1, uToSun_ = -1, uEye_ = -1,
+        uFogColour_ = -1, uFog_ = -1, uInverse_ = -1, uHorizon_ = -1, uZenith_ = -1;
+};
+
+}  // namespace app

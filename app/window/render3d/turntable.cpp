@@ -1,0 +1,94 @@
+#include "app/window/render3d/turntable.hpp"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "app/window/render3d/horse_looks.hpp"
+#include "engine/ui.hpp"
+
+namespace app {
+namespace {
+
+constexpr std::string_view kImageNames[] = {"Menu horse ", "Store horse "};
+const glm::vec3 kEye{4.0f, 2.1f, 1.3f};  // ahead and to the side, a little above the back
+
+}  // namespace
+
+Turntable::~Turntable() {
+    gl_.makeCurrent();
+    if (frame_) {
+        glDeleteFramebuffers(1, &frame_);
+        glDeleteRenderbuffers(1, &colour_);
+        glDeleteRenderbuffers(1, &depth_);
+    }
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+int Turntable::storeHorseOf(const engine::Object& object) {
+    const std::string_view name = object.name();
+    for (std::string_view prefix : kImageNames)
+        if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix) {
+            int k = 0;
+            for (char c : name.substr(prefix.size())) {
+                if (c < '0' || c > '9') return -1;
+                k = k * 10 + (c - '0');
+            }
+            return k;
+        }
+    return -1;
+}
+
+void Turntable::makeTarget(glm::ivec2 size, SDL_Renderer* renderer) {
+    if (!frame_) {
+        glGenFramebuffers(1, &frame_);
+        glGenRenderbuffers(1, &colour_);
+        glGenRenderbuffers(1, &depth_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
+    if (size == size_ && renderer == textureOwner_) return;
+    size_ = size;
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y);
+    textureOwner_ = renderer;
+    if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+}
+
+void Turntable::paint(const engine::Object& image, int horse, double seconds, UiPainter& painter) {
+    const engine::Image* picture = image.getComponent<engine::Image>();
+    if (!picture) return;
+    const engine::Rect r = picture->rect;
+    const float scale = painter.box().scale;
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::vec2(r.width, r.height) * scale), glm::ivec2(1));
+    gl_.makeCurrent();
+    makeTarget(size, painter.renderer());
+    if (!texture_) return;
+    const float turn = std::fmod(static_cast<float>(seconds) * kDegreesPerSecond, 360.0f);
+    renderer_.drawHorseAlone(storeHorseLook(horse), 0.0f, false, kEye, turn, size);
+    pixels_.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // GL's rows run bottom up; the texture's top down.
+    void* to = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &to, &pitch) != 0) return;
+    const size_t row = static_cast<size_t>(size.x) * 4;
+    for (int y = 0; y < size.y; ++y)
+        std::memcpy(static_cast<uint8_t*>(to) + static_cast<size_t>(y) * static_cast<size_t>(pitch),
+                    &pixels_[static_cast<size_t>(size.y - 1 - y) * row], row);
+    SDL_UnlockTexture(texture_);
+    painter.drawTexture(texture_, r);
+}
+
+}  // namespace app

@@ -1,0 +1,209 @@
+// The race in 3D, drawn offscreen through EGL from the real race scene ridden by the built-in player:
+// the camera keeps the player's horse in the middle of the frame, the horses stand still at the gates
+// and gallop once released, and the win view circles the winner. The player's jockey and marker are
+// the only yellow in the frame before the final stretch, so they show where the player's horse is.
+#include "app/window/render3d/race_renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/common/ui_actions.hpp"
+#include "app/headless/autoplayer.hpp"
+#include "app/window/render3d/horse_looks.hpp"
+#include "app/window/render3d/turntable.hpp"
+#include "app/window/view/game_view.hpp"
+#include "app/window/window.hpp"
+#include "content/game_content.hpp"
+#include "engine/log.hpp"
+#include "engine/settings_store.hpp"
+#include "game/race/StartRace.hpp"
+#include "packages/camera_rig/CameraBrain.hpp"
+#include "packages/orbit_camera/OrbitCamera.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+constexpr int kWidth = 480, kHeight = 270;
+
+struct Yellow {
+    glm::vec2 centre{0.0f};  // as a share of the frame's width and height
+    int pixels = 0;
+};
+
+Yellow yellowIn(const std::vector<uint8_t>& rgb) {
+    Yellow y;
+    glm::dvec2 sum(0.0);
+    for (int py = 0; py < kHeight; ++py)
+        for (int px = 0; px < kWidth; ++px) {
+            const uint8_t* p = &rgb[static_cast<size_t>(py * kWidth + px) * 3];
+            if (p[0] > 140 && p[1] > 0.8 * p[0] && p[2] < 0.35 * p[0]) {
+                sum += glm::dvec2(px, py);
+                ++y.pixels;
+            }
+        }
+    if (y.pixels) y.centre = glm::vec2(sum / double(y.pixels)) / glm::vec2(kWidth, kHeight);
+    return y;
+}
+
+size_t differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    size_t n = 0;
+    for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3)
+        n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+    return n;
+}
+
+struct Race3d : ::testing::Test {
+    engine::LogCapture quiet;
+    testing_support::TestWorld w{1};
+    app::AutoPlayer player{1};
+    std::unique_ptr<app::Window> window =
+        app::Window::open({.width = kWidth, .height = kHeight, .offscreen = true, .threeD = true});
+    std::unique_ptr<app::GameView> view;
+
+    void SetUp() override {
+        ASSERT_TRUE(window && window->gl()) << "no OpenGL ES 3 offscreen";
+        view = std::make_unique<app::GameView>(window->renderer());
+        ASSERT_TRUE(view->use3d(*window->gl()));
+        w->setBuildList(content::buildList(nullptr));
+        w->loadSceneNow(content::kRaceScene);
+    }
+    app::RaceRenderer& renderer() { return *view->renderer3d(); }
+    std::vector<uint8_t> frame() {
+        EXPECT_TRUE(renderer().draw(*w, {0, 0, kWidth, kHeight}));
+        return window->gl()->readPixels();
+    }
+    void ride(double seconds, bool play = true) {
+        for (double t = 0; t < seconds; t += testing_support::kFrame) {
+            if (play) player.beforeFrame(*w);
+            w.frames(1);
+        }
+    }
+    bool released() {
+        const game::StartRace* start = game::StartRace::instance.get();
+        return start && start->startTimer;
+    }
+    float cameraHeading() {
+        const glm::vec3 f = w->findObjectOfType<packages::CameraBrain>()->transform().forward();
+        return glm::degrees(std::atan2(f.x, f.z));
+    }
+};
+
+TEST_F(Race3d, ThePlayersHorseIsNearTheMiddleWhileTheCameraFollows) {
+    for (int k = 0; k < 60 * 10 && !released(); ++k) ride(testing_support::kFrame);
+    ASSERT_TRUE(released());
+    for (int moment = 0; moment < 4; ++moment) {
+        ride(5.0);
+        const Yellow y = yellowIn(frame());
+        ASSERT_GT(y.pixels, 60) << "no player's jockey in the frame at " << w->time() << " s";
+        EXPECT_NEAR(y.centre.x, 0.5f, 0.08f) << "at " << w->time() << " s";
+        EXPECT_NEAR(y.centre.y, 0.5f, 0.2f) << "at " << w->time() << " s";
+    }
+}
+
+TEST_F(Race3d, TheFieldStandsStillAtTheGates) {
+    ride(1.0, false);  // nobody taps: the horses wait in their gates
+    ASSERT_FALSE(released());
+    const auto before = frame();
+    ride(0.5, false);
+    ASSERT_FALSE(released());
+    EXPECT_EQ(differing(before, frame()), 0u);
+}
+
+TEST_F(Race3d, ShadowsDarkenTheGroundUnderTheHorsesUnlessSwitchedOff) {
+    ride(1.0, false);
+    renderer().setQuality({.shadows = true});
+    const auto with = frame();
+    renderer().setQuality({.shadows = false});
+    const auto without = frame();
+    size_t darker = 0, lighter = 0;
+    for (size_t i = 0; i + 2 < with.size(); i += 3) {
+        const int a = with[i] + with[i + 1] + with[i + 2], b = without[i] + without[i + 1] + without[i + 2];
+        darker += a + 30 < b;
+        lighter += a > b;
+    }
+    EXPECT_GT(darker, 1000u);
+    EXPECT_EQ(lighter, 0u) << "the shadows only darken";
+}
+
+TEST_F(Race3d, AGallopingHorsesPixelsChangeWithItsPhaseAndRepeatEachStride) {
+    const app::HorseLook look = app::storeHorseLook(2);
+    const glm::vec3 eye(6.0f, 2.0f, 0.0f);  // from the side
+    auto drawn = [&](float distance, bool galloping) {
+        window->gl()->bindFrame();
+        renderer().drawHorseAlone(look, app::gallopPhase(distance), galloping, eye, 0.0f, {kWidth, kHeight});
+        return window->gl()->readPixels();
+    };
+    const auto start = drawn(0.0f, true);
+    const float quarter = app::kStrideLength / 4;
+    EXPECT_GT(differing(start, drawn(quarter, true)), 300u);
+    EXPECT_GT(differing(drawn(quarter, true), drawn(2 * quarter, true)), 300u);
+    EXPECT_EQ(differing(start, drawn(app::kStrideLength, true)), 0u) << "a stride later the same pose";
+    EXPECT_EQ(differing(drawn(0.0f, false), drawn(quarter, false)), 0u) << "standing, whatever it ran";
+    EXPECT_GT(differing(drawn(0.0f, false), start), 300u);
+}
+
+TEST_F(Race3d, TheWinnersViewCirclesThePlayersHorse) {
+    const engine::Object* scoreCard = app::findAny(*w, "ScoreCard_Canvas");
+    for (int k = 0; k < 60 * 120 && !app::isShown(*scoreCard); ++k) ride(testing_support::kFrame);
+    ASSERT_TRUE(app::isShown(*scoreCard));
+    ride(0.5);
+    const packages::OrbitCamera* orbit = packages::OrbitCamera::instance.get();
+    ASSERT_TRUE(orbit && orbit->isActiveAndEnabled());
+    const float heading = cameraHeading();
+    const auto first = frame();
+    ride(1.0);
+    const auto later = frame();
+    float turned = cameraHeading() - heading;
+    if (turned < -180) turned += 360;
+    // The horse runs on past the line while the camera circles it, which adds to or takes from the turn.
+    EXPECT_NEAR(std::abs(turned), orbit->speed, 0.2f * orbit->speed) << "degrees a second";
+    EXPECT_GT(differing(first, later), size_t(kWidth * kHeight / 5));
+    // The winner stays framed right of the middle, where the score card leaves room.
+    for (const auto& f : {first, later}) {
+        const Yellow y = yellowIn(f);
+        ASSERT_GT(y.pixels, 30);
+        EXPECT_GT(y.centre.x, 0.7f);
+    }
+}
+
+// The main menu's horse turns in 3D in its store coat where the flat picture stood.
+TEST(Turntable, TheMenusHorseTurnsInItsCoat) {
+    engine::LogCapture quiet;
+    testing_support::TestWorld w(1);
+    auto window = app::Window::open({.width = kWidth, .height = kHeight, .offscreen = true, .threeD = true});
+    ASSERT_TRUE(window && window->gl());
+    app::GameView view(window->renderer());
+    ASSERT_TRUE(view.use3d(*window->gl()));
+    w->setBuildList(content::buildList(nullptr));
+    w->loadSceneNow(content::kMenuScene);
+    w.seconds(1.0);
+    const engine::Object* horse = nullptr;
+    for (const engine::Image* image : w->findObjectsOfType<engine::Image>())
+        if (app::Turntable::storeHorseOf(image->object()) >= 0) horse = &image->object();
+    ASSERT_TRUE(horse) << "no horse shown in the menu";
+    const engine::Rect r = horse->getComponent<engine::Image>()->rect;
+    auto drawn = [&] {
+        window->clear();
+        view.draw(*w, window->pixelBox());
+        return window->readPixels();
+    };
+    // The horse's rectangle, in the frame's pixels: what changes there as it turns.
+    auto inside = [&](const std::vector<uint8_t>& rgb) {
+        std::vector<uint8_t> part;
+        const float s = float(kWidth) / engine::kReferenceWidth;
+        for (int y = int(r.y * s); y < int((r.y + r.height) * s); ++y)
+            for (int x = int(r.x * s); x < int((r.x + r.width) * s); ++x)
+                for (int c = 0; c < 3; ++c) part.push_back(rgb[size_t(y * kWidth + x) * 3 + size_t(c)]);
+        return part;
+    };
+    const auto first = inside(drawn());
+    w.seconds(1.0);  // 30 degrees further round
+    const auto later = inside(drawn());
+    EXPECT_GT(differing(first, later), 200u);
+    const auto outsideFirst = drawn();
+    EXPECT_EQ(differing(outsideFirst, drawn()), 0u) << "a frame drawn twice at one moment is the same";
+    EXPECT_EQ(app::Turntable::storeHorseOf(*w->find("Play")), -1);
+}
+
+}  // namespace
