@@ -12,6 +12,10 @@ namespace {
 
 constexpr double kTimeTolerance = 1e-9;  // frame times are sums of float steps
 
+bool isDue(const Event& e, double by) {
+    return e.due <= by + kTimeTolerance;
+}
+
 const LoadError kNoFill{3, "No fill."};
 
 // The work an event does on the worker: its state change now, and the handler to call with the lock
@@ -50,6 +54,10 @@ std::function<void()> prepare(Core& core, Event& e) {
 }
 
 }  // namespace
+
+bool Core::dueBy(double by) const {
+    return !events.empty() && isDue(events.front(), by);
+}
 
 void Core::schedule(Event e) {
     e.seq = nextSeq++;
@@ -124,7 +132,7 @@ void NetworkA::work(Core& core) {
         if (core.stopping) return;
         // Events scheduled while this round raises (by its handlers) wait for the next round.
         for (auto it = core.events.begin(); it != core.events.end();) {
-            if (it->due > core.target + detail::kTimeTolerance) break;
+            if (!detail::isDue(*it, core.target)) break;
             if (it->seq >= core.seqLimit) {
                 ++it;
                 continue;
@@ -173,11 +181,15 @@ void NetworkA::frame(double now) {
     {
         std::unique_lock lock(core_->mutex);
         core_->now = std::max(core_->now, now);
-        core_->target = core_->now;
-        core_->seqLimit = core_->nextSeq;
-        ++core_->asked;
-        core_->wake.notify_all();
-        core_->done.wait(lock, [&] { return core_->answered == core_->asked; });
+        // Most frames have nothing due: the worker is woken only when an event falls due, since a round
+        // without one would raise nothing and a thread round trip costs more than the rest of a frame.
+        if (core_->dueBy(core_->now)) {
+            core_->target = core_->now;
+            core_->seqLimit = core_->nextSeq;
+            ++core_->asked;
+            core_->wake.notify_all();
+            core_->done.wait(lock, [&] { return core_->answered == core_->asked; });
+        }
         actions.swap(core_->mainQueue);
     }
     // Actions queued while these run wait for the next frame.
@@ -242,6 +254,11 @@ size_t NetworkA::pendingEvents() const {
     return core_->events.size();
 }
 
+uint64_t NetworkA::workerRounds() const {
+    std::lock_guard lock(core_->mutex);
+    return core_->asked;
+}
+
 // ------------------------------------------------------------------------------------------------
 // What the three ad objects share.
 
@@ -274,7 +291,7 @@ NetworkAAd::~NetworkAAd() {
 
 void NetworkAAd::release() {
     if (!core_) return;
-    detail::AdHandlers dropped;  // destroyed after the lock is released
+    AdHandlers dropped;  // destroyed after the lock is released
     {
         std::lock_guard lock(core_->mutex);
         ad_->destroyed = true;
@@ -311,13 +328,13 @@ void NetworkAAd::destroy() {
     ad_->visible = false;
 }
 
-void NetworkAAd::setAdHandlers(detail::AdHandlers handlers) {
+void NetworkAAd::setHandlers(AdHandlers handlers) {
     if (!core_) return;
     std::lock_guard lock(core_->mutex);
     std::swap(ad_->handlers, handlers);
 }
 
-void NetworkAAd::loadWith(const AdRequest& request) {
+void NetworkAAd::load(const AdRequest& request) {
     if (!core_) return;
     std::lock_guard lock(core_->mutex);
     core_->load(ad_, request);

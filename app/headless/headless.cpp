@@ -5,13 +5,13 @@
 #include <memory>
 #include <sstream>
 
-#include "app/headless/autoplayer.hpp"
 #include "app/common/game_bindings.hpp"
 #include "app/common/game_run.hpp"
-#include "app/window/view/game_view.hpp"
+#include "app/headless/autoplayer.hpp"
 #include "app/headless/script.hpp"
 #include "app/headless/script_driver.hpp"
 #include "app/window/view/ad_overlay.hpp"
+#include "app/window/view/game_view.hpp"
 #include "app/window/window.hpp"
 #include "engine/log.hpp"
 #include "engine/settings_store.hpp"
@@ -117,7 +117,8 @@ int runHeadless(const Options& options) {
     std::unique_ptr<FrameSaver> frames = FrameSaver::open(options, services, framesError);
     if (!framesError.empty()) return badInput(framesError);
 
-    LogLines log;
+    LogLines log;  // for a script's expect-log; a run without one keeps no lines
+    if (!script) log.stopKeeping();
     engine::Log::setSink([&log](engine::LogLevel, std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
