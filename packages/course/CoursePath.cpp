@@ -17,49 +17,64 @@ glm::vec3 horizontalRight(glm::vec3 direction) {
 }
 }  // namespace
 
-const std::vector<glm::vec3>& CoursePath::worldPoints() const {
+const CoursePath::WorldPath& CoursePath::path() const {
+    const uint64_t transformVersion = transform().worldVersion();
+    if (cached_ && transformVersion == transformVersion_ && waypoints.version() == pointsVersion_)
+        return world_;
     const glm::mat4 matrix = transform().localToWorld();
-    if (matrix != matrixFor_ || waypoints != pointsFor_) {
-        worldPoints_.clear();
-        for (const glm::vec3& p : waypoints) worldPoints_.push_back(glm::vec3(matrix * glm::vec4(p, 1.0f)));
-        matrixFor_ = matrix;
-        pointsFor_ = waypoints;
+    world_.points.clear();
+    world_.lengths.clear();
+    world_.covered.clear();
+    float covered = 0.0f;
+    for (const glm::vec3& p : waypoints) {
+        const glm::vec3 point = glm::vec3(matrix * glm::vec4(p, 1.0f));
+        const float segment = world_.points.empty() ? 0.0f : glm::distance(world_.points.back(), point);
+        covered += segment;
+        world_.points.push_back(point);
+        world_.lengths.push_back(segment);
+        world_.covered.push_back(covered);
     }
-    return worldPoints_;
+    cached_ = true;
+    transformVersion_ = transformVersion;
+    pointsVersion_ = waypoints.version();
+    return world_;
+}
+
+size_t CoursePath::segmentAt(const WorldPath& path, float distance) const {
+    // covered[] never decreases, so the segment is found by halving; segments of no length are passed.
+    const auto first = path.covered.begin() + 1;
+    size_t k =
+        static_cast<size_t>(std::lower_bound(first, path.covered.end(), distance) - path.covered.begin());
+    while (k < path.lengths.size() && path.lengths[k] <= 0.0f) ++k;
+    return k < path.lengths.size() ? k : 0;
 }
 
 float CoursePath::length() const {
-    const auto& points = worldPoints();
-    float total = 0.0f;
-    for (size_t k = 1; k < points.size(); ++k) total += glm::distance(points[k - 1], points[k]);
-    return total;
+    const WorldPath& p = path();
+    return p.covered.empty() ? 0.0f : p.covered.back();
 }
 
 glm::vec3 CoursePath::pointAt(float distance) const {
-    const auto& points = worldPoints();
-    if (points.empty()) return transform().position();
-    float left = std::max(distance, 0.0f);
-    for (size_t k = 1; k < points.size(); ++k) {
-        const float segment = glm::distance(points[k - 1], points[k]);
-        if (left <= segment && segment > 0.0f)
-            return points[k - 1] + (points[k] - points[k - 1]) * (left / segment);
-        left -= segment;
-    }
-    return points.back();
+    const WorldPath& p = path();
+    if (p.points.empty()) return transform().position();
+    const float along = std::max(distance, 0.0f);
+    const size_t k = p.points.size() < 2 ? 0 : segmentAt(p, along);
+    if (k == 0) return p.points.back();
+    const float into = along - p.covered[k - 1];
+    return p.points[k - 1] + (p.points[k] - p.points[k - 1]) * (into / p.lengths[k]);
 }
 
 glm::vec3 CoursePath::directionAt(float distance) const {
-    const auto& points = worldPoints();
-    glm::vec3 direction = transform().forward();
-    float left = std::max(distance, 0.0f);
-    for (size_t k = 1; k < points.size(); ++k) {
-        const float segment = glm::distance(points[k - 1], points[k]);
-        if (segment <= 0.0f) continue;
-        direction = (points[k] - points[k - 1]) / segment;
-        if (left <= segment) break;
-        left -= segment;
+    const WorldPath& p = path();
+    if (p.points.size() < 2) return transform().forward();
+    size_t k = segmentAt(p, std::max(distance, 0.0f));
+    if (k == 0) {
+        // Beyond the end: the last segment with a length, if any.
+        for (k = p.points.size() - 1; k > 0 && p.lengths[k] <= 0.0f; --k) {
+        }
+        if (k == 0) return transform().forward();
     }
-    return direction;
+    return (p.points[k] - p.points[k - 1]) / p.lengths[k];
 }
 
 glm::vec3 CoursePath::sideAt(float distance) const {
@@ -67,7 +82,8 @@ glm::vec3 CoursePath::sideAt(float distance) const {
 }
 
 CoursePath::Projection CoursePath::project(glm::vec3 worldPoint) const {
-    const auto& points = worldPoints();
+    const WorldPath& p = path();
+    const auto& points = p.points;
     if (points.size() < 2) {
         const glm::vec3 origin = points.empty() ? transform().position() : points.front();
         const glm::vec3 offset = worldPoint - origin;
@@ -79,7 +95,7 @@ CoursePath::Projection CoursePath::project(glm::vec3 worldPoint) const {
     for (size_t k = 1; k < points.size(); ++k) {
         const glm::vec3 a = points[k - 1];
         const glm::vec3 ab = points[k] - a;
-        const float segment = glm::length(ab);
+        const float segment = p.lengths[k];
         if (segment <= 0.0f) continue;
         const float along = std::clamp(glm::dot(worldPoint - a, ab) / segment, 0.0f, segment);
         const glm::vec3 closest = a + ab * (along / segment);
