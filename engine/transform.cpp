@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/object.hpp"
+#include "engine/physics.hpp"
 
 namespace engine {
 
@@ -29,6 +30,10 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
         setRotation(worldRot);
     }
     object_.onParentChanged();
+}
+
+void Transform::tellWatcher() const {
+    watcher_->transformMoved(watchedLayout_);
 }
 
 Transform* Transform::child(int index) const {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Object;
+class Physics;
 
 class Transform {
 public:
@@ -69,11 +70,23 @@ public:
     // placement (a collider's box) can be kept until then.
     uint64_t worldVersion() const;
 
+    // The physics' static layout stands on this transform: a change tells it (see Physics).
+    void watchFor(Physics* physics, uint64_t layout) {
+        watcher_ = physics;
+        watchedLayout_ = layout;
+    }
+
 private:
     friend class World;
-    void changed() { version_ = ++changes_; }
+    void changed() {
+        version_ = ++changes_;
+        if (watcher_) tellWatcher();
+    }
+    void tellWatcher() const;
     static inline uint64_t changes_ = 0;  // one clock for every transform: versions never repeat
     uint64_t version_ = 0;
+    Physics* watcher_ = nullptr;
+    uint64_t watchedLayout_ = 0;
     Object& object_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
