@@ -459,6 +459,7 @@ void World::switchScene(int index, Batch* built) {
         built = &fresh;
     }
     activeScene_ = index;
+    ++sceneLoads_;
     physicsBacklog_ = 0.0;
     commit(*built);
 }

@@ -107,6 +107,7 @@ public:
     std::shared_ptr<const LoadOperation> loadSceneAsync(std::string_view name);
     void loadSceneNow(int index);  // at once; for start-up and tests, not from inside a frame
     int activeSceneIndex() const { return activeScene_; }
+    uint64_t sceneLoads() const { return sceneLoads_; }  // counts scenes switched in, reloads included
     std::string activeSceneName() const;
     // Builds objects outside the build list at once (tests' small scenes), with the same
     // at-creation semantics as a scene.
@@ -161,6 +162,7 @@ private:
 
     std::vector<SceneEntry> buildList_;
     int activeScene_ = -1;
+    uint64_t sceneLoads_ = 0;
     int pendingLoad_ = -1;
     std::unique_ptr<PendingAsync> pendingAsync_;
 

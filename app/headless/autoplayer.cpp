@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "app/common/ui_actions.hpp"
 #include "engine/log.hpp"
@@ -21,21 +22,61 @@ constexpr float kPerfectTo = 0.76f;
 
 }  // namespace
 
-engine::Object* AutoPlayer::find(engine::World& world, const std::string& name) {
-    if (world.activeSceneIndex() != scene_) {
-        found_.clear();
-        scene_ = world.activeSceneIndex();
+void AutoPlayer::lookAround(engine::World& world) {
+    sceneLoads_ = world.sceneLoads();
+    sights_ = {};
+    joysticks_ = {};
+    sprintButtons_ = {};
+    rotators_ = {};
+    for (const auto& o : world.objects()) {
+        if (auto* stick = o->getComponent<packages::Joystick>()) joysticks_.all.emplace_back(stick);
+        if (auto* button = o->getComponent<packages::SprintButton>()) sprintButtons_.all.emplace_back(button);
+        if (o->tag() == "Rotator") rotators_.all.emplace_back(o.get());
     }
-    auto it = found_.find(name);
-    if (it != found_.end() && it->second) return it->second.get();
-    engine::Object* o = const_cast<engine::Object*>(findAny(world, name));
-    found_[name] = o;
-    return o;
 }
 
-bool AutoPlayer::shown(engine::World& world, const std::string& name) {
-    engine::Object* o = find(world, name);
+engine::Object* AutoPlayer::see(engine::World& world, Watched what) {
+    static constexpr const char* kNames[kWatched] = {
+        "PrivacyPanel",   "LoadingCanvas",     "PopUpCanvas",          "MenuCanvas",
+        "ModeCanvas",     "SelectMode_Button", "LevelSelectionCanvas", "Select_Button",
+        "GameWin_Canvas", "GameLoose_Canvas",  "Final_Sprint_Text"};
+    Sight& sight = sights_[what];
+    if (!sight.looked || (sight.found && !sight.object)) {
+        sight.object = const_cast<engine::Object*>(findAny(world, kNames[what]));
+        sight.looked = true;
+        sight.found = sight.object.get() != nullptr;
+    }
+    return sight.object.get();
+}
+
+bool AutoPlayer::shown(engine::World& world, Watched what) {
+    engine::Object* o = see(world, what);
     return o && isShown(*o);
+}
+
+template <class T>
+T* AutoPlayer::active(Candidates<T>& candidates) {
+    // As the finds by type and by tag choose: an object that is active, a component also enabled.
+    auto inUse = [](const T& t) {
+        if constexpr (std::is_same_v<T, engine::Object>)
+            return t.activeInHierarchy();
+        else
+            return t.isActiveAndEnabled();
+    };
+    auto onActiveObject = [](const T& t) {
+        if constexpr (std::is_same_v<T, engine::Object>)
+            return t.activeInHierarchy();
+        else
+            return t.object().activeInHierarchy();
+    };
+    if (candidates.current && inUse(*candidates.current)) return candidates.current.get();
+    candidates.current = nullptr;
+    for (const auto& c : candidates.all)
+        if (c && onActiveObject(*c)) {
+            candidates.current = c;
+            break;
+        }
+    return candidates.current.get();
 }
 
 bool AutoPlayer::act(engine::World& world, const std::string& button) {
@@ -46,6 +87,7 @@ bool AutoPlayer::act(engine::World& world, const std::string& button) {
 
 bool AutoPlayer::beforeFrame(engine::World& world) {
     if (racesWanted_ >= 0 && racesFinished_ >= racesWanted_) return false;
+    if (world.sceneLoads() != sceneLoads_) lookAround(world);
     if (world.activeSceneIndex() == 2) {
         race(world);
     } else {
@@ -57,33 +99,33 @@ bool AutoPlayer::beforeFrame(engine::World& world) {
 }
 
 void AutoPlayer::menus(engine::World& world) {
-    if (shown(world, "PrivacyPanel")) {
+    if (shown(world, PrivacyPanel)) {
         act(world, "Agree");
         return;
     }
-    if (shown(world, "LoadingCanvas")) return;
-    if (shown(world, "PopUpCanvas")) {
+    if (shown(world, LoadingCanvas)) return;
+    if (shown(world, PopUpCanvas)) {
         act(world, "PopUp OK");
         return;
     }
-    if (shown(world, "MenuCanvas")) {
+    if (shown(world, MenuCanvas)) {
         act(world, "Play");
         return;
     }
     engine::SettingsStore& store = world.settings();
     const int mode = game::currentMode(store);
-    if (shown(world, "ModeCanvas")) {
-        if (!shown(world, "SelectMode_Button")) {
+    if (shown(world, ModeCanvas)) {
+        if (!shown(world, SelectModeButton)) {
             act(world, "Mode " + std::to_string(mode + 1));
         } else {
             act(world, "SelectMode_Button");
         }
         return;
     }
-    if (shown(world, "LevelSelectionCanvas")) {
+    if (shown(world, LevelSelectionCanvas)) {
         const int highest =
             std::clamp(store.getInt(game::composedKey(game::keys::UnlockLevel, mode), 0), 0, 9);
-        const bool chosen = shown(world, "Select_Button") && store.getInt(game::keys::No.name, 0) == highest;
+        const bool chosen = shown(world, SelectButton) && store.getInt(game::keys::No.name, 0) == highest;
         if (!chosen) {
             act(world, "Level " + std::to_string(highest + 1));
         } else {
@@ -94,8 +136,8 @@ void AutoPlayer::menus(engine::World& world) {
 
 void AutoPlayer::race(engine::World& world) {
     // Results first: they end a race.
-    const bool won = shown(world, "GameWin_Canvas");
-    const bool lost = shown(world, "GameLoose_Canvas");
+    const bool won = shown(world, GameWinCanvas);
+    const bool lost = shown(world, GameLooseCanvas);
     if (won || lost) {
         if (!resultSeen_) {
             resultSeen_ = true;
@@ -120,18 +162,17 @@ void AutoPlayer::race(engine::World& world) {
     }
 
     // Steering: back towards the middle of the course whenever the horse drifts off it.
-    packages::Joystick* stick = active(world, joystick_);
-    if (!rotator_ || !rotator_->activeInHierarchy()) rotator_ = world.findWithTag("Rotator");
-    engine::Object* rotator = rotator_.get();
+    packages::Joystick* stick = active(joysticks_);
+    engine::Object* rotator = active(rotators_);
     if (stick && rotator) {
         const float x = rotator->transform().localPosition().x;
         stick->setInput(std::fabs(x) > 0.4f ? (x > 0 ? -1.0f : 1.0f) : 0.0f, 0.0f);
     }
 
     // Sprint from the final-stretch banner to the line.
-    if (shown(world, "Final_Sprint_Text")) sprinting_ = true;
+    if (shown(world, FinalSprintText)) sprinting_ = true;
     if (sprinting_)
-        if (packages::SprintButton* button = active(world, sprintButton_); button && !button->held())
+        if (packages::SprintButton* button = active(sprintButtons_); button && !button->held())
             button->hold(true);
 }
 
