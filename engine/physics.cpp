@@ -155,11 +155,16 @@ void Physics::layGrid() {
     axisV_ = narrow == 2 ? 1 : 2;
     originU_ = low[axisU_];
     originV_ = low[axisV_];
-    // Cells about as large as a volume, fewer when the volumes lie far apart.
-    double sum = 0.0;
+    // Cells about as large as a middling volume (a few long ones need not make every cell large), and
+    // fewer when the volumes lie far apart.
+    std::vector<float> extents;
+    extents.reserve(volumes_.size());
     for (const Volume& v : volumes_)
-        sum += std::max(v.box.max[axisU_] - v.box.min[axisU_], v.box.max[axisV_] - v.box.min[axisV_]);
-    cell_ = std::max(static_cast<float>(sum / static_cast<double>(volumes_.size())), 1e-3f);
+        extents.push_back(
+            std::max(v.box.max[axisU_] - v.box.min[axisU_], v.box.max[axisV_] - v.box.min[axisV_]));
+    const auto middle = extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2);
+    std::nth_element(extents.begin(), middle, extents.end());
+    cell_ = std::max(*middle, 1e-3f);
     const size_t maxCells = std::max(kMinCells, 4 * volumes_.size());
     for (;;) {
         const double u = std::floor(spread[axisU_] / cell_) + 1.0,

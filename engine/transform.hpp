@@ -87,6 +87,9 @@ private:
     uint64_t version_ = 0;
     Physics* watcher_ = nullptr;
     uint64_t watchedLayout_ = 0;
+    mutable glm::mat4 world_{1.0f};  // localToWorld() ...
+    mutable bool worldValid_ = false;
+    mutable uint64_t worldFor_ = 0;  // ... as of this world version
     Object& object_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -17,6 +17,29 @@ glm::vec3 horizontalRight(glm::vec3 direction) {
 }
 }  // namespace
 
+namespace {
+
+constexpr size_t kSegmentsPerRun = 16;
+
+}  // namespace
+
+void CoursePath::layRuns(WorldPath& path) {
+    path.runs.clear();
+    for (size_t first = 1; first < path.points.size(); first += kSegmentsPerRun) {
+        const size_t end = std::min(first + kSegmentsPerRun, path.points.size());
+        glm::vec3 low = path.points[first - 1], high = low;
+        for (size_t k = first; k < end; ++k) {
+            low = glm::min(low, path.points[k]);
+            high = glm::max(high, path.points[k]);
+        }
+        const glm::vec3 centre = (low + high) * 0.5f;
+        float radius = 0.0f;
+        for (size_t k = first - 1; k < end; ++k)
+            radius = std::max(radius, glm::distance(centre, path.points[k]));
+        path.runs.push_back({centre, radius, first, end});
+    }
+}
+
 const CoursePath::WorldPath& CoursePath::path() const {
     const uint64_t transformVersion = transform().worldVersion();
     if (cached_ && transformVersion == transformVersion_ && waypoints.version() == pointsVersion_)
@@ -34,6 +57,7 @@ const CoursePath::WorldPath& CoursePath::path() const {
         world_.lengths.push_back(segment);
         world_.covered.push_back(covered);
     }
+    layRuns(world_);
     cached_ = true;
     transformVersion_ = transformVersion;
     pointsVersion_ = waypoints.version();
@@ -89,24 +113,35 @@ CoursePath::Projection CoursePath::project(glm::vec3 worldPoint) const {
         const glm::vec3 offset = worldPoint - origin;
         return {0.0f, glm::dot(offset, horizontalRight(transform().forward())), offset.y};
     }
+    // The nearest point of the path, the first of equally near segments winning, as a scan in running
+    // order would find it: a first guess near the latest answer, then every run that could hold a
+    // nearer (or an equally near, earlier) point.
     Projection best;
     float bestDistance = std::numeric_limits<float>::infinity();
-    float covered = 0.0f;
-    for (size_t k = 1; k < points.size(); ++k) {
+    size_t bestSegment = 0;
+    auto tryK = [&](size_t k) {
         const glm::vec3 a = points[k - 1];
         const glm::vec3 ab = points[k] - a;
         const float segment = p.lengths[k];
-        if (segment <= 0.0f) continue;
+        if (segment <= 0.0f) return;
         const float along = std::clamp(glm::dot(worldPoint - a, ab) / segment, 0.0f, segment);
         const glm::vec3 closest = a + ab * (along / segment);
         const float away = glm::distance(worldPoint, closest);
-        if (away < bestDistance) {  // the first of equally near segments wins
+        if (away < bestDistance || (away == bestDistance && k < bestSegment)) {
             bestDistance = away;
+            bestSegment = k;
             const glm::vec3 offset = worldPoint - closest;
-            best = {covered + along, glm::dot(offset, horizontalRight(ab / segment)), offset.y};
+            best = {p.covered[k - 1] + along, glm::dot(offset, horizontalRight(ab / segment)), offset.y};
         }
-        covered += segment;
+    };
+    if (nearestHint_ >= 1 && nearestHint_ < points.size()) tryK(nearestHint_);
+    for (const Run& run : p.runs) {
+        // No point of the run is nearer than its sphere allows (with room for rounding).
+        const float bound = glm::distance(worldPoint, run.centre) - run.radius;
+        if (bound > bestDistance * 1.0001f + 1e-3f) continue;
+        for (size_t k = run.first; k < run.end; ++k) tryK(k);
     }
+    nearestHint_ = bestSegment;
     return best;
 }
 

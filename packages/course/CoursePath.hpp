@@ -54,16 +54,26 @@ public:
 private:
     // The path in world space, worked out again only when the layout's transform or the waypoints
     // changed since (by their versions): every horse asks for it several times a physics step.
+    // Runs of consecutive segments inside one sphere, so that a projection passes over runs that lie
+    // farther away than the nearest segment found so far.
+    struct Run {
+        glm::vec3 centre;
+        float radius;
+        size_t first, end;  // segments first..end-1, each named by the point it ends at
+    };
     struct WorldPath {
         std::vector<glm::vec3> points;
         std::vector<float> lengths;  // of the segment ending at each point (0 for the first)
         std::vector<float> covered;  // from the start to each point
+        std::vector<Run> runs;
     };
     const WorldPath& path() const;
+    static void layRuns(WorldPath& path);
     // The first segment with a length whose end lies at or beyond `distance` (0 when there is none).
     size_t segmentAt(const WorldPath& path, float distance) const;
 
     mutable WorldPath world_;
+    mutable size_t nearestHint_ = 1;  // the segment the latest projection found: a good first guess
     mutable bool cached_ = false;
     mutable uint64_t transformVersion_ = 0;
     mutable uint64_t pointsVersion_ = 0;
