@@ -24,6 +24,7 @@ enum Hook : unsigned {
     HookUpdate = 1u << 1,
     HookLateUpdate = 1u << 2,
     HookStart = 1u << 3,
+    HookTrigger = 1u << 4,  // any of the trigger contact hooks
 };
 inline constexpr int kHookLists = 3;  // fixed update, update, late update
 
@@ -47,6 +48,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;  // enabled and its object active in the hierarchy
+    bool handlesContacts() const { return (hooks_ & HookTrigger) != 0; }  // overrides a trigger hook
 
     // Lifecycle hooks. Override them public or protected (the world detects overrides at compile time).
     virtual void awake() {}        // at creation (or at the object's first activation)
@@ -127,6 +129,11 @@ constexpr unsigned hooksOf() {
     if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) hooks |= HookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) hooks |= HookLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::start), void (Component::*)()>) hooks |= HookStart;
+    using Contact = void (Component::*)(BoxCollider&);
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), Contact> ||
+                  !std::is_same_v<decltype(&T::onTriggerStay), Contact> ||
+                  !std::is_same_v<decltype(&T::onTriggerExit), Contact>)
+        hooks |= HookTrigger;
     return hooks;
 }
 

@@ -99,13 +99,15 @@ namespace {
 constexpr size_t kMaxCellsPerVolume = 16;  // a larger volume is tested against every mover instead
 constexpr size_t kMinCells = 64;
 
+// Boxes that touch overlap.
 bool overlaps(const BoxCollider::Box& a, const BoxCollider::Box& b) {
-    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z &&
+           a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
 // The cell of a coordinate, clamped to the grid (a mover outside it still meets the volumes at its edge).
-int cellOf(float x, float origin, float cell, int cells) {
-    const float f = (x - origin) / cell;
+int cellOf(float x, float origin, float perCell, int cells) {
+    const float f = (x - origin) * perCell;
     if (!(f >= 0.0f)) return 0;
     if (f >= static_cast<float>(cells)) return cells - 1;
     return std::min(static_cast<int>(f), cells - 1);
@@ -176,6 +178,7 @@ void Physics::layGrid() {
         }
         cell_ *= 2.0f;
     }
+    perCell_ = 1.0f / cell_;
     // Counting pass, then filling pass, into one array of cells.
     const size_t cells = static_cast<size_t>(cellsU_) * static_cast<size_t>(cellsV_);
     cellStart_.assign(cells + 1, 0);
@@ -186,9 +189,10 @@ void Physics::layGrid() {
     for (size_t i = 0; i < volumes_.size(); ++i) {
         const BoxCollider::Box& b = volumes_[i].box;
         Span& s = spans[i];
-        s = {cellOf(b.min[axisU_], originU_, cell_, cellsU_), cellOf(b.max[axisU_], originU_, cell_, cellsU_),
-             cellOf(b.min[axisV_], originV_, cell_, cellsV_),
-             cellOf(b.max[axisV_], originV_, cell_, cellsV_)};
+        s = {cellOf(b.min[axisU_], originU_, perCell_, cellsU_),
+             cellOf(b.max[axisU_], originU_, perCell_, cellsU_),
+             cellOf(b.min[axisV_], originV_, perCell_, cellsV_),
+             cellOf(b.max[axisV_], originV_, perCell_, cellsV_)};
         if (static_cast<size_t>(s.u1 - s.u0 + 1) * static_cast<size_t>(s.v1 - s.v0 + 1) >
             kMaxCellsPerVolume) {
             everywhere_.push_back(static_cast<uint32_t>(i));
@@ -225,10 +229,10 @@ void Physics::contactsWithVolumes(const Mover& m) {
         if (!overlaps(m.box, volume.box) || !(m.collider->isTrigger || volume.collider->isTrigger)) return;
         if (volume.collider->isActiveAndEnabled()) addContact(m.collider, volume.collider);
     };
-    const int u0 = cellOf(m.box.min[axisU_], originU_, cell_, cellsU_);
-    const int u1 = cellOf(m.box.max[axisU_], originU_, cell_, cellsU_);
-    const int v0 = cellOf(m.box.min[axisV_], originV_, cell_, cellsV_);
-    const int v1 = cellOf(m.box.max[axisV_], originV_, cell_, cellsV_);
+    const int u0 = cellOf(m.box.min[axisU_], originU_, perCell_, cellsU_);
+    const int u1 = cellOf(m.box.max[axisU_], originU_, perCell_, cellsU_);
+    const int v0 = cellOf(m.box.min[axisV_], originV_, perCell_, cellsV_);
+    const int v1 = cellOf(m.box.max[axisV_], originV_, perCell_, cellsV_);
     for (int v = v0; v <= v1; ++v)
         for (int u = u0; u <= u1; ++u) {
             const size_t c = static_cast<size_t>(v * cellsU_ + u);
@@ -279,7 +283,7 @@ void deliver(Contact kind, BoxCollider& self, BoxCollider& other) {
     auto& components = self.object().components();
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->handlesContacts() || !c->isActiveAndEnabled()) continue;
         switch (kind) {
             case Contact::Enter:
                 c->onTriggerEnter(other);

@@ -129,7 +129,7 @@ private:
 
     // The grid over the two widest axes of the volumes; cells list the volumes they overlap.
     int axisU_ = 0, axisV_ = 2;
-    float originU_ = 0, originV_ = 0, cell_ = 1;
+    float originU_ = 0, originV_ = 0, cell_ = 1, perCell_ = 1;
     int cellsU_ = 1, cellsV_ = 1;
     std::vector<uint32_t> cellStart_;  // per cell, into cellVolumes_; one more at the end
     std::vector<uint32_t> cellVolumes_;

@@ -78,31 +78,39 @@ float CoursePath::length() const {
     return p.covered.empty() ? 0.0f : p.covered.back();
 }
 
-glm::vec3 CoursePath::pointAt(float distance) const {
+CoursePath::Sample CoursePath::sampleAt(float distance) const {
     const WorldPath& p = path();
-    if (p.points.empty()) return transform().position();
+    const glm::vec3 forward = transform().forward();
+    if (p.points.size() < 2) {
+        const glm::vec3 point = p.points.empty() ? transform().position() : p.points.back();
+        return {point, forward, horizontalRight(forward)};
+    }
     const float along = std::max(distance, 0.0f);
-    const size_t k = p.points.size() < 2 ? 0 : segmentAt(p, along);
-    if (k == 0) return p.points.back();
+    const size_t k = segmentAt(p, along);
+    if (k == 0) {
+        // Beyond the end: the last point, running as the last segment with a length, if any.
+        size_t last = p.points.size() - 1;
+        while (last > 0 && p.lengths[last] <= 0.0f) --last;
+        const glm::vec3 direction =
+            last == 0 ? forward : (p.points[last] - p.points[last - 1]) / p.lengths[last];
+        return {p.points.back(), direction, horizontalRight(direction)};
+    }
+    const glm::vec3 ab = p.points[k] - p.points[k - 1];
     const float into = along - p.covered[k - 1];
-    return p.points[k - 1] + (p.points[k] - p.points[k - 1]) * (into / p.lengths[k]);
+    const glm::vec3 direction = ab / p.lengths[k];
+    return {p.points[k - 1] + ab * (into / p.lengths[k]), direction, horizontalRight(direction)};
+}
+
+glm::vec3 CoursePath::pointAt(float distance) const {
+    return sampleAt(distance).point;
 }
 
 glm::vec3 CoursePath::directionAt(float distance) const {
-    const WorldPath& p = path();
-    if (p.points.size() < 2) return transform().forward();
-    size_t k = segmentAt(p, std::max(distance, 0.0f));
-    if (k == 0) {
-        // Beyond the end: the last segment with a length, if any.
-        for (k = p.points.size() - 1; k > 0 && p.lengths[k] <= 0.0f; --k) {
-        }
-        if (k == 0) return transform().forward();
-    }
-    return (p.points[k] - p.points[k - 1]) / p.lengths[k];
+    return sampleAt(distance).direction;
 }
 
 glm::vec3 CoursePath::sideAt(float distance) const {
-    return horizontalRight(directionAt(distance));
+    return sampleAt(distance).side;
 }
 
 CoursePath::Projection CoursePath::project(glm::vec3 worldPoint) const {

@@ -45,6 +45,13 @@ public:
         float height = 0.0f;
     };
 
+    // The path at a distance: its world point (distance clamped to [0, length]), the unit running
+    // direction of the segment there, and the unit horizontal vector to the right of it.
+    struct Sample {
+        glm::vec3 point, direction, side;
+    };
+    Sample sampleAt(float distance) const;  // what the three below give, found at once
+
     float length() const;                            // in world units
     glm::vec3 pointAt(float distance) const;         // world point, distance clamped to [0, length]
     glm::vec3 directionAt(float distance) const;     // unit running direction of the segment there
