@@ -42,7 +42,7 @@ public:
 
     Object& object() const { return *object_; }
     Transform& transform() const;
-    World& world() const;
+    World& world() const { return *world_; }  // inline: components reach it every frame
 
     // A disabled component gets no frame calls; delayed calls keep running.
     bool enabled() const { return enabled_; }
@@ -111,6 +111,7 @@ private:
     bool hasCall(OperationId op) const;
 
     Object* object_ = nullptr;
+    World* world_ = nullptr;  // its object's
     unsigned hooks_ = 0;
     uint64_t order_ = 0;  // creation order within the world
     bool enabled_ = true;

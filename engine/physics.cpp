@@ -97,7 +97,7 @@ void Physics::deactivate(BoxCollider& collider) {
 namespace {
 
 constexpr size_t kMaxCellsPerVolume = 16;  // a larger volume is tested against every mover instead
-constexpr size_t kMinCells = 64;
+constexpr size_t kMinCells = 256;
 
 // Boxes that touch overlap.
 bool overlaps(const BoxCollider::Box& a, const BoxCollider::Box& b) {
@@ -122,8 +122,8 @@ void Physics::layStatics() {
     moving_.clear();
     volumes_.clear();
     for (BoxCollider* c : active_) {
-        if (c->body()) {
-            moving_.push_back(c);
+        if (Body* body = c->body()) {
+            moving_.push_back({c, body});
             continue;
         }
         volumes_.push_back({c->worldBox(), c});
@@ -167,7 +167,7 @@ void Physics::layGrid() {
     const auto middle = extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2);
     std::nth_element(extents.begin(), middle, extents.end());
     cell_ = std::max(*middle, 1e-3f);
-    const size_t maxCells = std::max(kMinCells, 4 * volumes_.size());
+    const size_t maxCells = std::max(kMinCells, 16 * volumes_.size());
     for (;;) {
         const double u = std::floor(spread[axisU_] / cell_) + 1.0,
                      v = std::floor(spread[axisV_] / cell_) + 1.0;
@@ -265,9 +265,9 @@ void Physics::findContacts() {
     current_.clear();
     movers_.clear();
     bool movingTriggers = false;
-    for (BoxCollider* c : moving_) {
+    for (const auto& [c, body] : moving_) {
         if (!c->isActiveAndEnabled()) continue;  // destroyed within this frame
-        movers_.push_back({c->worldBox(), c, c->body()});
+        movers_.push_back({c->worldBox(), c, body});
         movingTriggers = movingTriggers || c->isTrigger;
     }
     for (const Mover& m : movers_) contactsWithVolumes(m);

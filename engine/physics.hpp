@@ -4,6 +4,7 @@
 // components of both objects.
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <utility>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -120,9 +121,11 @@ private:
     void addContact(BoxCollider* a, BoxCollider* b);
 
     std::vector<BoxCollider*> active_;  // enabled and active in the hierarchy
-    std::vector<BoxCollider*> moving_;  // the active ones under a body, as of the layout
-    std::vector<Volume> volumes_;       // the active ones under none, as of the layout
-    bool movingTriggers_ = false;       // some moving collider is a trigger: movers meet each other
+    // The active ones under a body, with their body (a change of body changes the structure, and so
+    // the layout), as of the layout.
+    std::vector<std::pair<BoxCollider*, Body*>> moving_;
+    std::vector<Volume> volumes_;  // the active ones under none, as of the layout
+    bool movingTriggers_ = false;  // some moving collider is a trigger: movers meet each other
     bool staticsChanged_ = true;
     uint64_t layout_ = 0;   // counts layouts
     uint64_t laidFor_ = 0;  // the structure version of the layout

@@ -62,10 +62,6 @@ void World::step(float realSeconds) {
     inFrame_ = false;          // 8. the front-end draws after step() returns
 }
 
-float World::deltaTime() const {
-    return inPhysicsStep_ ? options_.fixedDeltaTime : delta_;
-}
-
 void World::runStarts() {
     // Components that become live during this phase start next frame.
     std::vector<Component*> starting;

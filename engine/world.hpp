@@ -89,7 +89,9 @@ public:
     // --- time (seconds) --------------------------------------------------------------------------
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
-    float deltaTime() const;  // this frame's game-time step; the physics step inside a physics step
+    // This frame's game-time step; the physics step inside a physics step. Inline: components read it
+    // every frame.
+    float deltaTime() const { return inPhysicsStep_ ? options_.fixedDeltaTime : delta_; }
     float unscaledDeltaTime() const { return realDelta_; }
     float fixedDeltaTime() const { return options_.fixedDeltaTime; }
     double time() const { return time_; }  // game time since start
