@@ -4,6 +4,7 @@
 
 #include "engine/log.hpp"
 #include "sdk/network_a_core.hpp"
+#include "sdk/recent_record.hpp"
 #include "sdk/rewarded_ad.hpp"
 
 namespace sdk {
@@ -71,7 +72,7 @@ void Core::load(const std::shared_ptr<AdState>& ad, const AdRequest& request) {
     ad->loaded = false;
     const uint64_t generation = ++ad->generation;
     const bool fill = fills(profile.aFill, random.value());
-    loads.push_back({ad->format, ad->unit, request, now, fill});
+    record(loads, LoadRecord{ad->format, ad->unit, request, now, fill});
     Event e;
     e.due = now + profile.aLoad;
     e.kind = fill ? EventKind::Loaded : EventKind::FailedToLoad;

@@ -65,7 +65,7 @@ public:
     bool clickBanner(uint64_t id);
 
     // For tests and diagnostics.
-    std::vector<LoadRecord> loads() const;  // every load asked, in order
+    std::vector<LoadRecord> loads() const;  // the loads asked, in order (the latest 1000 at least)
     int liveAds(AdFormat format) const;     // created and not destroyed
     size_t pendingEvents() const;
     uint64_t workerRounds() const;  // frames in which the worker was woken to raise events

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "sdk/recent_record.hpp"
+
 namespace sdk {
 namespace {
 constexpr double kTimeTolerance = 1e-9;  // frame times are sums of float steps
@@ -52,7 +54,7 @@ void NetworkB::frame(double now) {
 }
 
 void NetworkB::startWith(std::string gameId, bool testMode, ListenerRef<StartListener> listener) {
-    calls_.push_back({Call::Kind::Start, gameId, now_});
+    record(calls_, Call{Call::Kind::Start, gameId, now_});
     gameId_ = std::move(gameId);
     testMode_ = testMode;
     auto failed = [listener](StartError error, std::string message) {
@@ -72,7 +74,7 @@ void NetworkB::startWith(std::string gameId, bool testMode, ListenerRef<StartLis
 }
 
 void NetworkB::loadWith(std::string placement, ListenerRef<LoadListener> listener) {
-    calls_.push_back({Call::Kind::Load, placement, now_});
+    record(calls_, Call{Call::Kind::Load, placement, now_});
     auto failed = [listener, placement](LoadError error, std::string message) {
         return [listener, placement, error, message = std::move(message)] {
             if (auto* l = listener.get()) l->onLoadFailed(placement, error, message);
@@ -91,7 +93,7 @@ void NetworkB::loadWith(std::string placement, ListenerRef<LoadListener> listene
 }
 
 void NetworkB::showWith(std::string placement, ListenerRef<ShowListener> listener) {
-    calls_.push_back({Call::Kind::Show, placement, now_});
+    record(calls_, Call{Call::Kind::Show, placement, now_});
     auto failed = [&](ShowError error, std::string message) {
         later(0, [listener, placement, error, message = std::move(message)] {
             if (auto* l = listener.get()) l->onShowFailed(placement, error, message);
