@@ -70,14 +70,14 @@ public:
     // placement (a collider's box) can be kept until then.
     uint64_t worldVersion() const;
 
+private:
+    friend class World;
+    friend class Physics;
     // The physics' static layout stands on this transform: a change tells it (see Physics).
     void watchFor(Physics* physics, uint64_t layout) {
         watcher_ = physics;
         watchedLayout_ = layout;
     }
-
-private:
-    friend class World;
     void changed() {
         version_ = ++changes_;
         if (watcher_) tellWatcher();
