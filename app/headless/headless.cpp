@@ -122,7 +122,7 @@ int runHeadless(const Options& options) {
     engine::Log::setSink([&log](engine::LogLevel, std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), stdout);
         std::fputc('\n', stdout);
-        log.add(std::string(line));
+        log.add(line);
     });
 
     int exitCode = 0;

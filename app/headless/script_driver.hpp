@@ -3,6 +3,7 @@
 // sprint) span frames; the rest run between frames. An expectation that fails stops the run.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/common/operation_table.hpp"
@@ -26,8 +27,8 @@ struct GameControls {
 // Lines are kept only while some expect-log is still to come, so a long run's memory does not grow.
 class LogLines {
 public:
-    void add(std::string line) {
-        if (keeping_) lines_.push_back(std::move(line));
+    void add(std::string_view line) {
+        if (keeping_) lines_.emplace_back(line);
     }
     const std::vector<std::string>& lines() const { return lines_; }
     // The lines up to and including `index` have been read: no later expect-log looks at them.
