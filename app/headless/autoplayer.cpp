@@ -42,16 +42,21 @@ engine::Object* AutoPlayer::see(engine::World& world, Watched what) {
         "GameWin_Canvas", "GameLoose_Canvas",  "Final_Sprint_Text"};
     Sight& sight = sights_[what];
     if (!sight.looked || (sight.found && !sight.object)) {
-        sight.object = const_cast<engine::Object*>(findAny(world, kNames[what]));
+        engine::Object* o = const_cast<engine::Object*>(findAny(world, kNames[what]));
+        sight.object = o;
+        sight.canvas = o ? o->getComponent<engine::Canvas>() : nullptr;
         sight.looked = true;
-        sight.found = sight.object.get() != nullptr;
+        sight.found = o != nullptr;
     }
     return sight.object.get();
 }
 
 bool AutoPlayer::shown(engine::World& world, Watched what) {
+    // As isShown() judges, with the canvas looked up once.
     engine::Object* o = see(world, what);
-    return o && isShown(*o);
+    if (!o) return false;
+    if (const engine::Canvas* canvas = sights_[what].canvas.get()) return canvas->isActiveAndEnabled();
+    return o->activeInHierarchy();
 }
 
 template <class T>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ref.hpp"
+#include "engine/ui.hpp"
 #include "engine/world.hpp"
 #include "packages/animal_controller/SprintButton.hpp"
 #include "packages/joystick/Joystick.hpp"
@@ -43,6 +44,7 @@ private:
     // again only if the one found is destroyed.
     struct Sight {
         engine::Ref<engine::Object> object;
+        engine::Ref<engine::Canvas> canvas;  // its canvas, if it has one: shown while that is enabled
         bool looked = false;
         bool found = false;
     };
