@@ -8,9 +8,6 @@ namespace engine {
 Transform& Component::transform() const {
     return object_->transform();
 }
-World& Component::world() const {
-    return object_->world();
-}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -29,6 +29,7 @@ enum Hook : unsigned {
     HookUpdate = 1u << static_cast<unsigned>(FramePhase::Update),
     HookLateUpdate = 1u << static_cast<unsigned>(FramePhase::LateUpdate),
     HookStart = 1u << kFramePhases,
+    HookTrigger = 1u << (kFramePhases + 1),  // any of the trigger contact hooks
 };
 constexpr unsigned hookOf(FramePhase phase) {
     return 1u << static_cast<unsigned>(phase);
@@ -53,12 +54,13 @@ public:
 
     Object& object() const { return *object_; }
     Transform& transform() const;
-    World& world() const;
+    World& world() const { return *world_; }  // inline: components reach it every frame
 
     // A disabled component gets no frame calls; delayed calls keep running.
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;  // enabled and its object active in the hierarchy
+    bool handlesContacts() const { return (hooks_ & HookTrigger) != 0; }  // overrides a trigger hook
 
     // Lifecycle hooks. Override them public or protected (the world detects overrides at compile time).
     virtual void awake() {}        // at creation (or at the object's first activation)
@@ -120,6 +122,7 @@ private:
     bool hasCall(OperationId op) const;
 
     Object* object_ = nullptr;
+    World* world_ = nullptr;  // its object's
     unsigned hooks_ = 0;
     uint64_t order_ = 0;  // creation order within the world
     bool enabled_ = true;
@@ -139,6 +142,11 @@ constexpr unsigned hooksOf() {
     if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) hooks |= HookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) hooks |= HookLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::start), void (Component::*)()>) hooks |= HookStart;
+    using Contact = void (Component::*)(BoxCollider&);
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), Contact> ||
+                  !std::is_same_v<decltype(&T::onTriggerStay), Contact> ||
+                  !std::is_same_v<decltype(&T::onTriggerExit), Contact>)
+        hooks |= HookTrigger;
     return hooks;
 }
 

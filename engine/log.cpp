@@ -18,11 +18,16 @@ Log::Sink& currentSink() {
 
 void emit(LogLevel level, std::string_view line) {
     std::lock_guard lock(sinkMutex());
-    std::string text = level == LogLevel::Error ? "error: " + std::string(line) : std::string(line);
+    // Only an error line is made anew, with its prefix: an ordinary one goes out as it came, uncopied.
+    std::string prefixed;
+    if (level == LogLevel::Error) {
+        prefixed = "error: " + std::string(line);
+        line = prefixed;
+    }
     if (currentSink()) {
-        currentSink()(level, text);
+        currentSink()(level, line);
     } else {
-        std::fprintf(stderr, "%s\n", text.c_str());
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     }
 }
 

@@ -31,6 +31,7 @@ void Object::destroy() {
 void Object::attach(std::unique_ptr<Component> component, unsigned hooks) {
     Component& c = *component;
     c.object_ = this;
+    c.world_ = &world_;
     c.hooks_ = hooks;
     components_.push_back(std::move(component));
     world_.attach(*this, c);

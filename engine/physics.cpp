@@ -8,23 +8,35 @@
 
 namespace engine {
 
+ColliderVector& ColliderVector::operator=(glm::vec3 value) {
+    value_ = value;
+    owner_.shapeChanged();
+    return *this;
+}
+
+void BoxCollider::shapeChanged() {
+    ++shapeVersion_;
+    if (physics_ && staticLayout_ != 0 && staticLayout_ == physics_->layout_)
+        physics_->staticsChanged_ = true;
+}
+
 BoxCollider::Box BoxCollider::worldBox() const {
     const Transform& t = transform();
     // Most volumes of a course never move: their box is worked out once.
     const uint64_t version = t.worldVersion();
-    if (version == boxVersion_ && version != 0 && center == boxCenter_ && size == boxSize_) return box_;
+    if (boxValid_ && version == boxVersion_ && shapeVersion_ == boxShape_) return box_;
     const glm::mat4 m = t.localToWorld();
-    const glm::vec3 c = glm::vec3(m * glm::vec4(center, 1.0f));
+    const glm::vec3 c = glm::vec3(m * glm::vec4(center.value(), 1.0f));
     const glm::mat3 axes(m);
-    const glm::vec3 half = size * 0.5f;
+    const glm::vec3 half = size.value() * 0.5f;
     // The half extents of the rotated box along the world axes.
     glm::vec3 extent(0.0f);
     for (int col = 0; col < 3; ++col)
         for (int row = 0; row < 3; ++row) extent[row] += std::abs(axes[col][row]) * half[col];
     box_ = {c - extent, c + extent};
+    boxValid_ = true;
     boxVersion_ = version;
-    boxCenter_ = center;
-    boxSize_ = size;
+    boxShape_ = shapeVersion_;
     return box_;
 }
 
@@ -37,64 +49,230 @@ Body* BoxCollider::body() const {
     return body_;
 }
 
+void BoxCollider::onEnable() {
+    if (physics_) physics_->activate(*this);
+}
+
+void BoxCollider::onDisable() {
+    if (physics_) physics_->deactivate(*this);
+}
+
+// ------------------------------------------------------------------------------------------------
+// The active list.
+
 void Physics::add(BoxCollider& collider) {
     collider.id_ = nextId_++;
-    colliders_.push_back(&collider);
+    collider.physics_ = this;
 }
 
 void Physics::remove(BoxCollider& collider) {
-    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
+    deactivate(collider);
+    collider.physics_ = nullptr;
     auto involves = [&](const Pair& p) { return p.a == &collider || p.b == &collider; };
     contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), involves), contacts_.end());
+    staticsChanged_ = true;  // the layout may hold it
 }
+
+void Physics::activate(BoxCollider& collider) {
+    if (collider.activeSlot_ != BoxCollider::kNotActive) return;
+    collider.activeSlot_ = active_.size();
+    active_.push_back(&collider);
+    staticsChanged_ = true;
+}
+
+void Physics::deactivate(BoxCollider& collider) {
+    const size_t slot = collider.activeSlot_;
+    if (slot == BoxCollider::kNotActive) return;
+    BoxCollider* last = active_.back();
+    active_[slot] = last;
+    last->activeSlot_ = slot;
+    active_.pop_back();
+    collider.activeSlot_ = BoxCollider::kNotActive;
+    staticsChanged_ = true;
+}
+
+// ------------------------------------------------------------------------------------------------
+// The static layout and its grid.
 
 namespace {
+
+constexpr size_t kMaxCellsPerVolume = 16;  // a larger volume is tested against every mover instead
+constexpr size_t kMinCells = 256;
+
+// Boxes that touch overlap.
 bool overlaps(const BoxCollider::Box& a, const BoxCollider::Box& b) {
-    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z &&
+           a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
+
+// The cell of a coordinate, clamped to the grid (a mover outside it still meets the volumes at its edge).
+int cellOf(float x, float origin, float perCell, int cells) {
+    const float f = (x - origin) * perCell;
+    if (!(f >= 0.0f)) return 0;
+    if (f >= static_cast<float>(cells)) return cells - 1;
+    return std::min(static_cast<int>(f), cells - 1);
+}
+
 }  // namespace
 
-void Physics::findContacts() {
-    entries_.clear();
-    glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (BoxCollider* c : colliders_) {
-        if (!c->isActiveAndEnabled()) continue;
-        const BoxCollider::Box box = c->worldBox();
-        entries_.push_back({0, 0, box, c, c->body()});
-        low = glm::min(low, box.min);
-        high = glm::max(high, box.max);
-    }
-    // Sort and sweep along the axis on which the boxes spread most (a course runs mostly along one):
-    // only boxes whose intervals on it overlap are compared, which keeps the cost near-linear.
-    const glm::vec3 spread = high - low;
-    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
-    for (Entry& e : entries_) {
-        e.minX = e.box.min[axis];
-        e.maxX = e.box.max[axis];
-    }
-    std::sort(entries_.begin(), entries_.end(),
-              [](const Entry& a, const Entry& b) { return a.minX < b.minX; });
-    current_.clear();
-    open_.clear();
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
-        size_t kept = 0;
-        for (size_t j : open_) {
-            const Entry& o = entries_[j];
-            if (o.maxX < e.minX) continue;  // closed: it ends before this one starts
-            open_[kept++] = j;
-            // A contact needs a trigger and a moving body, and two different bodies.
-            if (!(e.body || o.body) || e.body == o.body) continue;
-            if (!(e.collider->isTrigger || o.collider->isTrigger) || !overlaps(e.box, o.box)) continue;
-            BoxCollider* a = e.collider;
-            BoxCollider* b = o.collider;
-            if (a->id_ > b->id_) std::swap(a, b);
-            current_.push_back({(uint64_t{a->id_} << 32) | b->id_, a, b});
+void Physics::layStatics() {
+    ++layout_;
+    laidFor_ = structureVersion_;
+    staticsChanged_ = false;
+    moving_.clear();
+    volumes_.clear();
+    for (BoxCollider* c : active_) {
+        if (Body* body = c->body()) {
+            moving_.push_back({c, body});
+            continue;
         }
-        open_.resize(kept);
-        open_.push_back(i);
+        volumes_.push_back({c->worldBox(), c});
+        c->staticLayout_ = layout_;
+        // A move of the volume or of anything above it lays the statics again.
+        for (Transform* t = &c->transform(); t; t = t->parent()) t->watchFor(this, layout_);
     }
-    std::sort(current_.begin(), current_.end());
+    layGrid();
+}
+
+void Physics::layGrid() {
+    cellStart_.clear();
+    cellVolumes_.clear();
+    everywhere_.clear();
+    testedBy_.assign(volumes_.size(), 0);
+    query_ = 0;
+    cellsU_ = cellsV_ = 1;
+    if (volumes_.empty()) {
+        cellStart_ = {0, 0};
+        return;
+    }
+    glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Volume& v : volumes_) {
+        low = glm::min(low, v.box.min);
+        high = glm::max(high, v.box.max);
+    }
+    // The grid lies across the two axes on which the volumes spread most (a course is flat).
+    const glm::vec3 spread = high - low;
+    const int narrow = spread.x <= spread.y && spread.x <= spread.z ? 0 : (spread.y <= spread.z ? 1 : 2);
+    axisU_ = narrow == 0 ? 1 : 0;
+    axisV_ = narrow == 2 ? 1 : 2;
+    originU_ = low[axisU_];
+    originV_ = low[axisV_];
+    // Cells about as large as a middling volume (a few long ones need not make every cell large), and
+    // fewer when the volumes lie far apart.
+    std::vector<float> extents;
+    extents.reserve(volumes_.size());
+    for (const Volume& v : volumes_)
+        extents.push_back(
+            std::max(v.box.max[axisU_] - v.box.min[axisU_], v.box.max[axisV_] - v.box.min[axisV_]));
+    const auto middle = extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2);
+    std::nth_element(extents.begin(), middle, extents.end());
+    cell_ = std::max(*middle, 1e-3f);
+    const size_t maxCells = std::max(kMinCells, 16 * volumes_.size());
+    for (;;) {
+        const double u = std::floor(spread[axisU_] / cell_) + 1.0,
+                     v = std::floor(spread[axisV_] / cell_) + 1.0;
+        if (u * v <= static_cast<double>(maxCells)) {
+            cellsU_ = static_cast<int>(u);
+            cellsV_ = static_cast<int>(v);
+            break;
+        }
+        cell_ *= 2.0f;
+    }
+    perCell_ = 1.0f / cell_;
+    // Counting pass, then filling pass, into one array of cells.
+    const size_t cells = static_cast<size_t>(cellsU_) * static_cast<size_t>(cellsV_);
+    cellStart_.assign(cells + 1, 0);
+    struct Span {
+        int u0, u1, v0, v1;
+    };
+    std::vector<Span> spans(volumes_.size());
+    for (size_t i = 0; i < volumes_.size(); ++i) {
+        const BoxCollider::Box& b = volumes_[i].box;
+        Span& s = spans[i];
+        s = {cellOf(b.min[axisU_], originU_, perCell_, cellsU_),
+             cellOf(b.max[axisU_], originU_, perCell_, cellsU_),
+             cellOf(b.min[axisV_], originV_, perCell_, cellsV_),
+             cellOf(b.max[axisV_], originV_, perCell_, cellsV_)};
+        if (static_cast<size_t>(s.u1 - s.u0 + 1) * static_cast<size_t>(s.v1 - s.v0 + 1) >
+            kMaxCellsPerVolume) {
+            everywhere_.push_back(static_cast<uint32_t>(i));
+            s.u1 = s.u0 - 1;  // in no cell
+            continue;
+        }
+        for (int v = s.v0; v <= s.v1; ++v)
+            for (int u = s.u0; u <= s.u1; ++u) ++cellStart_[static_cast<size_t>(v * cellsU_ + u) + 1];
+    }
+    for (size_t c = 1; c <= cells; ++c) cellStart_[c] += cellStart_[c - 1];
+    cellVolumes_.resize(cellStart_[cells]);
+    std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+    for (size_t i = 0; i < volumes_.size(); ++i) {
+        const Span& s = spans[i];
+        for (int v = s.v0; v <= s.v1; ++v)
+            for (int u = s.u0; u <= s.u1; ++u)
+                cellVolumes_[fill[static_cast<size_t>(v * cellsU_ + u)]++] = static_cast<uint32_t>(i);
+    }
+}
+
+// ------------------------------------------------------------------------------------------------
+// Contacts.
+
+void Physics::addContact(BoxCollider* a, BoxCollider* b) {
+    if (a->id_ > b->id_) std::swap(a, b);
+    current_.push_back({(uint64_t{a->id_} << 32) | b->id_, a, b});
+}
+
+void Physics::contactsWithVolumes(const Mover& m) {
+    ++query_;
+    auto test = [&](uint32_t i) {
+        const Volume& volume = volumes_[i];
+        // A contact needs a trigger; the volume has no body, the mover has one.
+        if (!overlaps(m.box, volume.box) || !(m.collider->isTrigger || volume.collider->isTrigger)) return;
+        if (volume.collider->isActiveAndEnabled()) addContact(m.collider, volume.collider);
+    };
+    const int u0 = cellOf(m.box.min[axisU_], originU_, perCell_, cellsU_);
+    const int u1 = cellOf(m.box.max[axisU_], originU_, perCell_, cellsU_);
+    const int v0 = cellOf(m.box.min[axisV_], originV_, perCell_, cellsV_);
+    const int v1 = cellOf(m.box.max[axisV_], originV_, perCell_, cellsV_);
+    for (int v = v0; v <= v1; ++v)
+        for (int u = u0; u <= u1; ++u) {
+            const size_t c = static_cast<size_t>(v * cellsU_ + u);
+            for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+                const uint32_t i = cellVolumes_[k];
+                if (testedBy_[i] == query_) continue;  // met in an earlier cell of this mover
+                testedBy_[i] = query_;
+                test(i);
+            }
+        }
+    for (uint32_t i : everywhere_) test(i);
+}
+
+void Physics::contactsAmongMovers() {
+    // Sort and sweep along x: only movers whose x intervals overlap are compared.
+    std::sort(movers_.begin(), movers_.end(),
+              [](const Mover& a, const Mover& b) { return a.box.min.x < b.box.min.x; });
+    for (size_t i = 0; i < movers_.size(); ++i)
+        for (size_t j = i + 1; j < movers_.size() && movers_[j].box.min.x <= movers_[i].box.max.x; ++j) {
+            const Mover& a = movers_[i];
+            const Mover& b = movers_[j];
+            // Two colliders of one body never meet.
+            if (a.body == b.body || !(a.collider->isTrigger || b.collider->isTrigger)) continue;
+            if (overlaps(a.box, b.box)) addContact(a.collider, b.collider);
+        }
+}
+
+void Physics::findContacts() {
+    if (staticsChanged_ || laidFor_ != structureVersion_) layStatics();
+    current_.clear();
+    movers_.clear();
+    bool movingTriggers = false;
+    for (const auto& [c, body] : moving_) {
+        if (!c->isActiveAndEnabled()) continue;  // destroyed within this frame
+        movers_.push_back({c->worldBox(), c, body});
+        movingTriggers = movingTriggers || c->isTrigger;
+    }
+    for (const Mover& m : movers_) contactsWithVolumes(m);
+    if (movingTriggers) contactsAmongMovers();
+    if (!std::is_sorted(current_.begin(), current_.end())) std::sort(current_.begin(), current_.end());
 }
 
 namespace {
@@ -105,7 +283,7 @@ void deliver(Contact kind, BoxCollider& self, BoxCollider& other) {
     auto& components = self.object().components();
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->handlesContacts() || !c->isActiveAndEnabled()) continue;
         switch (kind) {
             case Contact::Enter:
                 c->onTriggerEnter(other);

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/object.hpp"
+#include "engine/physics.hpp"
 
 namespace engine {
 
@@ -31,6 +32,10 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     object_.onParentChanged();
 }
 
+void Transform::tellWatcher() const {
+    watcher_->transformMoved(watchedLayout_);
+}
+
 Transform* Transform::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     return children_[static_cast<size_t>(index)];
@@ -54,11 +59,18 @@ void Transform::setLocalEulerAngles(glm::vec3 degrees) {
 }
 
 glm::mat4 Transform::localToWorld() const {
-    // Translation * rotation * scale, written out: this runs for every collider every physics step.
+    // Kept until this transform or one above it changes: positions, points and collider boxes all
+    // come through here, several times a physics step for every horse.
+    const uint64_t version = worldVersion();
+    if (worldValid_ && version == worldFor_) return world_;
+    // Translation * rotation * scale, written out.
     const glm::mat3 r = glm::mat3_cast(localRotation_);
     const glm::mat4 m(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
                       glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
-    return parent_ ? parent_->localToWorld() * m : m;
+    world_ = parent_ ? parent_->localToWorld() * m : m;
+    worldValid_ = true;
+    worldFor_ = version;
+    return world_;
 }
 
 glm::vec3 Transform::transformPoint(glm::vec3 local) const {

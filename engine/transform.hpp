@@ -9,6 +9,7 @@
 namespace engine {
 
 class Object;
+class Physics;
 
 class Transform {
 public:
@@ -63,9 +64,24 @@ public:
 
 private:
     friend class World;
-    void changed() { version_ = ++changes_; }
+    friend class Physics;
+    // The physics' static layout stands on this transform: a change tells it (see Physics).
+    void watchFor(Physics* physics, uint64_t layout) {
+        watcher_ = physics;
+        watchedLayout_ = layout;
+    }
+    void changed() {
+        version_ = ++changes_;
+        if (watcher_) tellWatcher();
+    }
+    void tellWatcher() const;
     static inline uint64_t changes_ = 0;  // one clock for every transform: versions never repeat
     uint64_t version_ = 0;
+    Physics* watcher_ = nullptr;
+    uint64_t watchedLayout_ = 0;
+    mutable glm::mat4 world_{1.0f};  // localToWorld() ...
+    mutable bool worldValid_ = false;
+    mutable uint64_t worldFor_ = 0;  // ... as of this world version
     Object& object_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -62,10 +62,6 @@ void World::step(float realSeconds) {
     inFrame_ = false;                  // 8. the front-end draws after step() returns
 }
 
-float World::deltaTime() const {
-    return inPhysicsStep_ ? options_.fixedDeltaTime : delta_;
-}
-
 void World::runStarts() {
     // Components that become live during this phase start next frame.
     std::vector<Component*> starting;
@@ -475,6 +471,7 @@ void World::switchScene(int index, Batch* built) {
         built = &fresh;
     }
     activeScene_ = index;
+    ++sceneLoads_;
     physicsBacklog_ = 0.0;
     commit(*built);
 }

@@ -91,7 +91,9 @@ public:
     // --- time (seconds) --------------------------------------------------------------------------
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
-    float deltaTime() const;  // this frame's game-time step; the physics step inside a physics step
+    // This frame's game-time step; the physics step inside a physics step. Inline: components read it
+    // every frame.
+    float deltaTime() const { return inPhysicsStep_ ? options_.fixedDeltaTime : delta_; }
     float unscaledDeltaTime() const { return realDelta_; }
     float fixedDeltaTime() const { return options_.fixedDeltaTime; }
     double time() const { return time_; }  // game time since start
@@ -108,6 +110,7 @@ public:
     std::shared_ptr<const LoadOperation> loadSceneAsync(std::string_view name);
     void loadSceneNow(int index);  // at once; for start-up and tests, not from inside a frame
     int activeSceneIndex() const { return activeScene_; }
+    uint64_t sceneLoads() const { return sceneLoads_; }  // counts scenes switched in, reloads included
     std::string activeSceneName() const;
     // Builds objects outside the build list at once (tests' small scenes), with the same
     // at-creation semantics as a scene.
@@ -174,6 +177,7 @@ private:
 
     std::vector<SceneEntry> buildList_;
     int activeScene_ = -1;
+    uint64_t sceneLoads_ = 0;
     int pendingLoad_ = -1;
     std::unique_ptr<PendingAsync> pendingAsync_;
 

@@ -7,6 +7,7 @@
 
 #include "engine/log.hpp"
 #include "engine/quote.hpp"
+#include "sdk/recent_record.hpp"
 
 namespace sdk {
 
@@ -96,7 +97,7 @@ void Analytics::logEvent(std::string_view eventName) {
     }
     AnalyticsEvent event{clock_ ? clock_() : 0.0, std::string(eventName), collecting_};
     append(event);
-    events_.push_back(std::move(event));
+    record(events_, std::move(event));
 }
 
 void Analytics::append(const AnalyticsEvent& event) {

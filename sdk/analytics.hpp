@@ -59,7 +59,7 @@ public:
     // An event by name, with no parameters. A name that is empty or holds a space or a control character
     // would break the log's lines: it is refused with one error line.
     void logEvent(std::string_view name);
-    const std::vector<AnalyticsEvent>& events() const { return events_; }
+    const std::vector<AnalyticsEvent>& events() const { return events_; }  // the latest 1000 at least
 
     // Once per frame: completes the checks started before and runs their continuations.
     void frame();

@@ -9,19 +9,6 @@ BannerView::BannerView(NetworkA& network, std::string adUnitId, AdSize size, AdP
       size_(size),
       position_(position) {}
 
-void BannerView::setHandlers(Handlers handlers) {
-    detail::AdHandlers h;
-    h.loaded = std::move(handlers.loaded);
-    h.failedToLoad = std::move(handlers.failedToLoad);
-    h.opening = std::move(handlers.opening);
-    h.closed = std::move(handlers.closed);
-    setAdHandlers(std::move(h));
-}
-
-void BannerView::load(const AdRequest& request) {
-    loadWith(request);
-}
-
 void BannerView::show() {
     if (!core_) return;
     std::lock_guard lock(core_->mutex);

@@ -1,7 +1,7 @@
 #pragma once
 // Network A's banner view: made from an ad unit, a size and a screen anchor; loaded with a request,
-// shown and hidden (hidden until shown), destroyed. Its events come on network A's worker thread.
-#include <functional>
+// shown and hidden (hidden until shown), destroyed. Its events (loaded, failed to load, and opening and
+// closed for the page the player opens from it) come on network A's worker thread.
 #include <string>
 
 #include "sdk/network_a.hpp"
@@ -10,17 +10,8 @@ namespace sdk {
 
 class BannerView : public NetworkAAd {
 public:
-    struct Handlers {
-        std::function<void()> loaded;
-        std::function<void(const LoadError&)> failedToLoad;
-        std::function<void()> opening;  // the player opened the banner's page
-        std::function<void()> closed;   // ... and closed it
-    };
-
     BannerView(NetworkA& network, std::string adUnitId, AdSize size, AdPosition position);
 
-    void setHandlers(Handlers handlers);
-    void load(const AdRequest& request);
     void show();
     void hide();
     bool isVisible() const;  // shown and not hidden since (drawn once loaded)

@@ -4,6 +4,7 @@
 
 #include "engine/log.hpp"
 #include "sdk/network_a_core.hpp"
+#include "sdk/recent_record.hpp"
 #include "sdk/rewarded_ad.hpp"
 
 namespace sdk {
@@ -11,6 +12,10 @@ namespace detail {
 namespace {
 
 constexpr double kTimeTolerance = 1e-9;  // frame times are sums of float steps
+
+bool isDue(const Event& e, double by) {
+    return e.due <= by + kTimeTolerance;
+}
 
 const LoadError kNoFill{3, "No fill."};
 
@@ -51,6 +56,10 @@ std::function<void()> prepare(Core& core, Event& e) {
 
 }  // namespace
 
+bool Core::dueBy(double by) const {
+    return !events.empty() && isDue(events.front(), by);
+}
+
 void Core::schedule(Event e) {
     e.seq = nextSeq++;
     const auto at = std::upper_bound(events.begin(), events.end(), e.due,
@@ -63,7 +72,7 @@ void Core::load(const std::shared_ptr<AdState>& ad, const AdRequest& request) {
     ad->loaded = false;
     const uint64_t generation = ++ad->generation;
     const bool fill = fills(profile.aFill, random.value());
-    loads.push_back({ad->format, ad->unit, request, now, fill});
+    record(loads, LoadRecord{ad->format, ad->unit, request, now, fill});
     Event e;
     e.due = now + profile.aLoad;
     e.kind = fill ? EventKind::Loaded : EventKind::FailedToLoad;
@@ -131,7 +140,7 @@ void NetworkA::work(Core& core) {
 void NetworkA::raiseRound(Core& core, std::unique_lock<std::mutex>& lock) {
     // Events scheduled while this round raises (by its handlers) wait for the next round.
     for (auto it = core.events.begin(); it != core.events.end();) {
-        if (it->due > core.target + detail::kTimeTolerance) break;
+        if (!detail::isDue(*it, core.target)) break;
         if (it->seq >= core.seqLimit) {
             ++it;
             continue;
@@ -177,14 +186,18 @@ void NetworkA::frame(double now) {
     {
         std::unique_lock lock(core_->mutex);
         core_->now = std::max(core_->now, now);
-        core_->target = core_->now;
-        core_->seqLimit = core_->nextSeq;
-        if constexpr (kRaisesOnWorker) {
-            ++core_->asked;
-            core_->wake.notify_all();
-            core_->done.wait(lock, [&] { return core_->answered == core_->asked; });
-        } else {
-            raiseRound(*core_, lock);
+        // Most frames have nothing due: the worker is woken only when an event falls due, since a round
+        // without one would raise nothing and a thread round trip costs more than the rest of a frame.
+        if (core_->dueBy(core_->now)) {
+            core_->target = core_->now;
+            core_->seqLimit = core_->nextSeq;
+            if constexpr (kRaisesOnWorker) {
+                ++core_->asked;
+                core_->wake.notify_all();
+                core_->done.wait(lock, [&] { return core_->answered == core_->asked; });
+            } else {
+                raiseRound(*core_, lock);
+            }
         }
         actions.swap(core_->mainQueue);
     }
@@ -250,6 +263,11 @@ size_t NetworkA::pendingEvents() const {
     return core_->events.size();
 }
 
+uint64_t NetworkA::workerRounds() const {
+    std::lock_guard lock(core_->mutex);
+    return core_->asked;
+}
+
 // ------------------------------------------------------------------------------------------------
 // What the three ad objects share.
 
@@ -282,7 +300,7 @@ NetworkAAd::~NetworkAAd() {
 
 void NetworkAAd::release() {
     if (!core_) return;
-    detail::AdHandlers dropped;  // destroyed after the lock is released
+    AdHandlers dropped;  // destroyed after the lock is released
     {
         std::lock_guard lock(core_->mutex);
         ad_->destroyed = true;
@@ -319,13 +337,13 @@ void NetworkAAd::destroy() {
     ad_->visible = false;
 }
 
-void NetworkAAd::setAdHandlers(detail::AdHandlers handlers) {
+void NetworkAAd::setHandlers(AdHandlers handlers) {
     if (!core_) return;
     std::lock_guard lock(core_->mutex);
     std::swap(ad_->handlers, handlers);
 }
 
-void NetworkAAd::loadWith(const AdRequest& request) {
+void NetworkAAd::load(const AdRequest& request) {
     if (!core_) return;
     std::lock_guard lock(core_->mutex);
     core_->load(ad_, request);

@@ -1,11 +1,13 @@
 #pragma once
 // Simulated ad network A. It raises its start-up callback and every ad event on a worker thread of its
 // own, and offers the main-thread queue through which handlers bring their work back. Its time follows
-// the game's frames: once per frame the main thread calls frame(now), the worker raises every event due
-// by then (by due time, then in the order they were scheduled) and the main thread waits for it, then
-// runs the queue. So the same seed and the same calls give the same events at the same frames.
-// The main thread is the thread that created the network. The browser build has no threads: there the
-// same round is raised on the main thread, at the same point of the frame, so the order is the same.
+// the game's frames: once per frame the main thread calls frame(now); when some event is due by then,
+// the worker raises every such event (by due time, then in the order they were scheduled) while the
+// main thread waits for it; then the main thread runs the queue. So the same seed and the same calls
+// give the same events at the same frames, and a frame with nothing due costs no thread round trip.
+// The main thread is the thread that created the network.
+// The browser build has no threads: there the same round is raised on the main thread, at the same point
+// of the frame, so the order is the same.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,8 +24,19 @@ namespace sdk {
 namespace detail {
 struct Core;
 struct AdState;
-struct AdHandlers;
 }  // namespace detail
+
+// The handlers of one banner view, interstitial or rewarded ad, called on network A's worker thread. Each
+// kind raises its own part: a banner and an interstitial never fail to show or pay a reward. An empty
+// handler is not called.
+struct AdHandlers {
+    std::function<void()> loaded{};
+    std::function<void(const LoadError&)> failedToLoad{};
+    std::function<void()> opening{};  // a full-screen ad came up, or the player opened a banner's page
+    std::function<void(const AdError&)> failedToShow{};
+    std::function<void(const Reward&)> earnedReward{};
+    std::function<void()> closed{};
+};
 
 class NetworkA {
 public:
@@ -48,8 +61,8 @@ public:
     void runOnMainThread(std::function<void()> action);
 
     // Once per frame, on the main thread, with the frame's time in seconds (the world's unscaled time,
-    // fixed-step in the headless runner): raises the events due by then on the worker, waits for them,
-    // then runs the queued actions.
+    // fixed-step in the headless runner): raises the events due by then on the worker and waits for
+    // them (the worker is left asleep when none is due), then runs the queued actions.
     void frame(double now);
 
     std::thread::id mainThread() const;
@@ -63,9 +76,10 @@ public:
     bool clickBanner(uint64_t id);
 
     // For tests and diagnostics.
-    std::vector<LoadRecord> loads() const;  // every load asked, in order
+    std::vector<LoadRecord> loads() const;  // the loads asked, in order (the latest 1000 at least)
     int liveAds(AdFormat format) const;     // created and not destroyed
     size_t pendingEvents() const;
+    uint64_t workerRounds() const;  // frames in which the worker was woken to raise events
 
 private:
     friend class NetworkAAd;
@@ -88,6 +102,8 @@ public:
 
     const std::string& adUnitId() const { return unit_; }
     uint64_t id() const;
+    void setHandlers(AdHandlers handlers);  // replaces the ad's handlers
+    void load(const AdRequest& request);    // a new load replaces a pending one
     bool isLoaded() const;
     bool isDestroyed() const;
     // Stops the ad: a pending load raises nothing, and it can no longer load or be shown. A show
@@ -96,8 +112,6 @@ public:
 
 protected:
     NetworkAAd(NetworkA& network, AdFormat format, std::string unit, AdSize size, AdPosition position);
-    void setAdHandlers(detail::AdHandlers handlers);
-    void loadWith(const AdRequest& request);
     // Puts the loaded ad on the screen; false when it is not loaded (notLoaded is then raised, if given).
     bool showFullScreen(AdKind kind, const AdError* notLoaded);
 

@@ -13,19 +13,10 @@
 #include "engine/random.hpp"
 #include "sdk/ad_profile.hpp"
 #include "sdk/ad_screen.hpp"
+#include "sdk/network_a.hpp"
 #include "sdk/network_a_types.hpp"
 
 namespace sdk::detail {
-
-// Every handler an ad object can have; each kind of ad uses its own part.
-struct AdHandlers {
-    std::function<void()> loaded;
-    std::function<void(const LoadError&)> failedToLoad;
-    std::function<void()> opening;
-    std::function<void(const AdError&)> failedToShow;
-    std::function<void(const Reward&)> earnedReward;
-    std::function<void()> closed;
-};
 
 // One banner view, interstitial or rewarded ad. Shared by its handle and the events about it, so an
 // event still pending when the handle goes finds the object (and raises nothing).
@@ -60,7 +51,8 @@ struct Core {
     Core(const AdProfile& p, AdScreen& s, uint32_t seed) : profile(p), screen(s), random(seed) {}
 
     // Every call below expects the mutex held.
-    void schedule(Event e);  // due at e.due, after every event already due then
+    void schedule(Event e);       // due at e.due, after every event already due then
+    bool dueBy(double by) const;  // some event is due by then
     void load(const std::shared_ptr<AdState>& ad, const AdRequest& request);
     bool onMainThread() const { return std::this_thread::get_id() == mainThread; }
 

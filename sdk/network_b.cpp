@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "sdk/recent_record.hpp"
+
 namespace sdk {
 namespace {
 constexpr double kTimeTolerance = 1e-9;  // frame times are sums of float steps
@@ -60,7 +62,7 @@ void NetworkB::frame(double now) {
 }
 
 void NetworkB::startWith(std::string gameId, bool testMode, StartListener* listener, engine::Lifeline line) {
-    calls_.push_back({Call::Kind::Start, gameId, now_});
+    record(calls_, Call{Call::Kind::Start, gameId, now_});
     gameId_ = std::move(gameId);
     testMode_ = testMode;
     auto failed = [&](StartError error, std::string message) {
@@ -81,7 +83,7 @@ void NetworkB::startWith(std::string gameId, bool testMode, StartListener* liste
 }
 
 void NetworkB::loadWith(std::string placement, LoadListener* listener, engine::Lifeline line) {
-    calls_.push_back({Call::Kind::Load, placement, now_});
+    record(calls_, Call{Call::Kind::Load, placement, now_});
     auto failed = [&](LoadError error, std::string message) {
         return toListener(listener, line, [placement, error, message = std::move(message)](LoadListener& l) {
             l.onLoadFailed(placement, error, message);
@@ -102,7 +104,7 @@ void NetworkB::loadWith(std::string placement, LoadListener* listener, engine::L
 }
 
 void NetworkB::showWith(std::string placement, ShowListener* listener, engine::Lifeline line) {
-    calls_.push_back({Call::Kind::Show, placement, now_});
+    record(calls_, Call{Call::Kind::Show, placement, now_});
     auto failed = [&](ShowError error, std::string message) {
         later(0,
               toListener(listener, line, [placement, error, message = std::move(message)](ShowListener& l) {

@@ -91,7 +91,7 @@ public:
         std::string placement;  // the game identifier for Start
         double time = 0;
     };
-    const std::vector<Call>& calls() const { return calls_; }
+    const std::vector<Call>& calls() const { return calls_; }  // in order (the latest 1000 at least)
 
 private:
     struct Pending {

@@ -1,8 +1,8 @@
 #pragma once
 // Network A's rewarded ad: made from an ad unit, loaded, shown once per load over the whole screen,
 // destroyed. A show that runs its course pays the reward (as the profile's a.reward says); one the player
-// closes before the end pays nothing. Its events come on network A's worker thread.
-#include <functional>
+// closes before the end pays nothing. Its events (every handler of AdHandlers) come on network A's worker
+// thread.
 #include <string>
 
 #include "sdk/network_a.hpp"
@@ -11,19 +11,8 @@ namespace sdk {
 
 class RewardedAd : public NetworkAAd {
 public:
-    struct Handlers {
-        std::function<void()> loaded;
-        std::function<void(const LoadError&)> failedToLoad;
-        std::function<void()> opening;
-        std::function<void(const AdError&)> failedToShow;
-        std::function<void(const Reward&)> earnedReward;
-        std::function<void()> closed;
-    };
-
     RewardedAd(NetworkA& network, std::string adUnitId);
 
-    void setHandlers(Handlers handlers);
-    void load(const AdRequest& request);
     // Shows the loaded ad and uses up the load; when it is not loaded, raises failed to show.
     bool show();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "app/common/ui_actions.hpp"
 #include "engine/log.hpp"
@@ -24,21 +25,66 @@ namespace names = game::names;
 
 }  // namespace
 
-engine::Object* AutoPlayer::find(engine::World& world, const std::string& name) {
-    if (world.activeSceneIndex() != scene_) {
-        found_.clear();
-        scene_ = world.activeSceneIndex();
+void AutoPlayer::lookAround(engine::World& world) {
+    sceneLoads_ = world.sceneLoads();
+    sights_ = {};
+    joysticks_ = {};
+    sprintButtons_ = {};
+    rotators_ = {};
+    for (const auto& o : world.objects()) {
+        if (auto* stick = o->getComponent<packages::Joystick>()) joysticks_.all.emplace_back(stick);
+        if (auto* button = o->getComponent<packages::SprintButton>()) sprintButtons_.all.emplace_back(button);
+        if (o->tag() == game::tag::kRotator) rotators_.all.emplace_back(o.get());
     }
-    auto it = found_.find(name);
-    if (it != found_.end() && it->second) return it->second.get();
-    engine::Object* o = const_cast<engine::Object*>(findAny(world, name));
-    found_[name] = o;
-    return o;
 }
 
-bool AutoPlayer::shown(engine::World& world, const std::string& name) {
-    engine::Object* o = find(world, name);
-    return o && isShown(*o);
+engine::Object* AutoPlayer::see(engine::World& world, Watched what) {
+    static constexpr const char* kNames[kWatched] = {
+        names::kPrivacyPanel,  names::kLoadingCanvas,    names::kPopUpCanvas,          names::kMenuCanvas,
+        names::kModeCanvas,    names::kSelectModeButton, names::kLevelSelectionCanvas, names::kSelectButton,
+        names::kGameWinCanvas, names::kGameLooseCanvas,  names::kFinalSprintText};
+    Sight& sight = sights_[what];
+    if (!sight.looked || (sight.found && !sight.object)) {
+        engine::Object* o = const_cast<engine::Object*>(findAny(world, kNames[what]));
+        sight.object = o;
+        sight.canvas = o ? o->getComponent<engine::Canvas>() : nullptr;
+        sight.looked = true;
+        sight.found = o != nullptr;
+    }
+    return sight.object.get();
+}
+
+bool AutoPlayer::shown(engine::World& world, Watched what) {
+    // As isShown() judges, with the canvas looked up once.
+    engine::Object* o = see(world, what);
+    if (!o) return false;
+    if (const engine::Canvas* canvas = sights_[what].canvas.get()) return canvas->isActiveAndEnabled();
+    return o->activeInHierarchy();
+}
+
+template <class T>
+T* AutoPlayer::active(Candidates<T>& candidates) {
+    // As the finds by type and by tag choose: an object that is active, a component also enabled.
+    auto inUse = [](const T& t) {
+        if constexpr (std::is_same_v<T, engine::Object>)
+            return t.activeInHierarchy();
+        else
+            return t.isActiveAndEnabled();
+    };
+    auto onActiveObject = [](const T& t) {
+        if constexpr (std::is_same_v<T, engine::Object>)
+            return t.activeInHierarchy();
+        else
+            return t.object().activeInHierarchy();
+    };
+    if (candidates.current && inUse(*candidates.current)) return candidates.current.get();
+    candidates.current = nullptr;
+    for (const auto& c : candidates.all)
+        if (c && onActiveObject(*c)) {
+            candidates.current = c;
+            break;
+        }
+    return candidates.current.get();
 }
 
 bool AutoPlayer::act(engine::World& world, const std::string& button) {
@@ -49,6 +95,7 @@ bool AutoPlayer::act(engine::World& world, const std::string& button) {
 
 bool AutoPlayer::beforeFrame(engine::World& world) {
     if (racesWanted_ >= 0 && racesFinished_ >= racesWanted_) return false;
+    if (world.sceneLoads() != sceneLoads_) lookAround(world);
     if (world.activeSceneIndex() == 2) {
         race(world);
     } else {
@@ -60,34 +107,33 @@ bool AutoPlayer::beforeFrame(engine::World& world) {
 }
 
 void AutoPlayer::menus(engine::World& world) {
-    if (shown(world, names::kPrivacyPanel)) {
+    if (shown(world, PrivacyPanel)) {
         act(world, names::kAgree);
         return;
     }
-    if (shown(world, names::kLoadingCanvas)) return;
-    if (shown(world, names::kPopUpCanvas)) {
+    if (shown(world, LoadingCanvas)) return;
+    if (shown(world, PopUpCanvas)) {
         act(world, names::kPopUpOk);
         return;
     }
-    if (shown(world, names::kMenuCanvas)) {
+    if (shown(world, MenuCanvas)) {
         act(world, names::kPlay);
         return;
     }
     engine::SettingsStore& store = world.settings();
     const int mode = game::currentMode(store);
-    if (shown(world, names::kModeCanvas)) {
-        if (!shown(world, names::kSelectModeButton)) {
+    if (shown(world, ModeCanvas)) {
+        if (!shown(world, SelectModeButton)) {
             act(world, names::modeButton(mode + 1));
         } else {
             act(world, names::kSelectModeButton);
         }
         return;
     }
-    if (shown(world, names::kLevelSelectionCanvas)) {
+    if (shown(world, LevelSelectionCanvas)) {
         const int highest =
             std::clamp(store.getInt(game::composedKey(game::keys::UnlockLevel, mode), 0), 0, 9);
-        const bool chosen =
-            shown(world, names::kSelectButton) && store.getInt(game::keys::No.name, 0) == highest;
+        const bool chosen = shown(world, SelectButton) && store.getInt(game::keys::No.name, 0) == highest;
         if (!chosen) {
             act(world, names::levelButton(highest + 1));
         } else {
@@ -98,8 +144,8 @@ void AutoPlayer::menus(engine::World& world) {
 
 void AutoPlayer::race(engine::World& world) {
     // Results first: they end a race.
-    const bool won = shown(world, names::kGameWinCanvas);
-    const bool lost = shown(world, names::kGameLooseCanvas);
+    const bool won = shown(world, GameWinCanvas);
+    const bool lost = shown(world, GameLooseCanvas);
     if (won || lost) {
         if (!resultSeen_) {
             resultSeen_ = true;
@@ -126,18 +172,17 @@ void AutoPlayer::race(engine::World& world) {
     }
 
     // Steering: back towards the middle of the course whenever the horse drifts off it.
-    packages::Joystick* stick = active(world, joystick_);
-    if (!rotator_ || !rotator_->activeInHierarchy()) rotator_ = world.findWithTag(game::tag::kRotator);
-    engine::Object* rotator = rotator_.get();
+    packages::Joystick* stick = active(joysticks_);
+    engine::Object* rotator = active(rotators_);
     if (stick && rotator) {
         const float x = rotator->transform().localPosition().x;
         stick->setInput(std::fabs(x) > 0.4f ? (x > 0 ? -1.0f : 1.0f) : 0.0f, 0.0f);
     }
 
     // Sprint from the final-stretch banner to the line.
-    if (shown(world, names::kFinalSprintText)) sprinting_ = true;
+    if (shown(world, FinalSprintText)) sprinting_ = true;
     if (sprinting_)
-        if (packages::SprintButton* button = active(world, sprintButton_); button && !button->held())
+        if (packages::SprintButton* button = active(sprintButtons_); button && !button->held())
             button->hold(true);
 }
 

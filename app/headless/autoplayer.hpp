@@ -3,12 +3,15 @@
 // picks the highest open level of the current mode, starts it, taps in the perfect window, steers away
 // from the rails, sprints in the final stretch, and takes the next level after a win or tries again
 // after a loss. It acts through the same buttons and controls a person would use.
+#include <array>
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/ref.hpp"
+#include "engine/ui.hpp"
 #include "engine/world.hpp"
 #include "packages/animal_controller/SprintButton.hpp"
 #include "packages/joystick/Joystick.hpp"
@@ -27,15 +30,42 @@ public:
     bool beforeFrame(engine::World& world);
 
 private:
-    // The objects the player looks at, found once per scene (a scene's objects stay until it goes).
-    engine::Object* find(engine::World& world, const std::string& name);
-    bool shown(engine::World& world, const std::string& name);
-    // The active component of type T, found again once the one found before is gone or hidden.
+    // What the player watches, by name.
+    enum Watched {
+        PrivacyPanel,
+        LoadingCanvas,
+        PopUpCanvas,
+        MenuCanvas,
+        ModeCanvas,
+        SelectModeButton,
+        LevelSelectionCanvas,
+        SelectButton,
+        GameWinCanvas,
+        GameLooseCanvas,
+        FinalSprintText,
+        kWatched
+    };
+    // One watched object: looked up once per scene (a scene makes all its objects when it loads), and
+    // again only if the one found is destroyed.
+    struct Sight {
+        engine::Ref<engine::Object> object;
+        engine::Ref<engine::Canvas> canvas;  // its canvas, if it has one: shown while that is enabled
+        bool looked = false;
+        bool found = false;
+    };
+    // The components (or objects) of a kind in the scene, in scene order, and the one in use: it is kept
+    // while it stays active, and otherwise the first active one of the scene takes its place.
     template <class T>
-    T* active(engine::World& world, engine::Ref<T>& cache) {
-        if (!cache || !cache->isActiveAndEnabled()) cache = world.findObjectOfType<T>();
-        return cache.get();
-    }
+    struct Candidates {
+        std::vector<engine::Ref<T>> all;
+        engine::Ref<T> current;
+    };
+
+    void lookAround(engine::World& world);  // once per scene: forgets the last scene's, finds the new ones
+    engine::Object* see(engine::World& world, Watched what);
+    bool shown(engine::World& world, Watched what);
+    template <class T>
+    static T* active(Candidates<T>& candidates);
 
     void menus(engine::World& world);
     void race(engine::World& world);
@@ -47,11 +77,11 @@ private:
     double nextAction_ = 0.0;  // real time before which the player only watches
     bool resultSeen_ = false;
     bool sprinting_ = false;
-    int scene_ = -1;
-    std::map<std::string, engine::Ref<engine::Object>> found_;
-    engine::Ref<packages::Joystick> joystick_;
-    engine::Ref<packages::SprintButton> sprintButton_;
-    engine::Ref<engine::Object> rotator_;
+    uint64_t sceneLoads_ = ~uint64_t{0};  // the scene the lookups below belong to
+    std::array<Sight, kWatched> sights_;
+    Candidates<packages::Joystick> joysticks_;
+    Candidates<packages::SprintButton> sprintButtons_;
+    Candidates<engine::Object> rotators_;
 };
 
 }  // namespace app

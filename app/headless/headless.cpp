@@ -135,10 +135,11 @@ int runHeadless(const Options& options) {
     std::string outputError;
     std::unique_ptr<RunOutput> output = RunOutput::open(options, outputError);
     if (!output) return badInput(outputError);
-    LogLines log;
+    LogLines log;  // for a script's expect-log; a run without one keeps no lines
+    if (!script) log.stopKeeping();
     engine::Log::setSink([&log, &output](engine::LogLevel level, std::string_view line) {
         output->logLine(level, line);
-        log.add(std::string(line));
+        log.add(line);
     });
     const AutoPlayer::Report say = [&output](const std::string& line) { output->say(line); };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/common/ui_actions.hpp"
@@ -26,13 +27,27 @@ ScriptError validateScript(const Script& script, const OperationTable& operation
     return {0, {}};
 }
 
+void LogLines::dropThrough(size_t index) {
+    lines_.erase(lines_.begin(),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(std::min(index + 1, lines_.size())));
+}
+
+void LogLines::stopKeeping() {
+    keeping_ = false;
+    lines_ = {};
+}
+
 ScriptDriver::ScriptDriver(engine::World& world, Script script, const OperationTable& operations,
-                           GameControls controls, const LogLines& log)
+                           GameControls controls, LogLines& log)
     : world_(world),
       script_(std::move(script)),
       operations_(operations),
       controls_(std::move(controls)),
-      log_(log) {}
+      log_(log) {
+    for (const auto& c : script_.commands)
+        if (std::holds_alternative<action::ExpectLog>(c.action)) ++expectLogsLeft_;
+    if (expectLogsLeft_ == 0) log_.stopKeeping();
+}
 
 bool ScriptDriver::fail(const std::string& why) {
     failure_ = fmt::format("line {}: {}", line_, why);
@@ -174,10 +189,14 @@ bool ScriptDriver::run(const action::ExpectText& a) {
 }
 
 bool ScriptDriver::run(const action::ExpectLog& a) {
+    --expectLogsLeft_;
     const auto& lines = log_.lines();
-    for (size_t i = logSeen_; i < lines.size(); ++i)
+    for (size_t i = 0; i < lines.size(); ++i)
         if (lines[i].find(a.text) != std::string::npos) {
-            logSeen_ = i + 1;
+            if (expectLogsLeft_ == 0)
+                log_.stopKeeping();
+            else
+                log_.dropThrough(i);
             return true;
         }
     return fail(fmt::format("expected a log line containing {} since the last expect-log, found none",

@@ -3,6 +3,7 @@
 // sprint) span frames; the rest run between frames. An expectation that fails stops the run.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/common/operation_table.hpp"
@@ -22,14 +23,22 @@ struct GameControls {
     std::function<std::string(const std::string&, const std::string&)> checkAds;
 };
 
-// Every log line of the run, so that expect-log can look back.
+// The log lines that expect-log can still read: those since the line the previous expect-log matched.
+// Lines are kept only while some expect-log is still to come, so a long run's memory does not grow.
 class LogLines {
 public:
-    void add(std::string line) { lines_.push_back(std::move(line)); }
+    void add(std::string_view line) {
+        if (keeping_) lines_.emplace_back(line);
+    }
     const std::vector<std::string>& lines() const { return lines_; }
+    // The lines up to and including `index` have been read: no later expect-log looks at them.
+    void dropThrough(size_t index);
+    // No expect-log is left: drops every line and keeps no more.
+    void stopKeeping();
 
 private:
     std::vector<std::string> lines_;
+    bool keeping_ = true;
 };
 
 // Checks what parsing cannot: that every `call` names a known operation with the right argument and
@@ -42,7 +51,7 @@ public:
     enum class Status { Running, Done, Failed };
 
     ScriptDriver(engine::World& world, Script script, const OperationTable& operations, GameControls controls,
-                 const LogLines& log);
+                 LogLines& log);
 
     // Runs the actions due before the next frame; Running means: step a frame, then call afterFrame.
     Status beforeFrame();
@@ -81,10 +90,10 @@ private:
     Script script_;
     const OperationTable& operations_;
     GameControls controls_;
-    const LogLines& log_;
+    LogLines& log_;
     size_t next_ = 0;
-    size_t logSeen_ = 0;
-    int line_ = 0;  // of the action being run
+    size_t expectLogsLeft_ = 0;  // so that lines are kept only while one can still read them
+    int line_ = 0;               // of the action being run
     // The timed action in progress, if any: how much of it is left, in seconds or frames.
     bool timed_ = false;
     bool inFrames_ = false;

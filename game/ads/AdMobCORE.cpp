@@ -39,10 +39,11 @@ void AdMobCORE::RequestBanner(const std::string& adID, sdk::AdSize size, sdk::Ad
     bannerView.reset();
     bannerView = std::make_unique<sdk::BannerView>(network_, adID, size, anchor);
     bannerView->setHandlers({
-        onMainThread([] { engine::Log::info("HandleAdLoaded event received"); }),
-        onMainThread<sdk::LoadError>([this](const sdk::LoadError& error) { onBannerFailedToLoad(error); }),
-        onMainThread([] { engine::Log::info("HandleAdOpened event received"); }),
-        onMainThread([] { engine::Log::info("HandleAdClosed event received"); }),
+        .loaded = onMainThread([] { engine::Log::info("HandleAdLoaded event received"); }),
+        .failedToLoad = onMainThread<sdk::LoadError>(
+            [this](const sdk::LoadError& error) { onBannerFailedToLoad(error); }),
+        .opening = onMainThread([] { engine::Log::info("HandleAdOpened event received"); }),
+        .closed = onMainThread([] { engine::Log::info("HandleAdClosed event received"); }),
     });
     bannerView->load(createAdRequest());
 }
@@ -59,11 +60,11 @@ void AdMobCORE::RequestInterstitial(const std::string& adID) {
     interstitial = std::make_unique<sdk::InterstitialAd>(network_, adID);
     const uint64_t id = interstitial->id();
     interstitial->setHandlers({
-        onMainThread([] { engine::Log::info("HandleInterstitialLoaded event received."); }),
-        onMainThread<sdk::LoadError>(
+        .loaded = onMainThread([] { engine::Log::info("HandleInterstitialLoaded event received."); }),
+        .failedToLoad = onMainThread<sdk::LoadError>(
             [this, id](const sdk::LoadError& error) { onInterstitialFailedToLoad(id, error); }),
-        onMainThread([] { engine::Log::info("HandleInterstitialOpened event received"); }),
-        onMainThread([this, id] {
+        .opening = onMainThread([] { engine::Log::info("HandleInterstitialOpened event received"); }),
+        .closed = onMainThread([this, id] {
             engine::Log::info("HandleInterstitialClosed event received");
             if (isCurrentInterstitial(id)) ReinitializeIterstitial();
         }),
@@ -78,17 +79,19 @@ void AdMobCORE::CreateAndLoadRewardedAd(const std::string& adID3) {
     rewardedAd = std::make_unique<sdk::RewardedAd>(network_, adID3);
     const uint64_t id = rewardedAd->id();
     rewardedAd->setHandlers({
-        onMainThread([this, id] {
+        .loaded = onMainThread([this, id] {
             onRewardedAnswered(id, true);
             engine::Log::info("HandleRewardedAdLoaded event received");
         }),
-        onMainThread<sdk::LoadError>([this, id](const sdk::LoadError&) { onRewardedAnswered(id, false); }),
-        onMainThread([] { engine::Log::info("HandleRewardedAdOpening event received"); }),
-        onMainThread<sdk::AdError>([](const sdk::AdError& error) {
+        .failedToLoad = onMainThread<sdk::LoadError>(
+            [this, id](const sdk::LoadError&) { onRewardedAnswered(id, false); }),
+        .opening = onMainThread([] { engine::Log::info("HandleRewardedAdOpening event received"); }),
+        .failedToShow = onMainThread<sdk::AdError>([](const sdk::AdError& error) {
             engine::Log::info("HandleRewardedAdFailedToShow event received with message: " + error.message);
         }),
-        onMainThread<sdk::Reward>([this](const sdk::Reward& reward) { onRewardEarned(reward); }),
-        onMainThread([this, id] { onRewardedClosed(id); }),
+        .earnedReward =
+            onMainThread<sdk::Reward>([this](const sdk::Reward& reward) { onRewardEarned(reward); }),
+        .closed = onMainThread([this, id] { onRewardedClosed(id); }),
     });
     rewardedLoading_ = true;
     rewardedAd->load(sdk::AdRequest{});

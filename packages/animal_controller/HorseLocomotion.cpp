@@ -42,12 +42,10 @@ void HorseLocomotion::fixedUpdate() {
 }
 
 void HorseLocomotion::place() {
-    CoursePath& course = *runningPath_;
-    const glm::vec3 direction = course.directionAt(distance_);
-    const glm::vec3 at =
-        course.pointAt(distance_) + course.sideAt(distance_) * lane_ + glm::vec3(0.0f, height_, 0.0f);
+    const CoursePath::Sample here = runningPath_->sampleAt(distance_);
+    const glm::vec3 at = here.point + here.side * lane_ + glm::vec3(0.0f, height_, 0.0f);
     transform().setPosition(at);
-    transform().lookAt(at + glm::vec3(direction.x, 0.0f, direction.z));
+    transform().lookAt(at + glm::vec3(here.direction.x, 0.0f, here.direction.z));
 }
 
 }  // namespace packages

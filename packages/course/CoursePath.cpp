@@ -17,80 +17,139 @@ glm::vec3 horizontalRight(glm::vec3 direction) {
 }
 }  // namespace
 
-const std::vector<glm::vec3>& CoursePath::worldPoints() const {
-    const glm::mat4 matrix = transform().localToWorld();
-    if (matrix != matrixFor_ || waypoints != pointsFor_) {
-        worldPoints_.clear();
-        for (const glm::vec3& p : waypoints) worldPoints_.push_back(glm::vec3(matrix * glm::vec4(p, 1.0f)));
-        matrixFor_ = matrix;
-        pointsFor_ = waypoints;
+namespace {
+
+constexpr size_t kSegmentsPerRun = 16;
+
+}  // namespace
+
+void CoursePath::layRuns(WorldPath& path) {
+    path.runs.clear();
+    for (size_t first = 1; first < path.points.size(); first += kSegmentsPerRun) {
+        const size_t end = std::min(first + kSegmentsPerRun, path.points.size());
+        glm::vec3 low = path.points[first - 1], high = low;
+        for (size_t k = first; k < end; ++k) {
+            low = glm::min(low, path.points[k]);
+            high = glm::max(high, path.points[k]);
+        }
+        const glm::vec3 centre = (low + high) * 0.5f;
+        float radius = 0.0f;
+        for (size_t k = first - 1; k < end; ++k)
+            radius = std::max(radius, glm::distance(centre, path.points[k]));
+        path.runs.push_back({centre, radius, first, end});
     }
-    return worldPoints_;
+}
+
+const CoursePath::WorldPath& CoursePath::path() const {
+    const uint64_t transformVersion = transform().worldVersion();
+    if (cached_ && transformVersion == transformVersion_ && waypoints.version() == pointsVersion_)
+        return world_;
+    const glm::mat4 matrix = transform().localToWorld();
+    world_.points.clear();
+    world_.lengths.clear();
+    world_.covered.clear();
+    float covered = 0.0f;
+    for (const glm::vec3& p : waypoints) {
+        const glm::vec3 point = glm::vec3(matrix * glm::vec4(p, 1.0f));
+        const float segment = world_.points.empty() ? 0.0f : glm::distance(world_.points.back(), point);
+        covered += segment;
+        world_.points.push_back(point);
+        world_.lengths.push_back(segment);
+        world_.covered.push_back(covered);
+    }
+    layRuns(world_);
+    cached_ = true;
+    transformVersion_ = transformVersion;
+    pointsVersion_ = waypoints.version();
+    return world_;
+}
+
+size_t CoursePath::segmentAt(const WorldPath& path, float distance) const {
+    // covered[] never decreases, so the segment is found by halving; segments of no length are passed.
+    const auto first = path.covered.begin() + 1;
+    size_t k =
+        static_cast<size_t>(std::lower_bound(first, path.covered.end(), distance) - path.covered.begin());
+    while (k < path.lengths.size() && path.lengths[k] <= 0.0f) ++k;
+    return k < path.lengths.size() ? k : 0;
 }
 
 float CoursePath::length() const {
-    const auto& points = worldPoints();
-    float total = 0.0f;
-    for (size_t k = 1; k < points.size(); ++k) total += glm::distance(points[k - 1], points[k]);
-    return total;
+    const WorldPath& p = path();
+    return p.covered.empty() ? 0.0f : p.covered.back();
+}
+
+CoursePath::Sample CoursePath::sampleAt(float distance) const {
+    const WorldPath& p = path();
+    const glm::vec3 forward = transform().forward();
+    if (p.points.size() < 2) {
+        const glm::vec3 point = p.points.empty() ? transform().position() : p.points.back();
+        return {point, forward, horizontalRight(forward)};
+    }
+    const float along = std::max(distance, 0.0f);
+    const size_t k = segmentAt(p, along);
+    if (k == 0) {
+        // Beyond the end: the last point, running as the last segment with a length, if any.
+        size_t last = p.points.size() - 1;
+        while (last > 0 && p.lengths[last] <= 0.0f) --last;
+        const glm::vec3 direction =
+            last == 0 ? forward : (p.points[last] - p.points[last - 1]) / p.lengths[last];
+        return {p.points.back(), direction, horizontalRight(direction)};
+    }
+    const glm::vec3 ab = p.points[k] - p.points[k - 1];
+    const float into = along - p.covered[k - 1];
+    const glm::vec3 direction = ab / p.lengths[k];
+    return {p.points[k - 1] + ab * (into / p.lengths[k]), direction, horizontalRight(direction)};
 }
 
 glm::vec3 CoursePath::pointAt(float distance) const {
-    const auto& points = worldPoints();
-    if (points.empty()) return transform().position();
-    float left = std::max(distance, 0.0f);
-    for (size_t k = 1; k < points.size(); ++k) {
-        const float segment = glm::distance(points[k - 1], points[k]);
-        if (left <= segment && segment > 0.0f)
-            return points[k - 1] + (points[k] - points[k - 1]) * (left / segment);
-        left -= segment;
-    }
-    return points.back();
+    return sampleAt(distance).point;
 }
 
 glm::vec3 CoursePath::directionAt(float distance) const {
-    const auto& points = worldPoints();
-    glm::vec3 direction = transform().forward();
-    float left = std::max(distance, 0.0f);
-    for (size_t k = 1; k < points.size(); ++k) {
-        const float segment = glm::distance(points[k - 1], points[k]);
-        if (segment <= 0.0f) continue;
-        direction = (points[k] - points[k - 1]) / segment;
-        if (left <= segment) break;
-        left -= segment;
-    }
-    return direction;
+    return sampleAt(distance).direction;
 }
 
 glm::vec3 CoursePath::sideAt(float distance) const {
-    return horizontalRight(directionAt(distance));
+    return sampleAt(distance).side;
 }
 
 CoursePath::Projection CoursePath::project(glm::vec3 worldPoint) const {
-    const auto& points = worldPoints();
+    const WorldPath& p = path();
+    const auto& points = p.points;
     if (points.size() < 2) {
         const glm::vec3 origin = points.empty() ? transform().position() : points.front();
         const glm::vec3 offset = worldPoint - origin;
         return {0.0f, glm::dot(offset, horizontalRight(transform().forward())), offset.y};
     }
+    // The nearest point of the path, the first of equally near segments winning, as a scan in running
+    // order would find it: a first guess near the latest answer, then every run that could hold a
+    // nearer (or an equally near, earlier) point.
     Projection best;
     float bestDistance = std::numeric_limits<float>::infinity();
-    float covered = 0.0f;
-    for (size_t k = 1; k < points.size(); ++k) {
+    size_t bestSegment = 0;
+    auto tryK = [&](size_t k) {
         const glm::vec3 a = points[k - 1];
         const glm::vec3 ab = points[k] - a;
-        const float segment = glm::length(ab);
-        if (segment <= 0.0f) continue;
+        const float segment = p.lengths[k];
+        if (segment <= 0.0f) return;
         const float along = std::clamp(glm::dot(worldPoint - a, ab) / segment, 0.0f, segment);
         const glm::vec3 closest = a + ab * (along / segment);
         const float away = glm::distance(worldPoint, closest);
-        if (away < bestDistance) {  // the first of equally near segments wins
+        if (away < bestDistance || (away == bestDistance && k < bestSegment)) {
             bestDistance = away;
+            bestSegment = k;
             const glm::vec3 offset = worldPoint - closest;
-            best = {covered + along, glm::dot(offset, horizontalRight(ab / segment)), offset.y};
+            best = {p.covered[k - 1] + along, glm::dot(offset, horizontalRight(ab / segment)), offset.y};
         }
-        covered += segment;
+    };
+    if (nearestHint_ >= 1 && nearestHint_ < points.size()) tryK(nearestHint_);
+    for (const Run& run : p.runs) {
+        // No point of the run is nearer than its sphere allows (with room for rounding).
+        const float bound = glm::distance(worldPoint, run.centre) - run.radius;
+        if (bound > bestDistance * 1.0001f + 1e-3f) continue;
+        for (size_t k = run.first; k < run.end; ++k) tryK(k);
     }
+    nearestHint_ = bestSegment;
     return best;
 }
 

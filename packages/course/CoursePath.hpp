@@ -3,6 +3,7 @@
 // racer's progress is the distance it has covered along it, so every racer of a race is measured on the
 // same scale: race positions rank racers by HorseLocomotion::distance(), or by project(position).distance
 // for anything that does not run on a locomotion. One path per course layout, on the layout's object.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -10,9 +11,31 @@
 
 namespace packages {
 
+// The waypoints of a path: read like a vector, replaced whole by assignment. Each assignment counts, so
+// that what the path works out from them is redone only after a change.
+class Waypoints {
+public:
+    Waypoints& operator=(std::vector<glm::vec3> points) {
+        points_ = std::move(points);
+        ++version_;
+        return *this;
+    }
+    const std::vector<glm::vec3>& points() const { return points_; }
+    size_t size() const { return points_.size(); }
+    bool empty() const { return points_.empty(); }
+    const glm::vec3& operator[](size_t i) const { return points_[i]; }
+    auto begin() const { return points_.begin(); }
+    auto end() const { return points_.end(); }
+    uint64_t version() const { return version_; }
+
+private:
+    std::vector<glm::vec3> points_;
+    uint64_t version_ = 0;
+};
+
 class CoursePath : public engine::Component {
 public:
-    std::vector<glm::vec3> waypoints;  // in this object's local space, from the start to the end
+    Waypoints waypoints;  // in this object's local space, from the start to the end
 
     // Where a point lies relative to the path: how far along it (from the start), how far to the right of
     // it (negative: to the left) and how far above it.
@@ -22,6 +45,13 @@ public:
         float height = 0.0f;
     };
 
+    // The path at a distance: its world point (distance clamped to [0, length]), the unit running
+    // direction of the segment there, and the unit horizontal vector to the right of it.
+    struct Sample {
+        glm::vec3 point, direction, side;
+    };
+    Sample sampleAt(float distance) const;  // what the three below give, found at once
+
     float length() const;                            // in world units
     glm::vec3 pointAt(float distance) const;         // world point, distance clamped to [0, length]
     glm::vec3 directionAt(float distance) const;     // unit running direction of the segment there
@@ -29,12 +59,31 @@ public:
     Projection project(glm::vec3 worldPoint) const;  // onto the nearest point of the path
 
 private:
-    // The waypoints in world space, worked out again only when the layout moved or the waypoints
-    // changed: every horse asks for them several times a physics step.
-    const std::vector<glm::vec3>& worldPoints() const;
-    mutable std::vector<glm::vec3> worldPoints_;
-    mutable std::vector<glm::vec3> pointsFor_;  // the waypoints the cache was made from
-    mutable glm::mat4 matrixFor_{0.0f};         // and the transform
+    // The path in world space, worked out again only when the layout's transform or the waypoints
+    // changed since (by their versions): every horse asks for it several times a physics step.
+    // Runs of consecutive segments inside one sphere, so that a projection passes over runs that lie
+    // farther away than the nearest segment found so far.
+    struct Run {
+        glm::vec3 centre;
+        float radius;
+        size_t first, end;  // segments first..end-1, each named by the point it ends at
+    };
+    struct WorldPath {
+        std::vector<glm::vec3> points;
+        std::vector<float> lengths;  // of the segment ending at each point (0 for the first)
+        std::vector<float> covered;  // from the start to each point
+        std::vector<Run> runs;
+    };
+    const WorldPath& path() const;
+    static void layRuns(WorldPath& path);
+    // The first segment with a length whose end lies at or beyond `distance` (0 when there is none).
+    size_t segmentAt(const WorldPath& path, float distance) const;
+
+    mutable WorldPath world_;
+    mutable size_t nearestHint_ = 1;  // the segment the latest projection found: a good first guess
+    mutable bool cached_ = false;
+    mutable uint64_t transformVersion_ = 0;
+    mutable uint64_t pointsVersion_ = 0;
 };
 
 }  // namespace packages

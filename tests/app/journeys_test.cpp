@@ -102,6 +102,30 @@ TEST(Runner, AFailedExpectationExitsWithOneAndSaysWhatItFound) {
     EXPECT_TRUE(run.printed("line 2: expected scene 2, found scene 0 (consent)"));
 }
 
+TEST(Runner, ExpectLogReadsOnlyTheLinesSinceThePreviousMatch) {
+    // Network A's interstitial loads, then its rewarded ad, in the first seconds.
+    const struct {
+        const char* script;
+        int exitCode;
+    } cases[] = {
+        {"wait 11\nexpect-log HandleInterstitialLoaded\nexpect-log HandleRewardedAdLoaded\n", 0},
+        {"wait 11\nexpect-log HandleRewardedAdLoaded\nexpect-log HandleInterstitialLoaded\n", 1},
+        {"wait 11\nexpect-log HandleRewardedAdLoaded\nexpect-log HandleRewardedAdLoaded\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        testing_support::TempDir data;
+        const auto file = data.path() / "log.txt";
+        std::ofstream(file) << c.script;
+        const auto run = runGame("--max-seconds 300 --script " + quoted(file.string()), data.path());
+        EXPECT_EQ(run.exitCode, c.exitCode)
+            << run.out.substr(run.out.size() > 600 ? run.out.size() - 600 : 0);
+        if (c.exitCode == 1) {
+            EXPECT_TRUE(run.printed("since the last expect-log, found none"));
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -58,7 +58,7 @@ protected:
         eachDescendant(*layout, [&](Object& o) {
             auto* box = o.getComponent<engine::BoxCollider>();
             if (o.compareTag(wanted) && box && box->isTrigger)
-                found.push_back({&o, path->project(o.transform().position()), box->size.z});
+                found.push_back({&o, path->project(o.transform().position()), box->size.value().z});
         });
         return found;
     }
@@ -110,7 +110,7 @@ TEST_P(CourseLayout, SprintZonesFinalStretchAndFinishStandWhereTheTableSays) {
         if (!o.getComponent<game::Sprint>()) return;
         auto* box = o.getComponent<engine::BoxCollider>();
         ASSERT_TRUE(box && box->isTrigger) << o.name();
-        sprintStarts.push_back(path->project(o.transform().position()).distance - box->size.z / 2);
+        sprintStarts.push_back(path->project(o.transform().position()).distance - box->size.value().z / 2);
     });
     ASSERT_EQ(sprintStarts.size(), level().sprintZones.size());
     for (size_t i = 0; i < sprintStarts.size(); ++i)

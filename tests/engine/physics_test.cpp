@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/random.hpp"
 #include "engine/world.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -115,6 +119,110 @@ TEST_F(Triggers, AVolumeMovedThroughItsParentIsSeenWhereItIsNow) {
     zone.getComponent<BoxCollider>()->center = {5, 0, 0};  // moved off within its object
     w.frames(1, 0.02f);
     EXPECT_EQ(zoneLog->events.back(), "exit horse");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Triggers, AVolumeThatIsDisabledOrHiddenLeavesAndComesBack) {
+    horse.getComponent<Mover>()->perStep = 0.0f;
+    horse.transform().setPosition({3, 0, 0});  // inside the zone
+    auto* box = zone.getComponent<BoxCollider>();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        const char* seen;
+    } steps[] = {
+        {"first step", [] {}, "enter horse"},
+        {"disabled", [&] { box->setEnabled(false); }, "exit horse"},
+        {"enabled", [&] { box->setEnabled(true); }, "enter horse"},
+        {"hidden", [&] { zone.setActive(false); }, "-"},  // the zone's own log is hidden with it
+        {"shown", [&] { zone.setActive(true); }, "enter horse"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.change);
+        zoneLog->events.clear();
+        s.apply();
+        w.frames(1, 0.02f);
+        EXPECT_EQ(zoneLog->events.empty() ? "-" : zoneLog->events.back(), s.seen);
+    }
+    EXPECT_EQ(horseLog->events,
+              (std::vector<std::string>{"enter zone", "exit zone", "enter zone", "exit zone", "enter zone"}));
+}
+
+TEST_F(Triggers, MovingBodiesMeetWhenOneHasATriggerButNeverTheirOwnColliders) {
+    horse.getComponent<Mover>()->perStep = 0.0f;
+    Object& rival = w->createObject("rival");
+    rival.addComponent<Body>();
+    auto& rivalBox = rival.addComponent<BoxCollider>();  // over the horse, both solid
+    auto& rivalLog = rival.addComponent<ContactLog>();
+    Object& saddle = w->createObject("saddle", &horse);
+    saddle.addComponent<BoxCollider>().isTrigger = true;  // the horse's own: never met by the horse
+    w.frames(1, 0.02f);
+    EXPECT_EQ(rivalLog.events, (std::vector<std::string>{"enter saddle"}));
+    rivalLog.events.clear();
+    rivalBox.isTrigger = true;
+    w.frames(1, 0.02f);
+    EXPECT_EQ(rivalLog.events, (std::vector<std::string>{"enter horse", "stay saddle"}));
+}
+
+// Volumes of every size scattered over a field, some stacked, one over everything, one far away, and
+// bodies wandering through them: the contacts of each step are exactly the overlapping pairs.
+TEST(TriggerGrid, ContactsAreExactlyTheOverlappingPairsEveryStep) {
+    TestWorld w;
+    Random random(3);
+    std::vector<BoxCollider*> volumes, movers;
+    std::vector<ContactLog*> logs;
+    auto volume = [&](glm::vec3 at, glm::vec3 size) {
+        Object& o = w->createObject("v" + std::to_string(volumes.size()));
+        o.transform().setPosition(at);
+        auto& box = o.addComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.size = size;
+        volumes.push_back(&box);
+    };
+    for (int i = 0; i < 120; ++i)
+        volume({random.range(-60.0f, 60.0f), 0, random.range(-60.0f, 60.0f)},
+               {random.range(0.5f, 12.0f), 4, random.range(0.5f, 12.0f)});
+    volume({0, 0, 0}, {200, 4, 200});  // over everything
+    volume({5000, 0, 0}, {4, 4, 4});   // far away
+    volume({10, 30, 10}, {4, 4, 4});   // above the field
+    for (int i = 0; i < 8; ++i) {
+        Object& o = w->createObject("m" + std::to_string(i));
+        o.addComponent<Body>();
+        movers.push_back(&o.addComponent<BoxCollider>());
+        logs.push_back(&o.addComponent<ContactLog>());
+    }
+    std::vector<std::set<std::string>> inside(movers.size());
+    for (int step = 0; step < 300; ++step) {
+        for (size_t m = 0; m < movers.size(); ++m) {
+            const float t = 0.05f * static_cast<float>(step) + static_cast<float>(m);
+            movers[m]->transform().setPosition(
+                {70.0f * std::sin(t), 1.5f * std::sin(3.0f * t), 70.0f * std::cos(1.3f * t)});
+        }
+        if (step == 150) volumes[7]->transform().setPosition(movers[0]->transform().position());
+        w.frames(1, 0.02f);
+        for (size_t m = 0; m < movers.size(); ++m) {
+            for (const std::string& e : logs[m]->events) {
+                if (e.starts_with("enter ")) {
+                    EXPECT_TRUE(inside[m].insert(e.substr(6)).second) << e;
+                }
+                if (e.starts_with("exit ")) {
+                    EXPECT_EQ(inside[m].erase(e.substr(5)), 1u) << e;
+                }
+            }
+            logs[m]->events.clear();
+            std::set<std::string> expected;
+            const auto a = movers[m]->worldBox();
+            for (BoxCollider* v : volumes) {
+                const auto b = v->worldBox();
+                if (glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max)))
+                    expected.insert(v->object().name());
+            }
+            ASSERT_EQ(inside[m], expected) << "step " << step << " mover " << m;
+        }
+    }
 }
 
 }  // namespace

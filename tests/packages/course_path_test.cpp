@@ -57,6 +57,41 @@ TEST_F(LPath, WaypointsAreInThePathObjectsSpace) {
     EXPECT_FLOAT_EQ(path->project({100, 0, 7}).distance, 7.0f);
 }
 
+TEST_F(LPath, WhatThePathWorksOutFollowsItsParentsMovesAndNewWaypoints) {
+    engine::Object& layout = w->createObject("layout");
+    path->transform().setParent(&layout.transform(), false);
+    expectNear(path->pointAt(5), {0, 0, 5});  // worked out here, so later changes must be seen
+    layout.transform().setPosition({0, 0, 50});
+    expectNear(path->pointAt(5), {0, 0, 55});
+    EXPECT_FLOAT_EQ(path->project({1, 0, 57}).distance, 7.0f);
+    path->waypoints = {{0, 0, 0}, {30, 0, 0}};
+    EXPECT_FLOAT_EQ(path->length(), 30.0f);
+    expectNear(path->pointAt(5), {5, 0, 50});
+    expectNear(path->directionAt(5), {1, 0, 0});
+}
+
+TEST(CoursePathRepeats, RepeatedWaypointsAddNoLengthAndNoDirection) {
+    TestWorld w;
+    CoursePath* path = nullptr;
+    w->build([&](engine::World& world) {
+        path = &world.createObject("course").addComponent<CoursePath>();
+        path->waypoints = {{0, 0, 0}, {0, 0, 0}, {0, 0, 10}, {0, 0, 10}, {10, 0, 10}, {10, 0, 10}};
+    });
+    EXPECT_FLOAT_EQ(path->length(), 20.0f);
+    const struct {
+        float distance;
+        glm::vec3 point, direction;
+    } cases[] = {
+        {-1, {0, 0, 0}, {0, 0, 1}},  {0, {0, 0, 0}, {0, 0, 1}},    {10, {0, 0, 10}, {0, 0, 1}},
+        {12, {2, 0, 10}, {1, 0, 0}}, {20, {10, 0, 10}, {1, 0, 0}}, {25, {10, 0, 10}, {1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        expectNear(path->pointAt(c.distance), c.point);
+        expectNear(path->directionAt(c.distance), c.direction);
+    }
+}
+
 TEST(CoursePathEmpty, AnEmptyPathIsItsObjectsPositionWithNoLength) {
     TestWorld w;
     CoursePath* path = nullptr;

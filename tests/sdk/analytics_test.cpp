@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/log.hpp"
+#include "sdk/recent_record.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -113,6 +114,22 @@ TEST(Analytics, ANameThatWouldBreakTheLogsLinesIsRefused) {
         log.lines()[1],
         "error: analytics: event name \"two words\" refused: it must be non-empty, with no spaces or control "
         "characters");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Analytics, ALongRunKeepsItsLatestEventsInMemoryAndNoMore) {
+    Analytics analytics;
+    for (int i = 1; i <= 5000; ++i) analytics.logEvent("race_" + std::to_string(i));
+    const auto& events = analytics.events();
+    EXPECT_GE(events.size(), sdk::kRecentEntries);
+    EXPECT_LE(events.size(), 2 * sdk::kRecentEntries);
+    EXPECT_EQ(events.back().name, "race_5000");
+    // In order, with none of the latest missing.
+    const size_t first = 5001 - events.size();
+    for (size_t k = 0; k < events.size(); ++k) ASSERT_EQ(events[k].name, "race_" + std::to_string(first + k));
 }
 
 }  // namespace

@@ -55,17 +55,25 @@ struct NetworkATest : ::testing::Test {
             journal.push_back(fmt::format("{}:{}", frame, what));
         };
     }
-    sdk::InterstitialAd::Handlers interstitialHandlers() {
-        return {note("loaded"), [this](const sdk::LoadError& e) { note("failed " + e.toString())(); },
-                note("opening"), note("closed")};
+    sdk::AdHandlers interstitialHandlers() {
+        return {.loaded = note("loaded"),
+                .failedToLoad = [this](const sdk::LoadError& e) { note("failed " + e.toString())(); },
+                .opening = note("opening"),
+                .closed = note("closed")};
     }
-    sdk::RewardedAd::Handlers rewardedHandlers() {
-        return {note("loaded"),
-                [this](const sdk::LoadError& e) { note("failed " + e.toString())(); },
-                note("opening"),
-                [this](const sdk::AdError& e) { note("failed to show " + e.message)(); },
-                [this](const sdk::Reward& r) { note(fmt::format("reward {} {}", r.amount, r.type))(); },
-                note("closed")};
+    sdk::AdHandlers rewardedHandlers() {
+        sdk::AdHandlers h = interstitialHandlers();
+        h.failedToShow = [this](const sdk::AdError& e) { note("failed to show " + e.message)(); };
+        h.earnedReward = [this](const sdk::Reward& r) {
+            note(fmt::format("reward {} {}", r.amount, r.type))();
+        };
+        return h;
+    }
+    sdk::AdHandlers bannerHandlers() {
+        return {.loaded = note("loaded"),
+                .failedToLoad = [this](const sdk::LoadError& e) { note("failed " + e.message)(); },
+                .opening = note("opening"),
+                .closed = note("closed")};
     }
     static sdk::AdRequest standard() {
         return sdk::AdRequest::Builder().addExtra("color_bg", "9B30FF").build();
@@ -105,6 +113,19 @@ TEST_F(NetworkATest, StartUpAndEventsComeOnTheWorkerAndTheQueueRunsOnTheMainThre
     EXPECT_EQ(handlerThreads, (std::vector<std::thread::id>{eventThread}));
 }
 
+TEST_F(NetworkATest, TheWorkerIsWokenOnlyInFramesWithAnEventDue) {
+    network->initialize([](const sdk::InitStatus&) {});
+    sdk::InterstitialAd ad(*network, "unit");
+    ad.setHandlers(interstitialHandlers());
+    ad.load(standard());  // due after a second of frames
+    int queued = 0;
+    network->runOnMainThread([&] { ++queued; });  // the queue alone needs no round
+    frames(120);
+    EXPECT_EQ(journal, (Journal{"60:loaded"}));
+    EXPECT_EQ(queued, 1);
+    EXPECT_EQ(network->workerRounds(), 2u);  // the start-up at frame 1, the load at frame 60
+}
+
 TEST_F(NetworkATest, AnActionQueuedWhileTheQueueRunsWaitsForTheNextFrame) {
     SKIP_WITHOUT_OS("start threads");
     Journal order;
@@ -124,13 +145,10 @@ TEST_F(NetworkATest, AHandlerMayCallTheNetworkAndWhatItAsksForWaitsForTheNextFra
     profile.aLoad = 0.0;
     sdk::InterstitialAd ad(*network, "unit");
     int loads = 0;
-    ad.setHandlers({[&] {
-                        journal.push_back(fmt::format("{}:loaded", frame));
-                        if (++loads < 3) ad.load(standard());  // on the worker, without the queue
-                    },
-                    {},
-                    {},
-                    {}});
+    ad.setHandlers({.loaded = [&] {
+        journal.push_back(fmt::format("{}:loaded", frame));
+        if (++loads < 3) ad.load(standard());  // on the worker, without the queue
+    }});
     ad.load(standard());
     frames(4);
     EXPECT_EQ(journal, (Journal{"1:loaded", "2:loaded", "3:loaded"}));
@@ -194,11 +212,16 @@ Journal scenario(uint32_t seed) {
     };
     sdk::InterstitialAd interstitial(network, "i");
     sdk::RewardedAd rewarded(network, "r");
-    interstitial.setHandlers({note("i loaded"), [&](const sdk::LoadError&) { note("i failed")(); },
-                              note("i opening"), note("i closed")});
-    rewarded.setHandlers({note("r loaded"), [&](const sdk::LoadError&) { note("r failed")(); },
-                          note("r opening"), [&](const sdk::AdError&) { note("r not shown")(); },
-                          [&](const sdk::Reward&) { note("r reward")(); }, note("r closed")});
+    interstitial.setHandlers({.loaded = note("i loaded"),
+                              .failedToLoad = [&](const sdk::LoadError&) { note("i failed")(); },
+                              .opening = note("i opening"),
+                              .closed = note("i closed")});
+    rewarded.setHandlers({.loaded = note("r loaded"),
+                          .failedToLoad = [&](const sdk::LoadError&) { note("r failed")(); },
+                          .opening = note("r opening"),
+                          .failedToShow = [&](const sdk::AdError&) { note("r not shown")(); },
+                          .earnedReward = [&](const sdk::Reward&) { note("r reward")(); },
+                          .closed = note("r closed")});
     network.initialize([&](const sdk::InitStatus&) { note("started")(); });
     double now = 0;
     for (frame = 1; frame <= 600; ++frame) {
@@ -360,8 +383,7 @@ TEST_F(NetworkATest, LoadsRecordTheirRequestsExtras) {
 
 TEST_F(NetworkATest, ABannerIsOnScreenWhileLoadedAndShownAndItsPageOpensAndCloses) {
     sdk::BannerView banner(*network, "banner", sdk::AdSizes::MediumRectangle, sdk::AdPosition::BottomLeft);
-    banner.setHandlers({note("loaded"), [this](const sdk::LoadError& e) { note("failed " + e.message)(); },
-                        note("opening"), note("closed")});
+    banner.setHandlers(bannerHandlers());
     banner.show();
     EXPECT_TRUE(banner.isVisible());
     banner.load(standard());
@@ -392,8 +414,7 @@ TEST_F(NetworkATest, ABannerIsOnScreenWhileLoadedAndShownAndItsPageOpensAndClose
 TEST_F(NetworkATest, AFailedBannerLoadCarriesItsMessage) {
     profile.aFill = 0.0;
     sdk::BannerView banner(*network, "banner", sdk::AdSizes::Banner, sdk::AdPosition::Top);
-    banner.setHandlers({note("loaded"), [this](const sdk::LoadError& e) { note("failed " + e.message)(); },
-                        note("opening"), note("closed")});
+    banner.setHandlers(bannerHandlers());
     banner.load(standard());
     frames(60);
     EXPECT_EQ(journal, (Journal{"60:failed No fill."}));

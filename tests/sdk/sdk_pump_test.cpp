@@ -48,9 +48,10 @@ struct InterstitialUser : engine::Component {
         services.networkA().initialize([this](const sdk::InitStatus&) {
             later("started", [this] {
                 ad = std::make_unique<sdk::InterstitialAd>(services.networkA(), "unit");
-                ad->setHandlers({later("loaded", [this] { loaded = true; }),
-                                 [this](const sdk::LoadError&) { later("failed")(); }, later("opening"),
-                                 later("closed")});
+                ad->setHandlers({.loaded = later("loaded", [this] { loaded = true; }),
+                                 .failedToLoad = [this](const sdk::LoadError&) { later("failed")(); },
+                                 .opening = later("opening"),
+                                 .closed = later("closed")});
                 ad->load(sdk::AdRequest{});
             })();
         });
@@ -130,10 +131,9 @@ Journal run(uint32_t seed) {
     w->build([&](engine::World& world) { world.createObject("sdk").addComponent<sdk::SdkPump>(services); });
     ad = std::make_unique<sdk::InterstitialAd>(services.networkA(), "unit");
     ad->setHandlers(
-        {[&] { journal.push_back(fmt::format("{}:loaded", w->frameCount())); },
-         [&](const sdk::LoadError&) { journal.push_back(fmt::format("{}:failed", w->frameCount())); },
-         {},
-         {}});
+        {.loaded = [&] { journal.push_back(fmt::format("{}:loaded", w->frameCount())); },
+         .failedToLoad =
+             [&](const sdk::LoadError&) { journal.push_back(fmt::format("{}:failed", w->frameCount())); }});
     for (int i = 0; i < 40; ++i) {
         ad->load(sdk::AdRequest{});
         w.frames(7);

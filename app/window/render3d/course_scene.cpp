@@ -109,7 +109,7 @@ std::vector<Zone> zonesOf(const packages::CoursePath& path, const RaceLook& look
         else
             continue;
         const packages::CoursePath::Projection p = path.project(o->transform().position());
-        const glm::vec3 size = box->size * o->transform().lossyScale();
+        const glm::vec3 size = box->size.value() * o->transform().lossyScale();
         z.from = p.distance - size.z / 2;
         z.to = p.distance + size.z / 2;
         z.left = std::max(-hw, p.lateral - size.x / 2);

@@ -209,7 +209,7 @@ void RaceView::gather(const packages::CoursePath& path) {
         // Where the zone lies along the course and across it: its volume, laid on the band.
         const engine::Transform& zt = o->transform();
         const packages::CoursePath::Projection at = path.project(zt.transformPoint(box->center));
-        const glm::vec3 half = box->size * zt.lossyScale() * 0.5f;
+        const glm::vec3 half = box->size.value() * zt.lossyScale() * 0.5f;
         zone.from = at.distance - half.z;
         zone.to = at.distance + half.z;
         zone.left = std::max(at.lateral - half.x, -hw);
