@@ -1,7 +1,9 @@
 #pragma once
 // An advisory lock on a folder, held while the FolderLock lives, so that two copies of the game never
 // write one data folder from their own cached copies. The kernel drops the lock with its process, so a
-// killed game never blocks the next one.
+// killed game never blocks the next one. In the browser build flock is a stand-in that always succeeds:
+// there the lock is Held and guards nothing, quietly, since no file system it has (the host's files
+// under Node, IndexedDB in a page) offers a lock to take.
 #include <filesystem>
 #include <string>
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser build links (SDL2, SDL2_ttf, FreeType, SQLite, fmt, glm, GoogleTest)
-# from Debian's own source packages with emscripten, into a prefix kept outside the clone
+# Builds the libraries the browser build links (SDL2, SDL2_ttf, FreeType, SQLite, fmt, glm, GoogleTest,
+# libpng and zlib) from Debian's own source packages with emscripten, into a prefix kept outside the clone
 # (${XDG_CACHE_HOME:-~/.cache}/horserace-web/prefix). Each library is built once; a later run reuses it.
 # Emscripten's own SDL2 port would download its sources, and the network here is closed but for Debian's
-# mirrors. Usage: scripts/web-deps.sh [-j JOBS]   (4 jobs by default)
+# mirrors. A library whose options below have changed since it was built is built again.
+# Usage: scripts/web-deps.sh [-j JOBS]   (4 jobs by default)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/web-env.sh"
@@ -16,25 +17,34 @@ fi
 # Source package and the CMake options of its static build for the browser.
 declare -A options=(
     [sqlite3]=""
+    [zlib]=""
+    [libpng1.6]="-DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_EXECUTABLES=OFF -DPNG_TESTS=OFF
+                 -DPNG_HARDWARE_OPTIMIZATIONS=OFF -Dld-version-script=OFF"
     [fmtlib]="-DFMT_TEST=OFF -DFMT_DOC=OFF"
     [glm]="-DBUILD_TESTING=OFF -DGLM_TEST_ENABLE=OFF"
     [googletest]="-Dgtest_disable_pthreads=ON"
-    [freetype]="-DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON
+    # FreeType's own copy of zlib exports zlib's names, which clash with libpng's zlib: it uses that one.
+    [freetype]="-DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON
                 -DFT_DISABLE_BROTLI=ON"
     [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF"
     [libsdl2-ttf]="-DBUILD_SHARED_LIBS=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF"
 )
-# In build order: SDL2_ttf stands on FreeType and SDL2.
-order=(sqlite3 fmtlib glm googletest freetype libsdl2 libsdl2-ttf)
+# In build order: libpng and FreeType stand on zlib, SDL2_ttf on FreeType and SDL2.
+order=(sqlite3 zlib libpng1.6 fmtlib glm googletest freetype libsdl2 libsdl2-ttf)
 
 mkdir -p "$web_root/src" "$web_root/build" "$web_prefix" "$web_root/done"
 
 "$here/web-setup.sh"
 web_toolchain_setup
 
+# A library is built when its mark holds the options it was built with.
+built() {
+    [ -f "$web_root/done/$1" ] && [ "$(cat "$web_root/done/$1")" = "${options[$1]}" ]
+}
+
 all_done=1
 for package in "${order[@]}"; do
-    [ -f "$web_root/done/$package" ] || all_done=0
+    built "$package" || all_done=0
 done
 if [ "$all_done" = 1 ]; then
     echo "web-deps: reusing $web_prefix"
@@ -89,6 +99,15 @@ build_sqlite() {
     cmake --install "$build/cmake" >/dev/null
 }
 
+# zlib's own CMake project does not build its static library alone; ours does (scripts/web/zlib).
+build_zlib() {
+    local tree="$1" build="$2"
+    emcmake cmake -S "$here/web/zlib" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$web_prefix" -DZLIB_SOURCE="$tree" >/dev/null
+    cmake --build "$build" -j "$jobs" >/dev/null
+    cmake --install "$build" >/dev/null
+}
+
 build_cmake_package() {
     local package="$1" tree="$2" build="$3"
     # shellcheck disable=SC2086  # the options are words on purpose
@@ -106,17 +125,20 @@ build_cmake_package() {
 }
 
 for package in "${order[@]}"; do
-    [ -f "$web_root/done/$package" ] && continue
+    built "$package" && continue
     started=$SECONDS
     tree="$(source_tree "$package")"
     build="$web_root/build/$package"
+    rm -rf "$build"  # nothing cached from a build with other options
     mkdir -p "$build"
     if [ "$package" = sqlite3 ]; then
         build_sqlite "$tree" "$build"
+    elif [ "$package" = zlib ]; then
+        build_zlib "$tree" "$build"
     else
         build_cmake_package "$package" "$tree" "$build"
     fi
-    touch "$web_root/done/$package"
+    printf '%s' "${options[$package]}" >"$web_root/done/$package"
     echo "web-deps: $package built in $((SECONDS - started)) s"
 done
 echo "web-deps: libraries in $web_prefix"

@@ -8,6 +8,7 @@
 
 #include "engine/folder_lock.hpp"
 #include "tests/app/run_game.hpp"
+#include "tests/support/platform.hpp"
 
 namespace {
 
@@ -15,6 +16,7 @@ using app_testing::quoted;
 using app_testing::runGame;
 
 TEST(DataFolder, ASecondCopyOfTheGameIsRefusedWithExitTwoAndOneLine) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     engine::FolderLock running(data.path());
     ASSERT_EQ(running.state(), engine::FolderLock::State::Held);
@@ -27,6 +29,7 @@ TEST(DataFolder, ASecondCopyOfTheGameIsRefusedWithExitTwoAndOneLine) {
 }
 
 TEST(DataFolder, AFileThatIsNoRegularFileIsRefusedWithoutHanging) {
+    SKIP_WITHOUT_OS("start the game program");
     struct Case {
         const char* what;
         std::string args;          // given the data folder

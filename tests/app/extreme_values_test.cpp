@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/app/run_game.hpp"
+#include "tests/support/platform.hpp"
 
 namespace {
 
@@ -21,6 +22,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST(ExtremeValues, AWinOnTheLargestCoinsAndHorseIndexSaturatesAndNamesTheRacedHorse) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     std::stringstream firstWin;
     firstWin << std::ifstream(journey("first_win.txt")).rdbuf();

@@ -17,6 +17,7 @@
 
 #include "engine/log.hpp"
 #include "engine/settings_store.hpp"
+#include "tests/support/platform.hpp"
 #include "tests/support/scratch_mount.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -80,6 +81,7 @@ std::map<std::string, std::variant<int32_t, float>> contents(const fs::path& fil
 }
 
 TEST(FullDisk, EveryRaceWonWhileTheDiskWasFullReachesTheFileOnceItHasRoom) {
+    SKIP_WITHOUT_OS("start the game program");
     ScratchMount disk(512 * 1024);
     if (!disk.why().empty()) GTEST_SKIP() << disk.why();
     // The analytics log lives off the small disk, so that it counts the wins whatever the disk does.

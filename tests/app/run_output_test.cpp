@@ -8,6 +8,7 @@
 
 #include "app/window/capped_log_file.hpp"
 #include "tests/app/run_game.hpp"
+#include "tests/support/platform.hpp"
 
 using app_testing::quoted;
 using app_testing::runGame;
@@ -29,6 +30,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 TEST(HeadlessOutput, QuietPrintsOnlyTheRunnersOwnLinesAndLogSendsTheWholeLogToAFile) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir plain, quiet, logged;
     const auto full = runGame("--autoplay --races 2", plain.path());
     ASSERT_EQ(full.exitCode, 0) << full.err;
@@ -52,6 +54,7 @@ TEST(HeadlessOutput, QuietPrintsOnlyTheRunnersOwnLinesAndLogSendsTheWholeLogToAF
 }
 
 TEST(HeadlessOutput, AFailedExpectationAndABadLogFileAreStillSaid) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     const auto script = data.path() / "fail.txt";
     std::ofstream(script) << "wait 1\nexpect-scene 2\n";
@@ -87,6 +90,7 @@ app_testing::Run runWindowGame(const std::string& env, const std::string& args,
 }
 
 TEST(WindowOutput, TheWindowGameLogsToAFileInTheDataFolderAndPrintsOnlyErrors) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     const auto run =
         runWindowGame("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", "--max-seconds 2", data.path());
@@ -98,6 +102,7 @@ TEST(WindowOutput, TheWindowGameLogsToAFileInTheDataFolderAndPrintsOnlyErrors) {
 }
 
 TEST(WindowOutput, ADisplayWithNoServerBehindItEndsTheGameWithOneLineNamingIt) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     // No X server answers on display 197; SDL would fall back to a window nobody sees.
     ASSERT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X197"));

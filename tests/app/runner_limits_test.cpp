@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "tests/app/run_game.hpp"
+#include "tests/support/platform.hpp"
 
 namespace {
 
@@ -11,6 +12,7 @@ using app_testing::quoted;
 using app_testing::runGame;
 
 TEST(RunnerLimits, TheWallClockEndsAScriptThatWouldRunForADayWithExitOneAndWhereItStood) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir data;
     const auto file = data.path() / "long.txt";
     std::ofstream(file) << "wait 1\nwait 86400\n";

@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "tests/support/platform.hpp"
 #include "tests/support/scratch_mount.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -18,6 +19,7 @@ using testing_support::ScratchMount;
 using testing_support::TempDir;
 
 TEST(FolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+    SKIP_WITHOUT_OS("lock files");
     TempDir folder;
     auto first = std::make_unique<FolderLock>(folder.path() / "data");
     EXPECT_EQ(first->state(), FolderLock::State::Held) << first->reason();
@@ -30,6 +32,7 @@ TEST(FolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
 }
 
 TEST(FolderLock, AKilledHolderNeverBlocksTheNext) {
+    SKIP_WITHOUT_OS("start processes");
     TempDir folder;
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -53,6 +56,7 @@ TEST(FolderLock, AKilledHolderNeverBlocksTheNext) {
 }
 
 TEST(FolderLock, AFifoAtTheLockNameIsRefusedWithoutHanging) {
+    SKIP_WITHOUT_OS("make FIFOs");
     TempDir folder;
     ASSERT_EQ(::mkfifo((folder.path() / "in-use.lock").c_str(), 0600), 0);
     FolderLock lock(folder.path());

@@ -93,6 +93,7 @@ TEST(OpenUrl, TheBrowserGetsTheAddressAsOneArgumentWithoutAShell) {
 }
 
 TEST(OpenUrl, AnOpenerThatFailsIsNamedInOneLineWithTheAddress) {
+    SKIP_WITHOUT_OS("start processes");
     testing_support::TempDir dir;
     const auto script = dir.path() / "browser";
     std::ofstream(script) << "#!/bin/sh\nexit 3\n";

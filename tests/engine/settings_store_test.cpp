@@ -410,6 +410,7 @@ TEST_F(SettingsStoreTest, WithNowhereToSaveItKeepsSettingsInMemoryAndSaysSo) {
 }
 
 TEST_F(SettingsStoreTest, AFifoOrAFolderWhereTheFileShouldBeIsNeverOpened) {
+    SKIP_WITHOUT_OS("make FIFOs");
     // A FIFO would block the first read until some writer came: the game would hang before its first frame.
     ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
     fs::create_directory(folder_.path() / "folder.db");

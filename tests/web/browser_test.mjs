@@ -86,6 +86,9 @@ async function picture(name) {
 try {
   page = await browser.newPage();
   await page.setViewport(viewport);
+  // The page keeps its focus, as on a phone in the player's hand: taking a picture makes headless Chromium
+  // blur the page and focus it again, and a race that loses the focus pauses, as it should for a player.
+  await (await page.createCDPSession()).send("Emulation.setFocusEmulationEnabled", { enabled: true });
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
 
