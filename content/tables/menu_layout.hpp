@@ -50,16 +50,7 @@ inline constexpr DialogLayout kNotEnoughCoins{
 };
 inline constexpr Rect kShortfall{.x = 600, .y = 470, .width = 720, .height = 80};
 
-inline constexpr SoundControlsLayout kSettingsSound{
-    .left = kBannerFreeLeft,
-    .top = 320,
-    .rowGap = 130,
-    .labelWidth = 300,
-    .sliderLeft = 310,
-    .sliderWidth = 320,
-    .switchLeft = 660,
-    .switchWidth = 280,
-};
+inline constexpr SoundControlsLayout kSettingsSound = soundControlsRightOfBanner(320);
 
 struct ModesLayout {
     Rect first;  // mode 1's button; the others follow to its right

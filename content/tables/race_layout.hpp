@@ -103,16 +103,7 @@ inline constexpr PauseLayout kPause{
     .restart = {.x = 1275, .y = 300, .width = 290, .height = 100},
     .home = {.x = 1590, .y = 300, .width = 290, .height = 100},
 };
-inline constexpr SoundControlsLayout kPauseSound{
-    .left = kBannerFreeLeft,
-    .top = 460,
-    .rowGap = 130,
-    .labelWidth = 300,
-    .sliderLeft = 310,
-    .sliderWidth = 320,
-    .switchLeft = 660,
-    .switchWidth = 280,
-};
+inline constexpr SoundControlsLayout kPauseSound = soundControlsRightOfBanner(460);
 
 // The start and the screens' timing.
 inline constexpr float kSteerSpeed = 6.0f;          // sideways units per second at full joystick

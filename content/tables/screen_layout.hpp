@@ -38,6 +38,18 @@ struct SoundControlsLayout {
     float left, top, rowGap;
     float labelWidth, sliderLeft, sliderWidth, switchLeft, switchWidth;
 };
+// The sound controls in the column right of the large banner, their first row at top: the settings
+// screen and the pause screen show the same block at different heights.
+constexpr SoundControlsLayout soundControlsRightOfBanner(float top) {
+    return {.left = kBannerFreeLeft,
+            .top = top,
+            .rowGap = 130,
+            .labelWidth = 300,
+            .sliderLeft = 310,
+            .sliderWidth = 320,
+            .switchLeft = 660,
+            .switchWidth = 280};
+}
 
 // A rectangle of that size centred across the screen, its top at y.
 constexpr Rect centred(float y, float width = 520, float height = 110) {
