@@ -22,10 +22,13 @@ public:
     engine::Rect track;  // reference pixels: start at its left edge, finish at its right
     std::vector<Marker> markers;
 
+    void start() override;
     void update() override;
 
 private:
     engine::Ref<CoursePath> path_;  // the shown course, looked up until found
+    // Each marker's elements, found once: a marker's parts are made with the scene and never change.
+    std::vector<std::vector<engine::Ref<engine::Element>>> sliding_;
 };
 
 }  // namespace packages
