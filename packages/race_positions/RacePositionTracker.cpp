@@ -20,11 +20,20 @@ float RacePositionTracker::progress() const {
     if (HorseLocomotion* h = horse.get(); h && (h->running() || h->distance() > 0.0f)) return h->distance();
     if (!path && !foundPath_) foundPath_ = world().findObjectOfType<CoursePath>();
     CoursePath* course = path ? path.get() : foundPath_.get();
-    return course ? course->project(transform().position()).distance : 0.0f;
+    if (!course) return 0.0f;
+    const Projected now{course, transform().worldVersion(), course->transform().worldVersion(),
+                        course->waypoints.version(), projected_.distance};
+    if (now.course != projected_.course || now.racerVersion != projected_.racerVersion ||
+        now.courseVersion != projected_.courseVersion || now.pointsVersion != projected_.pointsVersion) {
+        projected_ = now;
+        projected_.distance = course->project(transform().position()).distance;
+    }
+    return projected_.distance;
 }
 
-std::vector<RacePositionTracker*>& RacePositionTracker::racing() const {
-    return world().perWorld<Field>().racing;
+RacePositionTracker::Field& RacePositionTracker::field() const {
+    if (!field_) field_ = &world().perWorld<Field>();
+    return *field_;
 }
 
 void RacePositionTracker::onEnable() {
@@ -42,10 +51,6 @@ RacePositionTracker::~RacePositionTracker() {
 void RacePositionTracker::fixedUpdate() {
     // The whole field at once: ranking one racer against values read at other moments could give two
     // racers the same place while they change order.
-    struct Entry {
-        RacePositionTracker* tracker;
-        float progress;
-    };
     // The last tracker of this world to run in a step ranks the field for all, once every racer has
     // moved in this step.
     const uint64_t step = world().physicsStepCount();
@@ -53,11 +58,12 @@ void RacePositionTracker::fixedUpdate() {
     const std::vector<RacePositionTracker*>& racers = racing();
     for (const RacePositionTracker* t : racers)
         if (t->steppedAt_ != step) return;
-    std::vector<Entry> field;
-    for (RacePositionTracker* t : racers) field.push_back({t, t->progress()});
-    std::stable_sort(field.begin(), field.end(),
+    std::vector<Entry>& ranking = field().ranking;
+    ranking.clear();
+    for (RacePositionTracker* t : racers) ranking.push_back({t, t->progress()});
+    std::stable_sort(ranking.begin(), ranking.end(),
                      [](const Entry& a, const Entry& b) { return a.progress > b.progress; });
-    for (size_t k = 0; k < field.size(); ++k) field[k].tracker->position_ = static_cast<int>(k);
+    for (size_t k = 0; k < ranking.size(); ++k) ranking[k].tracker->position_ = static_cast<int>(k);
 }
 
 }  // namespace packages

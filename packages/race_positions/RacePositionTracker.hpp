@@ -34,11 +34,26 @@ public:
 
 private:
     // The trackers of one world racing now (enabled), in the order they started racing.
+    struct Entry {
+        RacePositionTracker* tracker;
+        float progress;
+    };
     struct Field {
         std::vector<RacePositionTracker*> racing;
+        std::vector<Entry> ranking;  // the last ranking, its room kept so a step allocates nothing
     };
-    std::vector<RacePositionTracker*>& racing() const;
+    Field& field() const;
+    std::vector<RacePositionTracker*>& racing() const { return field().racing; }
+    mutable Field* field_ = nullptr;  // this world's, found once; the world frees it after its components
     mutable engine::Ref<CoursePath> foundPath_;  // the scene's course path, looked up once
+    // The last projection onto the path, kept while neither the racer nor the path has moved: a horse
+    // waiting at the gates is ranked every step and would be projected afresh each time.
+    struct Projected {
+        const CoursePath* course = nullptr;
+        uint64_t racerVersion = 0, courseVersion = 0, pointsVersion = 0;
+        float distance = 0.0f;
+    };
+    mutable Projected projected_;
     int position_ = 0;
     uint64_t steppedAt_ = 0;  // the physics step this tracker last ran in
 };
