@@ -17,16 +17,13 @@ void soundControls(Ui& ui, engine::Object& parent, game::Sound_Manager& sound,
         {"Commentary", &Sound_Manager::Commentary_Slider, "Commentary_Slider",
          &Sound_Manager::OnValueChangeCommentary},
     };
-    engine::Ref<Sound_Manager> ref(sound);
     for (int i = 0; i < 3; ++i) {
         const Row& row = rows[i];
         const float y = at.top + at.rowGap * static_cast<float>(i);
         ui.text(std::string(row.label) + " Label", parent, {at.left, y, at.labelWidth, 80}, row.label, 40);
         engine::Slider& slider =
-            ui.slider(row.sliderName, parent, {at.left + at.sliderLeft, y + 15, at.sliderWidth, 50}, 1.0f);
-        slider.onValueChanged = [ref, onChange = row.onChange](float) {
-            if (Sound_Manager* s = ref.get()) (s->*onChange)();
-        };
+            ui.slider(row.sliderName, parent, {at.left + at.sliderLeft, y + 15, at.sliderWidth, 50}, 1.0f,
+                      changed(sound, row.onChange));
         sound.*row.slider = &slider;
     }
     // The switches: the "on" button shows while the sound is off, and the other way round.

@@ -48,10 +48,12 @@ engine::Button& Ui::button(const std::string& name, engine::Object& parent, engi
     return b;
 }
 
-engine::Slider& Ui::slider(const std::string& name, engine::Object& parent, engine::Rect rect, float value) {
+engine::Slider& Ui::slider(const std::string& name, engine::Object& parent, engine::Rect rect, float value,
+                           engine::Slot<float> onChange) {
     engine::Slider& s = world.createObject(name, &parent).addComponent<engine::Slider>();
     s.rect = rect;
     s.setValue(value);
+    if (onChange) s.addListener(std::move(onChange));
     return s;
 }
 

@@ -39,7 +39,7 @@ struct Ui {
                            const std::string& label, engine::Slot<> onClick,
                            engine::Color color = Palette::button());
     engine::Slider& slider(const std::string& name, engine::Object& parent, engine::Rect rect,
-                           float value = 0.0f);
+                           float value = 0.0f, engine::Slot<float> onChange = {});
 
     // A full-screen panel background: the canvas on `parent` becomes a screen that covers what is
     // below it, so that no press reaches a lower canvas while it is shown.
@@ -56,6 +56,12 @@ engine::Slot<> call(T& target, void (T::*op)()) {
 template <class T, class A>
 engine::Slot<> call(T& target, void (T::*op)(A), std::decay_t<A> argument) {
     return engine::Slot<>(target, [op, argument](T& t) { (t.*op)(argument); });
+}
+// Wraps a component operation as a slider's change handler that does nothing once the component is
+// gone; the operation reads the new value from the slider itself.
+template <class T>
+engine::Slot<float> changed(T& target, void (T::*op)()) {
+    return engine::Slot<float>(target, [op](T& t, float) { (t.*op)(); });
 }
 
 }  // namespace content

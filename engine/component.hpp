@@ -117,6 +117,12 @@ private:
     friend class World;
     friend class Scheduler;
 
+    // When it joins the world's frame (at its creation, or when its scene is committed) and when it is
+    // taken out at the end of a frame (after onDestroy): where a kind of component registers with one of
+    // the world's systems, so that the world itself needs to know no kind of component.
+    virtual void joinedWorld() {}
+    virtual void leavingWorld() {}
+
     void scheduleCall(OperationId op, float delay, float period);
     void cancelCalls(OperationId op);
     bool hasCall(OperationId op) const;

@@ -57,6 +57,14 @@ void BoxCollider::onDisable() {
     if (physics_) physics_->deactivate(*this);
 }
 
+void BoxCollider::joinedWorld() {
+    world().physics().add(*this);
+}
+
+void BoxCollider::leavingWorld() {
+    world().physics().remove(*this);
+}
+
 // ------------------------------------------------------------------------------------------------
 // The active list.
 

@@ -53,6 +53,9 @@ private:
     friend class Physics;
     friend class ColliderVector;
     void shapeChanged();
+    // Registers with the world's physics, and leaves it.
+    void joinedWorld() override;
+    void leavingWorld() override;
 
     static constexpr size_t kNotActive = ~size_t{0};
     uint32_t id_ = 0;

@@ -40,7 +40,7 @@ bool Slider::playerSetValue(float v) {
     if (!acceptsInput()) return false;
     const float before = value_;
     setValue(v);
-    if (value_ != before && onValueChanged) onValueChanged(value_);
+    if (value_ != before) changed_.emit(value_);
     return true;
 }
 

@@ -76,10 +76,15 @@ public:
 };
 
 class Slider : public Control {
+    Signal<float> changed_;
+
 public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
-    std::function<void(float)> onValueChanged;  // run by the player's input only
+    // What a change by the player's input calls with the new value, in the order connected, while each
+    // target lives.
+    Sink<float> onValueChanged{changed_};
+    Connection addListener(Slot<float> handler) { return onValueChanged.addListener(std::move(handler)); }
 
     float value() const { return value_; }
     void setValue(float v);        // code's own write: clamped, no handler

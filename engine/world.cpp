@@ -208,7 +208,7 @@ void World::attach(Object& object, Component& component) {
 }
 
 void World::enterPhases(Component& c) {
-    if (auto* collider = dynamic_cast<BoxCollider*>(&c)) physics_->add(*collider);
+    c.joinedWorld();
     for (int phase = 0; phase < kFramePhases; ++phase)
         if (c.hooks_ & hookOf(static_cast<FramePhase>(phase))) phaseLists_[phase].push_back(&c);
     c.registered_ = true;
@@ -343,7 +343,7 @@ void World::removeRound() {
         if (c->awoken_) c->onDestroy();
         scheduler_.cancelAll(*c);
         stopSequences(*c);
-        if (auto* collider = dynamic_cast<BoxCollider*>(c)) physics_->remove(*collider);
+        c->leavingWorld();
     }
     auto dead = [](Component* c) { return c->markedForRemoval(); };
     for (auto& list : phaseLists_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());

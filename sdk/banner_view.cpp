@@ -12,13 +12,16 @@ BannerView::BannerView(NetworkA& network, std::string adUnitId, AdSize size, AdP
 void BannerView::show() {
     if (!core_) return;
     std::lock_guard lock(core_->mutex);
-    if (!ad_->destroyed) ad_->visible = true;
+    if (ad_->destroyed) return;
+    ad_->visible = true;
+    core_->recordShow(ShowRecord::Action::Show, *ad_);
 }
 
 void BannerView::hide() {
     if (!core_) return;
     std::lock_guard lock(core_->mutex);
     ad_->visible = false;
+    if (!ad_->destroyed) core_->recordShow(ShowRecord::Action::Hide, *ad_);
 }
 
 bool BannerView::isVisible() const {

@@ -82,6 +82,10 @@ void Core::load(const std::shared_ptr<AdState>& ad, const AdRequest& request) {
     schedule(std::move(e));
 }
 
+void Core::recordShow(ShowRecord::Action action, const AdState& ad) {
+    record(shows, ShowRecord{action, ad.format, ad.unit, now});
+}
+
 void endShow(const std::weak_ptr<Core>& weak, const std::shared_ptr<AdState>& ad, AdScreen::End how) {
     const std::shared_ptr<Core> core = weak.lock();
     if (!core) return;
@@ -249,6 +253,11 @@ std::vector<LoadRecord> NetworkA::loads() const {
     return core_->loads;
 }
 
+std::vector<ShowRecord> NetworkA::shows() const {
+    std::lock_guard lock(core_->mutex);
+    return core_->shows;
+}
+
 int NetworkA::liveAds(AdFormat format) const {
     std::lock_guard lock(core_->mutex);
     int live = 0;
@@ -370,6 +379,7 @@ bool NetworkAAd::showFullScreen(AdKind kind, const AdError* notLoaded) {
             return false;
         }
         ad_->loaded = false;  // a load is shown once
+        core_->recordShow(ShowRecord::Action::Show, *ad_);
         e.kind = EventKind::Opening;
         core_->schedule(std::move(e));
     }

@@ -77,6 +77,7 @@ public:
 
     // For tests and diagnostics.
     std::vector<LoadRecord> loads() const;  // the loads asked, in order (the latest 1000 at least)
+    std::vector<ShowRecord> shows() const;  // the shows and hides, in order (the latest 1000 at least)
     int liveAds(AdFormat format) const;     // created and not destroyed
     size_t pendingEvents() const;
     uint64_t workerRounds() const;  // frames in which the worker was woken to raise events

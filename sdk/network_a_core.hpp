@@ -54,6 +54,7 @@ struct Core {
     void schedule(Event e);       // due at e.due, after every event already due then
     bool dueBy(double by) const;  // some event is due by then
     void load(const std::shared_ptr<AdState>& ad, const AdRequest& request);
+    void recordShow(ShowRecord::Action action, const AdState& ad);
     bool onMainThread() const { return std::this_thread::get_id() == mainThread; }
 
     mutable std::mutex mutex;
@@ -74,6 +75,7 @@ struct Core {
     std::vector<std::function<void()>> mainQueue;
     std::vector<std::weak_ptr<AdState>> ads;
     std::vector<LoadRecord> loads;
+    std::vector<ShowRecord> shows;
 
     // The round the worker is asked to raise: events due by target, scheduled before seqLimit.
     uint64_t asked = 0;

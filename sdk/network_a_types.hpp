@@ -94,6 +94,16 @@ struct LoadRecord {
     bool fills = true;  // whether it will load (drawn when asked)
 };
 
+// One show or hide asked of a live network A ad (a full-screen ad's show counts once it goes on the
+// screen), as tests and the log see it.
+struct ShowRecord {
+    enum class Action { Show, Hide };
+    Action action = Action::Show;
+    AdFormat format = AdFormat::Banner;
+    std::string unit;
+    double time = 0;  // network A's time when it was asked
+};
+
 // A banner on screen, for the window to draw.
 struct BannerInfo {
     uint64_t id = 0;

@@ -47,7 +47,7 @@ struct UiScene {
             slider = &w.createObject("Volume", &root).addComponent<engine::Slider>();
             slider->rect = {700, 450, 800, 80};
             slider->setValue(0.5f);
-            slider->onValueChanged = [this](float v) { sliderChanges.push_back(v); };
+            slider->addListener([this](float v) { sliderChanges.push_back(v); });
 
             play = &w.createObject("Play", &root).addComponent<engine::Button>();
             play->rect = {700, 700, 400, 160};

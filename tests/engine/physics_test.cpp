@@ -167,6 +167,34 @@ TEST_F(Triggers, MovingBodiesMeetWhenOneHasATriggerButNeverTheirOwnColliders) {
     EXPECT_EQ(rivalLog.events, (std::vector<std::string>{"enter horse", "stay saddle"}));
 }
 
+// A collider takes part from when it joins the world, whichever way it joins, and meets nothing once
+// it has been removed.
+TEST_F(Triggers, ACollidersPartStartsWhenItJoinsTheWorldAndEndsWhenItIsRemoved) {
+    horse.getComponent<Mover>()->perStep = 0.0f;
+    horse.transform().setPosition({3, 0, 0});  // inside the zone
+    w.frames(1, 0.02f);
+    EXPECT_EQ(horseLog->events, (std::vector<std::string>{"enter zone"}));
+    horseLog->events.clear();
+
+    ContactLog* gateLog = nullptr;
+    w->build([&](World& world) {  // joins when the built objects are committed
+        Object& gate = world.createObject("gate");
+        gate.transform().setPosition({3, 0, 0});
+        gate.addComponent<BoxCollider>().isTrigger = true;
+        gateLog = &gate.addComponent<ContactLog>();
+    });
+    w.frames(1, 0.02f);
+    EXPECT_EQ(gateLog->events, (std::vector<std::string>{"enter horse"}));
+    EXPECT_EQ(horseLog->events, (std::vector<std::string>{"stay zone", "enter gate"}));
+    horseLog->events.clear();
+
+    w->destroy(*zone.getComponent<BoxCollider>());
+    w.frames(1, 0.02f);  // removed at the end of this frame
+    horseLog->events.clear();
+    w.frames(2, 0.02f);
+    EXPECT_EQ(horseLog->events, (std::vector<std::string>{"stay gate", "stay gate"}));
+}
+
 // Volumes of every size scattered over a field, some stacked, one over everything, one far away, and
 // bodies wandering through them: the contacts of each step are exactly the overlapping pairs.
 TEST(TriggerGrid, ContactsAreExactlyTheOverlappingPairsEveryStep) {

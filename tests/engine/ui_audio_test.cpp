@@ -84,10 +84,16 @@ TEST_F(Ui, AShownCoveringCanvasTakesEveryPressFromTheCanvasesBelow) {
     EXPECT_EQ(hitTest(*w, {10, 10}), &start);
 }
 
+// Takes the values a slider hands it, while its object lives.
+struct ValueLog : Component {
+    std::vector<float> values;
+    void take(float v) { values.push_back(v); }
+};
+
 TEST_F(Ui, SliderRunsItsHandlerForPlayerInputOnlyAndClamps) {
     Slider& s = w->createObject("slider", &canvasObject).addComponent<Slider>();
     std::vector<float> changes;
-    s.onValueChanged = [&](float v) { changes.push_back(v); };
+    s.addListener([&](float v) { changes.push_back(v); });
     s.setValue(0.5f);
     s.setValue(7.0f);
     EXPECT_FLOAT_EQ(s.value(), 1.0f);
@@ -99,6 +105,22 @@ TEST_F(Ui, SliderRunsItsHandlerForPlayerInputOnlyAndClamps) {
     s.interactable = false;
     EXPECT_FALSE(s.playerSetValue(0.9f));
     EXPECT_FLOAT_EQ(s.value(), 0.0f);
+}
+
+TEST_F(Ui, ASliderDropsTheHandlerOfADestroyedComponentByItself) {
+    Slider& s = w->createObject("slider", &canvasObject).addComponent<Slider>();
+    Object& listener = w->createObject("listener");
+    ValueLog& log = listener.addComponent<ValueLog>();
+    std::vector<float> others;
+    s.onValueChanged.addListener(log, &ValueLog::take);
+    s.addListener([&](float v) { others.push_back(v); });
+    s.playerSetValue(0.5f);
+    EXPECT_EQ(log.values, (std::vector<float>{0.5f}));
+    w->destroy(listener);
+    w.frames(1);  // the listener is freed at the end of the frame
+    EXPECT_EQ(s.onValueChanged.listenerCount(), 1u);
+    s.playerSetValue(0.75f);
+    EXPECT_EQ(others, (std::vector<float>{0.5f, 0.75f}));
 }
 
 struct Sound : ::testing::Test {

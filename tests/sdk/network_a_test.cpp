@@ -381,6 +381,37 @@ TEST_F(NetworkATest, LoadsRecordTheirRequestsExtras) {
               (sdk::AdRequest::Extras{{"k", "2"}}));
 }
 
+// Written as "show Banner banner": the record of what the game asked to see.
+std::vector<std::string> showsOf(const sdk::NetworkA& network) {
+    std::vector<std::string> seen;
+    for (const sdk::ShowRecord& r : network.shows()) {
+        const char* format = r.format == sdk::AdFormat::Banner         ? "Banner"
+                             : r.format == sdk::AdFormat::Interstitial ? "Interstitial"
+                                                                       : "Rewarded";
+        seen.push_back(fmt::format("{} {} {}", r.action == sdk::ShowRecord::Action::Show ? "show" : "hide",
+                                   format, r.unit));
+    }
+    return seen;
+}
+
+TEST_F(NetworkATest, ShowsAndHidesOfLiveAdsAreRecordedInOrderAndFullScreenOnesOnceOnScreen) {
+    sdk::BannerView banner(*network, "banner", sdk::AdSizes::Banner, sdk::AdPosition::Top);
+    sdk::BannerView gone(*network, "gone", sdk::AdSizes::Banner, sdk::AdPosition::Top);
+    sdk::InterstitialAd interstitial(*network, "unit");
+    banner.show();        // before it loads: asked all the same
+    interstitial.show();  // not loaded: nothing goes on the screen
+    interstitial.load(standard());
+    frames(60);
+    banner.hide();
+    interstitial.show();
+    gone.destroy();
+    gone.show();
+    gone.hide();
+    EXPECT_EQ(showsOf(*network), (std::vector<std::string>{"show Banner banner", "hide Banner banner",
+                                                           "show Interstitial unit"}));
+    EXPECT_DOUBLE_EQ(network->shows().back().time, now);
+}
+
 TEST_F(NetworkATest, ABannerIsOnScreenWhileLoadedAndShownAndItsPageOpensAndCloses) {
     sdk::BannerView banner(*network, "banner", sdk::AdSizes::MediumRectangle, sdk::AdPosition::BottomLeft);
     banner.setHandlers(bannerHandlers());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/ui_kit.hpp"
 #include "engine/settings_store.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -60,10 +61,9 @@ SoundScene makeSoundScene(engine::World& world, bool withCommentary = true) {
         m.OFF = s.off;
         m.OFF_image = s.offImage;
         s.manager = &m;
-        engine::Ref<Sound_Manager> ref = &m;
-        s.music->onValueChanged = [ref](float) { ref->OnValueChangeMusic(); };
-        s.sound->onValueChanged = [ref](float) { ref->OnValueChangeSound(); };
-        s.commentary->onValueChanged = [ref](float) { ref->OnValueChangeCommentary(); };
+        s.music->addListener(content::changed(m, &Sound_Manager::OnValueChangeMusic));
+        s.sound->addListener(content::changed(m, &Sound_Manager::OnValueChangeSound));
+        s.commentary->addListener(content::changed(m, &Sound_Manager::OnValueChangeCommentary));
     });
     world.step(testing_support::kFrame);  // the settings are applied before the first frame
     return s;
