@@ -16,7 +16,9 @@ TEST(RunnerLimits, TheWallClockEndsAScriptThatWouldRunForADayWithExitOneAndWhere
     testing_support::TempDir data;
     const auto file = data.path() / "long.txt";
     std::ofstream(file) << "wait 1\nwait 86400\n";
-    const auto run = runGame("--max-wall-seconds 1 --script " + quoted(file.string()), data.path());
+    // The smallest frame time, so that even an optimised build needs far more than a second for a day.
+    const auto run =
+        runGame("--step 0.001 --max-wall-seconds 1 --script " + quoted(file.string()), data.path());
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_TRUE(
         run.printed("stopped by the limit of 1 s of real time at line 2 of \"" + file.string() + "\""))
