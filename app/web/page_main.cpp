@@ -107,7 +107,11 @@ int main(int argc, char** argv) {
     }
     app::Options options = *parsed.options;
     options.dataDir = "/data";  // data_folder.js mounts the page's storage there
+#ifdef HORSERACE_PAGE_3D
+    page.window = app::Window::open({.threeD = true});
+#else
     page.window = app::Window::open();
+#endif
     if (!page.window) return 1;
     std::string error;
     page.game = app::WindowGame::create(options, *page.window, {}, &error);

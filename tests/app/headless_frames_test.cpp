@@ -52,6 +52,7 @@ TEST(HeadlessFrames, AFolderThatCannotBeMadeStopsTheRunBeforeItStarts) {
 // Where no OpenGL ES 3 can be had (here: Mesa finds no driver), one line says so and the frames are
 // drawn from above as before.
 TEST(HeadlessFrames, WithoutOpenGlOneLineSaysSoAndTheRaceIsDrawnFromAbove) {
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir dir;
     setenv("LIBGL_DRIVERS_PATH", (dir.path() / "no-drivers").c_str(), 1);
     const app_testing::Run run = app_testing::runGame(

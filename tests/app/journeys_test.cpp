@@ -103,6 +103,7 @@ TEST(Runner, AFailedExpectationExitsWithOneAndSaysWhatItFound) {
 }
 
 TEST(Runner, ExpectLogReadsOnlyTheLinesSinceThePreviousMatch) {
+    SKIP_WITHOUT_OS("start the game program");
     // Network A's interstitial loads, then its rewarded ad, in the first seconds.
     const struct {
         const char* script;

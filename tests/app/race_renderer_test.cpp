@@ -20,6 +20,7 @@
 #include "game/race/StartRace.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
+#include "tests/support/platform.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -62,6 +63,7 @@ struct Race3d : ::testing::Test {
     std::unique_ptr<app::GameView> view;
 
     void SetUp() override {
+        SKIP_WITHOUT_OS("draw with OpenGL ES");
         ASSERT_TRUE(window && window->gl()) << "no OpenGL ES 3 offscreen";
         view = std::make_unique<app::GameView>(window->renderer());
         ASSERT_TRUE(view->use3d(*window->gl()));
@@ -169,6 +171,7 @@ TEST_F(Race3d, TheWinnersViewCirclesThePlayersHorse) {
 
 // The main menu's horse turns in 3D in its store coat where the flat picture stood.
 TEST(Turntable, TheMenusHorseTurnsInItsCoat) {
+    SKIP_WITHOUT_OS("draw with OpenGL ES");
     engine::LogCapture quiet;
     testing_support::TestWorld w(1);
     auto window = app::Window::open({.width = kWidth, .height = kHeight, .offscreen = true, .threeD = true});

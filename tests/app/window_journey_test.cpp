@@ -29,6 +29,7 @@
 #include "packages/animal_controller/SprintButton.hpp"
 #include "packages/joystick/Joystick.hpp"
 #include "tests/app/ui_scene.hpp"
+#include "tests/support/platform.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -121,8 +122,22 @@ struct Journey : ::testing::Test {
         frame();
     }
 
+    // Under Node the browser build has no GL and draws the race from above: the journey runs there all
+    // the same, but its pictures, of the 3D frame, cannot be compared; the test then says so.
+    bool picturesLeftOut = false;
+    void TearDown() override {
+        if (picturesLeftOut)
+            SKIP_WITHOUT_OS("draw with OpenGL ES: the journey ran, its pictures were not compared");
+    }
+
     // The frame as it stands against its golden picture.
     void checkpoint(const std::string& name) {
+#ifdef __EMSCRIPTEN__
+        if (!window->gl()) {
+            picturesLeftOut = true;
+            return;
+        }
+#endif
         game->redraw();
         const std::vector<uint8_t> rgb = window->readPixels();
         const glm::ivec2 size = window->pixelSize();
@@ -316,6 +331,7 @@ TEST_F(Journey, NoKeyOrClickReachesTheStartUnderThePauseScreenAndLosingFocusPaus
 // Two races from scratch, stepped alike, draw the very same pixels: the race in 3D, the rivals' names,
 // the minimap and the race's interface.
 TEST(WindowGame, TwoRunsOfARaceDrawTheSamePixels) {
+    SKIP_WITHOUT_OS("draw with OpenGL ES");
     std::vector<std::vector<uint8_t>> runs;
     for (int run = 0; run < 2; ++run) {
         testing_support::TempDir data;

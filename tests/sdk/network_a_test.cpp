@@ -114,6 +114,7 @@ TEST_F(NetworkATest, StartUpAndEventsComeOnTheWorkerAndTheQueueRunsOnTheMainThre
 }
 
 TEST_F(NetworkATest, TheWorkerIsWokenOnlyInFramesWithAnEventDue) {
+    SKIP_WITHOUT_OS("start threads");  // without a worker the events are raised on the main thread
     network->initialize([](const sdk::InitStatus&) {});
     sdk::InterstitialAd ad(*network, "unit");
     ad.setHandlers(interstitialHandlers());

@@ -1,7 +1,8 @@
 #pragma once
 // What the browser build's test programs, run under Node, cannot do: start processes (the game program,
 // a browser, a child to kill), start threads, reach the machine's devices, make FIFOs (its files make a
-// plain file of one) or lock files (its flock always succeeds). A test that needs one of these says so
+// plain file of one), lock files (its flock always succeeds) or draw with OpenGL ES (Node has no GL,
+// and a page draws only into its canvas). A test that needs one of these says so
 // first with SKIP_WITHOUT_OS(what), and is skipped there and only there. Mounts: scratch_mount.hpp.
 #include <gtest/gtest.h>
 

@@ -1,13 +1,17 @@
 #include "app/window/render3d/gl_context.hpp"
 
-#include <epoxy/egl.h>
-#include <epoxy/gl.h>
-
 #include <cstdlib>
 #include <cstring>
 
+#include "app/window/render3d/gl.hpp"
+#ifndef __EMSCRIPTEN__
+#include <epoxy/egl.h>
+#endif
+
 namespace app {
 namespace {
+
+#ifndef __EMSCRIPTEN__
 
 std::string eglError(const char* what) {
     char code[16];
@@ -15,8 +19,24 @@ std::string eglError(const char* what) {
     return std::string(what) + " (EGL error " + code + ")";
 }
 
+#endif
+
+// "OpenGL ES 3.0 ..." natively, "OpenGL ES 3.0 (WebGL 2.0 ...)" in a browser: ES, major version 3 or more.
+bool isEs3(const char* version) {
+    constexpr const char kEs[] = "OpenGL ES ";
+    return version && std::strncmp(version, kEs, sizeof kEs - 1) == 0 &&
+           std::atoi(version + sizeof kEs - 1) >= 3;
+}
+
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// A page draws only into its canvas, and a program under Node has no GL at all.
+std::unique_ptr<GlContext> GlContext::offscreen(glm::ivec2, std::string& why) {
+    why = "the browser build has no offscreen GL";
+    return nullptr;
+}
+#else
 std::unique_ptr<GlContext> GlContext::offscreen(glm::ivec2 size, std::string& why) {
     std::unique_ptr<GlContext> c(new GlContext());
     // Where no driver loads, the game's own line says so; Mesa's loader keeps its warnings to itself
@@ -59,6 +79,7 @@ std::unique_ptr<GlContext> GlContext::offscreen(glm::ivec2 size, std::string& wh
     }
     return c;
 }
+#endif
 
 std::unique_ptr<GlContext> GlContext::forWindow(SDL_Window* window, std::string& why) {
     std::unique_ptr<GlContext> c(new GlContext());
@@ -69,11 +90,15 @@ std::unique_ptr<GlContext> GlContext::forWindow(SDL_Window* window, std::string&
         return nullptr;
     }
     c->makeCurrent();
-    if (epoxy_gl_version() < 30 || epoxy_is_desktop_gl()) {
+    if (!isEs3(reinterpret_cast<const char*>(glGetString(GL_VERSION)))) {
         why = "the window's context is not OpenGL ES 3";
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(0);  // the game's own clock paces the frames
+#ifndef __EMSCRIPTEN__
+    // The game's own clock paces the frames. (In a page the browser's animation frames do; there SDL
+    // would take a swap interval of 0 to mean a main loop on timeouts instead.)
+    SDL_GL_SetSwapInterval(0);
+#endif
     return c;
 }
 
@@ -85,17 +110,21 @@ GlContext::~GlContext() {
         glDeleteRenderbuffers(1, &depth_);
     }
     if (sdlContext_) SDL_GL_DeleteContext(sdlContext_);
+#ifndef __EMSCRIPTEN__
     if (eglDisplay_) {
         eglMakeCurrent(eglDisplay_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (eglContext_) eglDestroyContext(eglDisplay_, eglContext_);
         // The display stays initialised for the process: EGL displays are process-wide, and its driver
         // stays loaded so that a leak checker can name what the driver keeps.
     }
+#endif
 }
 
 void GlContext::makeCurrent() {
     if (sdlContext_) SDL_GL_MakeCurrent(window_, sdlContext_);
+#ifndef __EMSCRIPTEN__
     if (eglContext_) eglMakeCurrent(eglDisplay_, EGL_NO_SURFACE, EGL_NO_SURFACE, eglContext_);
+#endif
 }
 
 bool GlContext::makeFramebuffer(glm::ivec2 size) {

@@ -1,7 +1,8 @@
 #pragma once
 // An OpenGL ES 3.0 context to draw the 3D frame into: SDL's GL context on a window, or EGL's
 // surfaceless platform offscreen (no display needed) with a framebuffer object of its own. GL functions
-// come through libepoxy; only the ES 3.0 subset is used, so the drawing runs where phones and WebGL 2 do.
+// come through libepoxy (gl.hpp); only the ES 3.0 subset is used, so the drawing runs where phones and
+// WebGL 2 do. The browser build has the window's context alone: its canvas, through WebGL 2.
 #include <SDL.h>
 
 #include <cstdint>
@@ -38,8 +39,10 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext sdlContext_ = nullptr;
-    void* eglDisplay_ = nullptr;
+#ifndef __EMSCRIPTEN__
+    void* eglDisplay_ = nullptr;  // the offscreen context's, natively only
     void* eglContext_ = nullptr;
+#endif
     unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0;
     glm::ivec2 size_{0};
 };

@@ -1,8 +1,8 @@
 #include "app/window/render3d/gl_program.hpp"
 
-#include <epoxy/gl.h>
-
 #include <glm/gtc/type_ptr.hpp>
+
+#include "app/window/render3d/gl.hpp"
 
 namespace app {
 namespace {

@@ -1,10 +1,10 @@
 #include "app/window/render3d/mesh.hpp"
 
-#include <epoxy/gl.h>
-
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+
+#include "app/window/render3d/gl.hpp"
 
 namespace app {
 

@@ -1,11 +1,10 @@
 #include "app/window/render3d/race_renderer.hpp"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "app/window/render3d/gl.hpp"
 #include "app/window/render3d/horse_looks.hpp"
 #include "app/window/render3d/shaders.hpp"
 #include "game/ads/QulityManager.hpp"

@@ -1,12 +1,11 @@
 #include "app/window/render3d/turntable.hpp"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string_view>
 
+#include "app/window/render3d/gl.hpp"
 #include "app/window/render3d/horse_looks.hpp"
 #include "engine/ui.hpp"
 

@@ -1,7 +1,6 @@
 #include "app/window/render3d/ui_layer.hpp"
 
-#include <epoxy/gl.h>
-
+#include "app/window/render3d/gl.hpp"
 #include "app/window/render3d/shaders.hpp"
 
 namespace app {
