@@ -44,11 +44,13 @@ std::string usage() {
            "  --help                 this text (also -h)\n"
            "Exit codes:\n"
            "  0  the game ended: the window was closed, the script or the races were done, --max-seconds\n"
-           "  1  an expectation of the script failed; or the window could not be opened or its\n"
-           "     screenshot saved\n"
+           "     passed, or --help\n"
+           "  1  an expectation of the script failed; the real-time limit ended the run; or the window\n"
+           "     could not be opened or its screenshot saved\n"
            "  2  found before any frame runs: a bad command line, a bad script or one that cannot be read,\n"
            "     a log file or screenshot folder that cannot be written, no display without --headless,\n"
-           "     or a display that cannot be reached\n";
+           "     a display that cannot be reached, another copy of the game using the data folder, or a\n"
+           "     store, log or script that is not a regular file\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
