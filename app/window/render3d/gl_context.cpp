@@ -103,11 +103,9 @@ std::unique_ptr<GlContext> GlContext::forWindow(SDL_Window* window, std::string&
 }
 
 GlContext::~GlContext() {
-    if (framebuffer_) {
+    if (offscreen_.id()) {
         makeCurrent();
-        glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteRenderbuffers(1, &colour_);
-        glDeleteRenderbuffers(1, &depth_);
+        offscreen_.release();
     }
     if (sdlContext_) SDL_GL_DeleteContext(sdlContext_);
 #ifndef __EMSCRIPTEN__
@@ -128,22 +126,12 @@ void GlContext::makeCurrent() {
 }
 
 bool GlContext::makeFramebuffer(glm::ivec2 size) {
-    size_ = size;
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glGenRenderbuffers(1, &colour_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    offscreen_.bind(size);
+    return offscreen_.complete();
 }
 
 glm::ivec2 GlContext::size() const {
-    if (!window_) return size_;
+    if (!window_) return offscreen_.size();
     glm::ivec2 s;
     SDL_GL_GetDrawableSize(window_, &s.x, &s.y);
     return s;
@@ -151,7 +139,7 @@ glm::ivec2 GlContext::size() const {
 
 void GlContext::bindFrame() {
     makeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_.id());
     const glm::ivec2 s = size();
     glViewport(0, 0, s.x, s.y);
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/window/render3d/frame_target.hpp"
+
 namespace app {
 
 class GlContext {
@@ -43,8 +45,7 @@ private:
     void* eglDisplay_ = nullptr;  // the offscreen context's, natively only
     void* eglContext_ = nullptr;
 #endif
-    unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0;
-    glm::ivec2 size_{0};
+    FrameTarget offscreen_;  // the frame an offscreen context draws into
 };
 
 }  // namespace app

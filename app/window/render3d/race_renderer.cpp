@@ -100,12 +100,7 @@ std::unique_ptr<RaceRenderer> RaceRenderer::create(GlContext& gl, RaceLook look,
 }
 
 RaceRenderer::~RaceRenderer() {
-    gl_.makeCurrent();
-    if (lowFrame_) {
-        glDeleteFramebuffers(1, &lowFrame_);
-        glDeleteRenderbuffers(1, &lowColour_);
-        glDeleteRenderbuffers(1, &lowDepth_);
-    }
+    gl_.makeCurrent();  // for the low-resolution frame's buffers, freed after this
 }
 
 void RaceRenderer::setQuality(const RenderQuality& quality) {
@@ -119,21 +114,7 @@ void RaceRenderer::applyQuality(const RenderQuality& quality) {
 }
 
 void RaceRenderer::bindLowResolution(glm::ivec2 size) {
-    if (!lowFrame_) {
-        glGenFramebuffers(1, &lowFrame_);
-        glGenRenderbuffers(1, &lowColour_);
-        glGenRenderbuffers(1, &lowDepth_);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, lowFrame_);
-    if (size != lowSize_) {
-        lowSize_ = size;
-        glBindRenderbuffer(GL_RENDERBUFFER, lowColour_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, lowColour_);
-        glBindRenderbuffer(GL_RENDERBUFFER, lowDepth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, lowDepth_);
-    }
+    lowFrame_.bind(size);
     glViewport(0, 0, size.x, size.y);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -289,7 +270,7 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
     glBindVertexArray(0);
     if (low) {
         gl_.bindFrame();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, lowFrame_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, lowFrame_.id());
         glBlitFramebuffer(0, 0, lowSize.x, lowSize.y, target.x, target.y, target.x + target.w,
                           target.y + target.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/window/render3d/course_scene.hpp"
+#include "app/window/render3d/frame_target.hpp"
 #include "app/window/render3d/gl_context.hpp"
 #include "app/window/render3d/gl_program.hpp"
 #include "app/window/render3d/horse_model.hpp"
@@ -76,8 +77,7 @@ private:
 
     RenderQuality quality_;
     bool fixedQuality_ = false;
-    unsigned lowFrame_ = 0, lowColour_ = 0, lowDepth_ = 0;
-    glm::ivec2 lowSize_{0};
+    FrameTarget lowFrame_;
     GlProgram lit_, sky_;
     GpuMesh ground_, solids_, gateFrame_;  // the course's, made once a layout
     GpuMesh moving_, blobs_;               // the horses and gates, made every frame

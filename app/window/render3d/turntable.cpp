@@ -18,12 +18,7 @@ const glm::vec3 kEye{4.0f, 2.1f, 1.3f};  // ahead and to the side, a little abov
 }  // namespace
 
 Turntable::~Turntable() {
-    gl_.makeCurrent();
-    if (frame_) {
-        glDeleteFramebuffers(1, &frame_);
-        glDeleteRenderbuffers(1, &colour_);
-        glDeleteRenderbuffers(1, &depth_);
-    }
+    gl_.makeCurrent();  // for the target's buffers, freed after this
     if (texture_) SDL_DestroyTexture(texture_);
 }
 
@@ -42,20 +37,8 @@ int Turntable::storeHorseOf(const engine::Object& object) {
 }
 
 void Turntable::makeTarget(glm::ivec2 size, SDL_Renderer* renderer) {
-    if (!frame_) {
-        glGenFramebuffers(1, &frame_);
-        glGenRenderbuffers(1, &colour_);
-        glGenRenderbuffers(1, &depth_);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
-    if (size == size_ && renderer == textureOwner_) return;
-    size_ = size;
-    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    // The picture handed to the painter follows the target's size and the painter's renderer.
+    if (!target_.bind(size) && renderer == textureOwner_) return;
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y);

@@ -32,8 +32,7 @@ private:
 
     RaceRenderer& renderer_;
     GlContext& gl_;
-    unsigned frame_ = 0, colour_ = 0, depth_ = 0;
-    glm::ivec2 size_{0};
+    FrameTarget target_;
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureOwner_ = nullptr;
     std::vector<uint8_t> pixels_;

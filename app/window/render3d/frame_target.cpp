@@ -1,0 +1,38 @@
+#include "app/window/render3d/frame_target.hpp"
+
+#include "app/window/render3d/gl.hpp"
+
+namespace app {
+
+bool FrameTarget::bind(glm::ivec2 size) {
+    if (!frame_) {
+        glGenFramebuffers(1, &frame_);
+        glGenRenderbuffers(1, &colour_);
+        glGenRenderbuffers(1, &depth_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_);
+    if (size == size_) return false;
+    size_ = size;
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    return true;
+}
+
+bool FrameTarget::complete() const {
+    return frame_ && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void FrameTarget::release() {
+    if (!frame_) return;
+    glDeleteFramebuffers(1, &frame_);
+    glDeleteRenderbuffers(1, &colour_);
+    glDeleteRenderbuffers(1, &depth_);
+    frame_ = colour_ = depth_ = 0;
+    size_ = {0, 0};
+}
+
+}  // namespace app
