@@ -2,20 +2,18 @@
 # Builds the fuzz targets with clang and libFuzzer (with AddressSanitizer, UndefinedBehaviorSanitizer and
 # float-cast-overflow) and runs each for a bounded time from its seed corpus in fuzz/corpus/. An input that
 # breaks a target is saved under fuzz/crashes/<target>/ (which the test suite replays) and fails the run.
+# The targets come from the asan preset's build, so CI compiles the sanitized code once for both its tests
+# and its fuzzing.
 # Usage: scripts/fuzz.sh [SECONDS per target, default 60]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-jobs="${JOBS:-4}"
-build=build/fuzz
+jobs="${JOBS:-$(nproc)}"
+build=build/asan
 scripts/setup.sh clang libclang-rt-14-dev
 
-sanitizers="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
-cmake -S . -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-    -DHORSERACE_FUZZ=ON -DHORSERACE_BENCHMARKS=OFF \
-    -DCMAKE_CXX_FLAGS="-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link $sanitizers" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
-cmake --build "$build" -j "$jobs" --target script_fuzz options_fuzz settings_fuzz
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs" --target script_fuzz options_fuzz settings_fuzz
 
 failed=0
 for target in script options settings; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and test, when any is missing.
 # As root it runs apt-get; otherwise it prints the exact command and stops. Arguments name further
-# packages a caller needs (scripts/fuzz.sh: clang and its libFuzzer runtime).
+# packages a caller needs (the asan preset and scripts/fuzz.sh: clang and its libFuzzer runtime).
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsqlite3-dev libfmt-dev libglm-dev libgtest-dev libgmock-dev

@@ -108,15 +108,46 @@ build_zlib() {
     cmake --install "$build" >/dev/null
 }
 
+# SDL2's configure probes the C library some 160 times, and each probe is a whole emcc compile and link:
+# minutes on a small machine. Its answers for the emscripten and the SDL2 source this machine has are
+# kept in scripts/web/libsdl2-checks.cmake; they are loaded when its "for:" line names both, and
+# otherwise the probes run and their answers are written beside the build, to be committed in its place.
+checks_key() {
+    printf '%s / %s' "$(emcc --version | head -n 1)" "$(basename "$1")"
+}
+checks_seed() {
+    local package="$1" tree="$2"
+    local seed="$here/web/$package-checks.cmake"
+    seed_args=()
+    [ -f "$seed" ] || return 0
+    if grep -qxF "# for: $(checks_key "$tree")" "$seed"; then
+        seed_args=(-C "$seed")
+    else
+        echo "web-deps: $seed is for another emscripten or $package; probing afresh" >&2
+    fi
+}
+save_checks() {
+    local package="$1" tree="$2" build="$3"
+    [ -f "$here/web/$package-checks.cmake" ] || return 0
+    {
+        sed -n '1,/^# for: /p' "$here/web/$package-checks.cmake" | sed '$d'
+        echo "# for: $(checks_key "$tree")"
+        grep -E '^(HAVE_[A-Za-z0-9_]+|LIBC_IS_GLIBC|STDC_HEADERS):INTERNAL=' "$build/CMakeCache.txt" |
+            sed -E 's/^([^:]+):INTERNAL=(.*)$/set(\1 "\2" CACHE INTERNAL "")/'
+    } >"$build.checks.cmake"
+}
+
 build_cmake_package() {
     local package="$1" tree="$2" build="$3"
+    checks_seed "$package" "$tree"
     # shellcheck disable=SC2086  # the options are words on purpose
-    emcmake cmake -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$web_prefix" \
+    emcmake cmake "${seed_args[@]}" -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$web_prefix" \
         -DCMAKE_FIND_ROOT_PATH="$web_prefix" -DCMAKE_PREFIX_PATH="$web_prefix" ${options[$package]} \
         >"$build.configure.log" 2>&1 || {
         echo "web-deps: configuring $package failed; see $build.configure.log" >&2
         exit 1
     }
+    [ ${#seed_args[@]} -gt 0 ] || save_checks "$package" "$tree" "$build"
     cmake --build "$build" -j "$jobs" >"$build.build.log" 2>&1 || {
         echo "web-deps: building $package failed; see $build.build.log" >&2
         exit 1
