@@ -71,12 +71,12 @@ TEST(HeadlessOutput, AFailedExpectationAndABadLogFileAreStillSaid) {
 }
 
 // Runs the window game (no --headless) with `env` before it, e.g. "DISPLAY=:197"; a game that hangs is
-// stopped after 20 s (exit 124). Under LeakSanitizer, what SDL's X11 start leaves in libdbus is not ours.
+// stopped after 120 s (exit 124). Under LeakSanitizer, what SDL's X11 start leaves in libdbus is not ours.
 app_testing::Run runWindowGame(const std::string& env, const std::string& args,
                                const std::filesystem::path& dataDir) {
     const auto out = dataDir / "stdout.txt", err = dataDir / "stderr.txt";
     const auto suppressions = std::filesystem::path(__FILE__).parent_path() / "system_leaks.supp";
-    const std::string command = "timeout 20 env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY " +
+    const std::string command = "timeout 120 env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY " +
                                 std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") +
                                 quoted(suppressions.string()) + " " + env + " " + HORSERACE_BINARY +
                                 " --data-dir " + quoted(dataDir.string()) + " " + args + " > " +

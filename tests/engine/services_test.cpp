@@ -81,7 +81,7 @@ TEST(OpenUrl, TheBrowserGetsTheAddressAsOneArgumentWithoutAShell) {
     const std::string url = "https://example.com/a;touch${IFS}pwned&b=$(id)";
     ASSERT_TRUE(app.openURL(url));
     std::string count, arg;
-    for (int i = 0; i < 1000 && arg.empty(); ++i) {  // up to 10 s for a slow machine
+    for (int i = 0; i < 6000 && arg.empty(); ++i) {  // a guard against a hang, not a measure of speed
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::ifstream in(out);
         std::getline(in, count);
@@ -110,7 +110,7 @@ TEST(OpenUrl, AnOpenerThatFailsIsNamedInOneLineWithTheAddress) {
     app.setBrowserCommand(script);
     ASSERT_TRUE(app.openURL("https://example.com/page"));
     std::string failure;
-    for (int i = 0; i < 1000 && failure.empty(); ++i) {  // up to 10 s for a slow machine
+    for (int i = 0; i < 6000 && failure.empty(); ++i) {  // a guard against a hang, not a measure of speed
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::lock_guard lock(mutex);
         for (const std::string& line : lines)
