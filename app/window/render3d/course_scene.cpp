@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <string>
-#include <utility>
 
-#include "engine/physics.hpp"
+#include "app/window/view/course_features.hpp"
 
 namespace app {
 namespace {
@@ -80,73 +78,32 @@ void layGround(CourseMeshes& out, const packages::CoursePath& path, const RaceLo
     strip(out.ground, path, -30.0f, length + 30.0f, -hw, hw, 0.0f, kDirt);
 }
 
-struct Zone {
-    enum Kind { Turn, RightWall, Sprint, FinalSprint, Finish } kind;
-    float from, to, left, right;
-};
-
-std::vector<Zone> zonesOf(const packages::CoursePath& path, const RaceLook& look) {
-    std::vector<Zone> zones;
-    std::vector<const engine::Object*> stack{&path.object()};
-    const float hw = look.courseHalfWidth;
-    while (!stack.empty()) {
-        const engine::Object* o = stack.back();
-        stack.pop_back();
-        for (int c = o->childCount() - 1; c >= 0; --c) stack.push_back(o->child(c));
-        const engine::BoxCollider* box = o->getComponent<engine::BoxCollider>();
-        if (!box || !box->isTrigger) continue;
-        Zone z{};
-        if (look.isSprintZone && look.isSprintZone(*o))
-            z.kind = Zone::Sprint;
-        else if (o->compareTag("TurnCollider"))
-            z.kind = Zone::Turn;
-        else if (o->compareTag("RightCollider"))
-            z.kind = Zone::RightWall;
-        else if (o->compareTag("FinalSprint"))
-            z.kind = Zone::FinalSprint;
-        else if (o->compareTag("FinishCollider"))
-            z.kind = Zone::Finish;
-        else
-            continue;
-        const packages::CoursePath::Projection p = path.project(o->transform().position());
-        const glm::vec3 size = box->size.value() * o->transform().lossyScale();
-        z.from = p.distance - size.z / 2;
-        z.to = p.distance + size.z / 2;
-        z.left = std::max(-hw, p.lateral - size.x / 2);
-        z.right = std::min(hw, p.lateral + size.x / 2);
-        zones.push_back(z);
-    }
-    std::stable_sort(zones.begin(), zones.end(),
-                     [](const Zone& a, const Zone& b) { return a.kind < b.kind; });
-    return zones;
-}
-
 void layMarks(CourseMeshes& out, const packages::CoursePath& path, const RaceLook& look) {
     const float hw = look.courseHalfWidth;
-    const std::vector<Zone> zones = zonesOf(path, look);
+    const std::vector<CourseZone> zones = zonesOf(path, look);
     float stretchFrom = -1, finishAt = -1;
-    for (const Zone& z : zones) {
-        if (z.kind == Zone::FinalSprint)
+    for (const CourseZone& z : zones) {
+        if (z.kind == CourseZone::FinalSprint)
             stretchFrom = stretchFrom < 0 ? z.from : std::min(stretchFrom, z.from);
-        if (z.kind == Zone::Finish) finishAt = std::max(finishAt, (z.from + z.to) / 2);
+        if (z.kind == CourseZone::Finish) finishAt = std::max(finishAt, (z.from + z.to) / 2);
     }
     // The final stretch: a golden line across the band where it starts, and its lanes lightly tinted.
     if (stretchFrom >= 0 && finishAt > stretchFrom)
         strip(out.ground, path, stretchFrom, finishAt, -hw, hw, 0.01f,
               mix(kDirt, {0.95f, 0.80f, 0.35f}, 0.25f));
-    for (const Zone& z : zones) {
+    for (const CourseZone& z : zones) {
         switch (z.kind) {
-            case Zone::Turn:  // a faint edge line through the bends
+            case CourseZone::Turn:  // a faint edge line through the bends
                 strip(out.ground, path, z.from, z.to, z.right - 0.3f, z.right - 0.1f, 0.01f,
                       mix(kDirt, {1, 1, 1}, 0.35f));
                 strip(out.ground, path, z.from, z.to, z.left + 0.1f, z.left + 0.3f, 0.01f,
                       mix(kDirt, {1, 1, 1}, 0.35f));
                 break;
-            case Zone::RightWall:
+            case CourseZone::RightWall:
                 strip(out.ground, path, z.from, z.to, z.left, z.right, 0.015f,
                       mix(kDirt, {0.9f, 0.3f, 0.2f}, 0.3f));
                 break;
-            case Zone::Sprint: {
+            case CourseZone::Sprint: {
                 strip(out.ground, path, z.from, z.to, z.left, z.right, 0.02f,
                       mix(kDirt, {0.25f, 0.55f, 1.0f}, 0.6f));
                 // Chevrons pointing the running way.
@@ -159,10 +116,10 @@ void layMarks(CourseMeshes& out, const packages::CoursePath& path, const RaceLoo
                 }
                 break;
             }
-            case Zone::FinalSprint:
+            case CourseZone::FinalSprint:
                 strip(out.ground, path, z.from, z.to, -hw, hw, 0.02f, {0.98f, 0.84f, 0.2f, 1});
                 break;
-            case Zone::Finish: {
+            case CourseZone::Finish: {
                 // Squares of about a unit, two rows across the band.
                 const float middle = (z.from + z.to) / 2;
                 const int across = std::max(2, static_cast<int>(std::lround(hw)) * 2);
@@ -180,21 +137,8 @@ void layMarks(CourseMeshes& out, const packages::CoursePath& path, const RaceLoo
     }
 }
 
-// The wall posts of one side share a name and a parent and stand in running order.
 void layRails(CourseMeshes& out, const packages::CoursePath& path) {
-    std::vector<std::pair<std::pair<const engine::Object*, std::string>, std::vector<glm::vec3>>> rails;
-    std::vector<const engine::Object*> stack{&path.object()};
-    while (!stack.empty()) {
-        const engine::Object* o = stack.back();
-        stack.pop_back();
-        for (int c = o->childCount() - 1; c >= 0; --c) stack.push_back(o->child(c));
-        if (!o->compareTag("Wall")) continue;
-        const std::pair<const engine::Object*, std::string> key{o->parent(), o->name()};
-        auto it = std::find_if(rails.begin(), rails.end(), [&](const auto& r) { return r.first == key; });
-        if (it == rails.end()) it = rails.insert(rails.end(), {key, {}});
-        it->second.push_back(o->transform().position());
-    }
-    for (const auto& [key, posts] : rails)
+    for (const std::vector<glm::vec3>& posts : railsOf(path))
         for (size_t k = 0; k < posts.size(); ++k) {
             const glm::vec3 p = posts[k];
             out.solids.box(placed(p + glm::vec3(0, 0.6f, 0), {0, 0, 1}, {0.14f, 1.2f, 0.14f}), kRail);
@@ -209,8 +153,8 @@ void layRails(CourseMeshes& out, const packages::CoursePath& path) {
 
 void layFinishPost(CourseMeshes& out, const packages::CoursePath& path, const RaceLook& look) {
     float finish = -1;
-    for (const Zone& z : zonesOf(path, look))
-        if (z.kind == Zone::Finish) finish = std::max(finish, (z.from + z.to) / 2);
+    for (const CourseZone& z : zonesOf(path, look))
+        if (z.kind == CourseZone::Finish) finish = std::max(finish, (z.from + z.to) / 2);
     if (finish < 0) return;
     const float hw = look.courseHalfWidth + 1.0f;
     const glm::vec3 c = path.pointAt(finish), side = path.sideAt(finish), ahead = path.directionAt(finish);
@@ -278,8 +222,8 @@ void layScenery(CourseMeshes& out, const packages::CoursePath& path, const RaceL
     if (share < 0.5f) return;
     // The grandstand faces the finish from the right, its rows of seats filled with the crowd.
     float finish = -1;
-    for (const Zone& z : zonesOf(path, look))
-        if (z.kind == Zone::Finish) finish = std::max(finish, z.from);
+    for (const CourseZone& z : zonesOf(path, look))
+        if (z.kind == CourseZone::Finish) finish = std::max(finish, z.from);
     if (finish < 0) return;
     const float at = finish - 18.0f;
     const glm::vec3 ahead = path.directionAt(at), side = path.sideAt(at);

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/physics.hpp"
-#include "game/scene_names.hpp"
+#include "app/window/view/course_features.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/FreeLookCamera.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
@@ -171,60 +170,14 @@ void RaceView::gather(const packages::CoursePath& path) {
         }
     }
 
-    // Everything below the layout: rails from the wall posts (posts of one side share a name and a
-    // parent, in running order), and the trigger zones by kind.
-    std::vector<std::pair<const engine::Object*, std::string>> railKeys;
-    std::vector<Zone> zones;
-    std::vector<const engine::Object*> stack{&path.object()};
-    while (!stack.empty()) {
-        const engine::Object* o = stack.back();
-        stack.pop_back();
-        for (int c = o->childCount() - 1; c >= 0; --c) stack.push_back(o->child(c));
-        if (o->compareTag(game::tag::kWall)) {
-            const std::pair<const engine::Object*, std::string> key{o->parent(), o->name()};
-            auto it = std::find(railKeys.begin(), railKeys.end(), key);
-            if (it == railKeys.end()) {
-                railKeys.push_back(key);
-                course_.rails.emplace_back();
-                it = railKeys.end() - 1;
-            }
-            course_.rails[static_cast<size_t>(it - railKeys.begin())].push_back(o->transform().position());
-            continue;
-        }
-        const engine::BoxCollider* box = o->getComponent<engine::BoxCollider>();
-        if (!box || !box->isTrigger) continue;
-        Zone zone{};
-        if (look_.isSprintZone && look_.isSprintZone(*o))
-            zone.kind = Zone::Sprint;
-        else if (o->compareTag(game::tag::kTurnCollider))
-            zone.kind = Zone::Turn;
-        else if (o->compareTag(game::tag::kRightCollider))
-            zone.kind = Zone::RightWall;
-        else if (o->compareTag(game::tag::kFinalSprint))
-            zone.kind = Zone::FinalSprint;
-        else if (o->compareTag(game::tag::kFinishCollider))
-            zone.kind = Zone::Finish;
-        else
-            continue;
-        // Where the zone lies along the course and across it: its volume, laid on the band.
-        const engine::Transform& zt = o->transform();
-        const packages::CoursePath::Projection at = path.project(zt.transformPoint(box->center));
-        const glm::vec3 half = box->size.value() * zt.lossyScale() * 0.5f;
-        zone.from = at.distance - half.z;
-        zone.to = at.distance + half.z;
-        zone.left = std::max(at.lateral - half.x, -hw);
-        zone.right = std::min(at.lateral + half.x, hw);
-        zone.middle = at.distance;
-        zone.lateral = at.lateral;
-        zones.push_back(zone);
-    }
-    layMarks(path, zones);
+    course_.rails = railsOf(path);
+    layMarks(path, zonesOf(path, look_));
 }
 
 // The zones' marks, lightly: turns and right-wall zones faintly, the final stretch from its volume to the
 // finish, sprint zones with arrows the running way, the final-sprint volume, and the finish chequered
 // across the band; each kind over the ones before it.
-void RaceView::layMarks(const packages::CoursePath& path, std::vector<Zone>& zones) {
+void RaceView::layMarks(const packages::CoursePath& path, const std::vector<CourseZone>& zones) {
     const float hw = look_.courseHalfWidth;
     auto strip = [&](float from, float to, float left, float right, Color color) {
         for (float d = from; d < to;) {
@@ -236,28 +189,26 @@ void RaceView::layMarks(const packages::CoursePath& path, std::vector<Zone>& zon
             d = e;
         }
     };
-    std::stable_sort(zones.begin(), zones.end(),
-                     [](const Zone& a, const Zone& b) { return a.kind < b.kind; });
     float finalSprint = -1.0f, finish = -1.0f;
-    for (const Zone& z : zones) {
-        if (z.kind == Zone::FinalSprint)
+    for (const CourseZone& z : zones) {
+        if (z.kind == CourseZone::FinalSprint)
             finalSprint = finalSprint < 0 ? z.middle : std::min(finalSprint, z.middle);
-        if (z.kind == Zone::Finish) finish = std::max(finish, z.middle);
+        if (z.kind == CourseZone::Finish) finish = std::max(finish, z.middle);
     }
     bool stretchLaid = false;
-    for (const Zone& z : zones) {
-        if (z.kind >= Zone::Sprint && !stretchLaid) {
+    for (const CourseZone& z : zones) {
+        if (z.kind >= CourseZone::Sprint && !stretchLaid) {
             stretchLaid = true;
             if (finalSprint >= 0 && finish > finalSprint) strip(finalSprint, finish, -hw, hw, kStretch);
         }
         switch (z.kind) {
-            case Zone::Turn:
+            case CourseZone::Turn:
                 strip(z.from, z.to, z.left, z.right, kTurn);
                 break;
-            case Zone::RightWall:
+            case CourseZone::RightWall:
                 strip(z.from, z.to, z.left, z.right, kRightWall);
                 break;
-            case Zone::Sprint:
+            case CourseZone::Sprint:
                 strip(z.from, z.to, z.left, z.right, kSprint);
                 for (int k = 1; k <= 3; ++k) {
                     const float d = z.from + (z.to - z.from) * static_cast<float>(k) / 4.0f;
@@ -270,10 +221,10 @@ void RaceView::layMarks(const packages::CoursePath& path, std::vector<Zone>& zon
                          kChevron});
                 }
                 break;
-            case Zone::FinalSprint:
+            case CourseZone::FinalSprint:
                 strip(z.from, z.to, -hw, hw, kFinalSprint);
                 break;
-            case Zone::Finish: {
+            case CourseZone::Finish: {
                 // Squares of about a unit: an even number across the band, two rows along it.
                 const int across = std::max(2, static_cast<int>(std::lround(hw)) * 2);
                 const glm::vec3 side = path.sideAt(z.middle), ahead = path.directionAt(z.middle);

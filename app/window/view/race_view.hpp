@@ -22,6 +22,8 @@
 
 namespace app {
 
+struct CourseZone;
+
 struct RaceLook {
     float courseHalfWidth = 6.0f;  // the running band, each side of the course path, in world units
     float gateDistance = 7.0f;     // along the course path, where the start gates stand
@@ -92,15 +94,9 @@ private:
         bool player;
     };
 
-    struct Zone {
-        enum Kind { Turn, RightWall, Sprint, FinalSprint, Finish } kind;
-        float from, to, middle;      // along the course path
-        float left, right, lateral;  // across it, within the band; its middle
-    };
-
     const Course* course(const engine::World& world);
     void gather(const packages::CoursePath& path);
-    void layMarks(const packages::CoursePath& path, std::vector<Zone>& zones);
+    void layMarks(const packages::CoursePath& path, const std::vector<CourseZone>& zones);
     std::vector<Horse> horses(const engine::World& world) const;
     void paintCourse(UiPainter& painter, const RaceCamera& cam) const;
     void paintGates(const engine::World& world, UiPainter& painter, const RaceCamera& cam) const;
