@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/horse_identity.hpp"
 #include "content/sound_controls.hpp"
 #include "content/tables.hpp"
 #include "content/tables/menu_layout.hpp"
@@ -49,19 +50,25 @@ engine::Object& screen(Ui& ui, engine::Ref<engine::Canvas>& field, const std::st
     return c.object();
 }
 
+// A picture of store horse `index`, hidden until its screen shows it; the views draw it by its identity.
+engine::Object& horsePicture(Ui& ui, const std::string& name, engine::Object& parent, Rect rect, int index) {
+    engine::Image& picture = ui.image(name + " " + std::to_string(index), parent, rect, "horse",
+                                      storeHorses()[static_cast<size_t>(index)].coat);
+    auto& identity = picture.object().addComponent<HorseIdentity>();
+    identity.storeIndex = index;
+    picture.object().setActive(false);
+    return picture.object();
+}
+
 // The selected horse standing in the menu, drawn under everything else.
 void liveDisplay(Ui& ui, MenuManager& menu) {
     engine::Canvas& display = ui.canvas("Display", -1, true);
     menu.LiveMenu = &ui.image("LiveMenu", display.object(), {0, 0, at::kWidth, at::kHeight}, "meadow",
                               {0.35f, 0.65f, 0.35f, 1})
                          .object();
-    for (int i = 0; i < kStoreHorses; ++i) {
-        engine::Image& horse =
-            ui.image("Menu horse " + std::to_string(i), display.object(), at::kMainMenu.horse, "horse",
-                     storeHorses()[static_cast<size_t>(i)].coat);
-        horse.object().setActive(false);
-        menu.horseCharacter.emplace_back(&horse.object());
-    }
+    for (int i = 0; i < kStoreHorses; ++i)
+        menu.horseCharacter.emplace_back(
+            &horsePicture(ui, "Menu horse", display.object(), at::kMainMenu.horse, i));
 }
 
 void mainMenu(Ui& ui, MenuManager& menu) {
@@ -207,12 +214,8 @@ game::Notice& notice(engine::World& world, Ui& ui, const std::string& name, engi
 
 void storeCarousel(engine::World& world, Ui& ui, game::Store_Manager& shop, engine::Object& s) {
     const auto& l = at::kStore;
-    for (int i = 0; i < kStoreHorses; ++i) {
-        engine::Image& horse = ui.image("Store horse " + std::to_string(i), s, l.horse, "horse",
-                                        storeHorses()[static_cast<size_t>(i)].coat);
-        horse.object().setActive(false);
-        shop.Store_Objects.emplace_back(&horse.object());
-    }
+    for (int i = 0; i < kStoreHorses; ++i)
+        shop.Store_Objects.emplace_back(&horsePicture(ui, "Store horse", s, l.horse, i));
     shop.Horse_Name = &ui.text("Horse_Name", s, l.name, "", 56);
     shop.Lock_Image = &ui.image("Lock_Image", s, l.lock, "lock").object();
     shop.Price = &ui.text("Price", s, l.price, "", 48, Palette::accent());
@@ -271,12 +274,8 @@ void yourHorse(Ui& ui, MenuManager& menu, game::Store_Manager& shop) {
     engine::Object& horses = screen(ui, menu.HorseSelectionCanvas, "HorseSelectionCanvas", "Your Horse");
     auto& view = horses.addComponent<game::SelectedHorseView>();
     view.canvas = menu.HorseSelectionCanvas;
-    for (int i = 0; i < kStoreHorses; ++i) {
-        engine::Image& horse = ui.image("Your horse " + std::to_string(i), horses, l.horse, "horse",
-                                        storeHorses()[static_cast<size_t>(i)].coat);
-        horse.object().setActive(false);
-        view.horses.emplace_back(&horse.object());
-    }
+    for (int i = 0; i < kStoreHorses; ++i)
+        view.horses.emplace_back(&horsePicture(ui, "Your horse", horses, l.horse, i));
     view.name = &ui.text("Your Horse Name", horses, l.name, "", 52, Palette::accent());
     // Opening the store draws the selected horse in place and brings the balance up to date.
     engine::Button& openStore = ui.button("Open Store", horses, l.openStore, "Store", nullptr);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/course.hpp"
+#include "content/horse_identity.hpp"
 #include "content/sound_controls.hpp"
 #include "content/tables.hpp"
 #include "content/tables/race_layout.hpp"
@@ -120,6 +121,10 @@ PlayerModel playerModel(engine::World& world, Ui& ui, int horse, bool upper, con
     const std::string name = std::string(look.name) + (upper ? " (champion)" : "");
     Object& model = world.createObject(name);
     model.setActive(false);  // every candidate waits; the race setup activates the chosen one
+    auto& identity = model.addComponent<HorseIdentity>();
+    identity.role = HorseIdentity::Role::Player;
+    identity.storeIndex = horse;
+    identity.champion = upper;
     model.addComponent<engine::Body>();
     auto& locomotion = model.addComponent<packages::HorseLocomotion>();
     locomotion.speed = kPlayerSpeed;
@@ -186,8 +191,12 @@ struct Rival {
     Object* label;  // hidden when this rival finishes
 };
 
-Rival rival(engine::World& world, Ui& ui, const RivalDescription& d, const Hud& hud) {
+Rival rival(engine::World& world, Ui& ui, int index, const Hud& hud) {
+    const RivalDescription& d = rivals()[static_cast<size_t>(index)];
     Object& horse = world.createObject(d.name);
+    auto& identity = horse.addComponent<HorseIdentity>();
+    identity.role = HorseIdentity::Role::Rival;
+    identity.rivalIndex = index;
     horse.addComponent<engine::Body>();
     horse.addComponent<engine::BoxCollider>().size = {1.0f, 2.0f, 2.5f};
     horse.addComponent<packages::HorseLocomotion>();  // speeds come from the level table at the start
@@ -260,7 +269,7 @@ Field field(engine::World& world, Ui& ui, game::LevelManager& setup, const HudPa
     }
     pace.sprintFactor = kSprintFactor;
     for (int r = 0; r < 4; ++r) {
-        f.rivals.push_back(rival(world, ui, rivals()[static_cast<size_t>(r)], parts.hud));
+        f.rivals.push_back(rival(world, ui, r, parts.hud));
         setup.Horse.emplace_back(f.rivals.back().horse);
         pace.rivals.emplace_back(f.rivals.back().horse->getComponent<packages::HorseLocomotion>());
     }

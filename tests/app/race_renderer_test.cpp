@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/common/ui_actions.hpp"
 #include "app/headless/autoplayer.hpp"
@@ -169,8 +171,23 @@ TEST_F(Race3d, TheWinnersViewCirclesThePlayersHorse) {
     }
 }
 
-// The main menu's horse turns in 3D in its store coat where the flat picture stood.
-TEST(Turntable, TheMenusHorseTurnsInItsCoat) {
+// Each menu screen's horse turns in 3D in its store coat where the flat picture stood: the main menu's,
+// the store's and the "Your Horse" screen's own (the menu's horse stays hidden there).
+struct HorseScreen {
+    const char* name;
+    std::vector<const char*> presses;  // the buttons that lead there from the main menu
+    const char* picture;               // the shown picture's name, up to its store index
+};
+
+class Turntable : public ::testing::TestWithParam<HorseScreen> {};
+
+INSTANTIATE_TEST_SUITE_P(MenuScreens, Turntable,
+                         ::testing::Values(HorseScreen{"MainMenu", {}, "Menu horse "},
+                                           HorseScreen{"YourHorse", {"Horses"}, "Your horse "},
+                                           HorseScreen{"Store", {"Horses", "Open Store"}, "Store horse "}),
+                         [](const auto& screen) { return std::string(screen.param.name); });
+
+TEST_P(Turntable, TheScreensHorseTurnsInItsCoat) {
     SKIP_WITHOUT_OS("draw with OpenGL ES");
     engine::LogCapture quiet;
     testing_support::TestWorld w(1);
@@ -181,10 +198,22 @@ TEST(Turntable, TheMenusHorseTurnsInItsCoat) {
     w->setBuildList(content::buildList(nullptr));
     w->loadSceneNow(content::kMenuScene);
     w.seconds(1.0);
+    for (const char* press : GetParam().presses) {
+        ASSERT_TRUE(w->find(press) && w->find(press)->getComponent<engine::Button>()) << press;
+        w->find(press)->getComponent<engine::Button>()->press();
+        w.seconds(0.5);
+    }
     const engine::Object* horse = nullptr;
+    int shown = 0;
     for (const engine::Image* image : w->findObjectsOfType<engine::Image>())
-        if (app::Turntable::storeHorseOf(image->object()) >= 0) horse = &image->object();
-    ASSERT_TRUE(horse) << "no horse shown in the menu";
+        if (image->object().activeInHierarchy() && image->canvas()->isActiveAndEnabled() &&
+            app::Turntable::storeHorseOf(image->object()) >= 0) {
+            horse = &image->object();
+            ++shown;
+        }
+    ASSERT_TRUE(horse) << "no horse shown";
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(horse->name().rfind(GetParam().picture, 0), 0u) << horse->name();
     const engine::Rect r = horse->getComponent<engine::Image>()->rect;
     auto drawn = [&] {
         window->clear();

@@ -1,11 +1,12 @@
 // The racers of the race scene carry what the race components read: every candidate player model its
-// locomotion, its rotator, its racer object "Player" with the zone, wall and finish watchers, its camera
-// target, starter and sprint button; every rival its name, its "Ai" tag list and its sprint switch. A
-// real race then shows that the zones meet the components that read them.
+// identity, its locomotion, its rotator, its racer object "Player" with the zone, wall and finish watchers,
+// its camera target, starter and sprint button; every rival its name, its identity, its "Ai" tag list and its
+// sprint switch. A real race then shows that the zones meet the components that read them.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "content/horse_identity.hpp"
 #include "content/tables.hpp"
 #include "engine/physics.hpp"
 #include "game/menus/MultiTags.hpp"
@@ -77,6 +78,12 @@ TEST_P(PlayerModel, CarriesWhatTheRaceReads) {
     const bool upper = c.level >= game::LevelManager::kUpperTierFrom;
     Object& model = *levels.Horse.at(0);
     EXPECT_EQ(model.name().find(" (champion)") != std::string::npos, upper) << model.name();
+    // The views know the horse by its identity, never by its name.
+    auto* identity = model.getComponent<content::HorseIdentity>();
+    ASSERT_NE(identity, nullptr);
+    EXPECT_EQ(identity->role, content::HorseIdentity::Role::Player);
+    EXPECT_EQ(identity->storeIndex, c.horse);
+    EXPECT_EQ(identity->champion, upper);
     auto* locomotion = model.getComponent<packages::HorseLocomotion>();
     ASSERT_NE(locomotion, nullptr);
     EXPECT_TRUE(model.getComponent<engine::Body>());
@@ -141,6 +148,10 @@ TEST_F(Racers, EveryRivalIsNamedTaggedAiAndSprintsThroughItsSwitch) {
         SCOPED_TRACE(names::kRivals[r]);
         Object& rival = *levels.Horse[r + 1];
         EXPECT_EQ(rival.name(), names::kRivals[r]);
+        auto* identity = rival.getComponent<content::HorseIdentity>();
+        ASSERT_NE(identity, nullptr);
+        EXPECT_EQ(identity->role, content::HorseIdentity::Role::Rival);
+        EXPECT_EQ(identity->rivalIndex, static_cast<int>(r));
         auto* tags = rival.getComponent<game::MultiTags>();
         ASSERT_NE(tags, nullptr);
         EXPECT_TRUE(tags->HasTag(tag::kAi));

@@ -1,7 +1,6 @@
 #include "app/window/render3d/horse_looks.hpp"
 
-#include <string_view>
-
+#include "content/horse_identity.hpp"
 #include "content/tables.hpp"
 
 namespace app {
@@ -14,8 +13,6 @@ glm::vec3 rgb(engine::Color c) {
 // Rivals' horses, by their place in the rivals' table: bay, chestnut, grey, black.
 constexpr glm::vec3 kRivalCoats[4] = {
     {0.42f, 0.24f, 0.12f}, {0.62f, 0.34f, 0.16f}, {0.62f, 0.62f, 0.60f}, {0.14f, 0.11f, 0.10f}};
-
-constexpr std::string_view kChampionSuffix = " (champion)";
 
 }  // namespace
 
@@ -34,28 +31,21 @@ HorseLook storeHorseLook(int index) {
 }
 
 HorseLook horseLookOf(const engine::Object& horse, bool player) {
-    const std::string_view name = horse.name();
+    const auto* identity = horse.getComponent<content::HorseIdentity>();
     if (player) {
-        const auto& table = content::storeHorses();
-        for (size_t k = 0; k < table.size(); ++k) {
-            const std::string_view n = table[k].name;
-            if (name.substr(0, n.size()) != n) continue;
-            HorseLook look = storeHorseLook(static_cast<int>(k));
-            look.champion = name.size() > n.size() && name.substr(n.size()) == kChampionSuffix;
-            return look;
-        }
-        return storeHorseLook(0);
+        if (!identity || identity->role != content::HorseIdentity::Role::Player) return storeHorseLook(0);
+        HorseLook look = storeHorseLook(identity->storeIndex);
+        look.champion = identity->champion;
+        return look;
     }
     HorseLook look;
-    const auto& rivals = content::rivals();
-    for (size_t k = 0; k < rivals.size(); ++k)
-        if (name == rivals[k].name) {
-            look.silks = rgb(rivals[k].coat);
-            look.coat = kRivalCoats[k];
-            look.mane = look.coat * 0.4f;
-            look.socks = k == 1;
-            look.champion = true;
-        }
+    if (!identity || identity->role != content::HorseIdentity::Role::Rival) return look;
+    const auto k = static_cast<size_t>(identity->rivalIndex);
+    look.silks = rgb(content::rivals()[k].coat);
+    look.coat = kRivalCoats[k];
+    look.mane = look.coat * 0.4f;
+    look.socks = k == 1;
+    look.champion = true;
     return look;
 }
 

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string_view>
 
 #include "app/window/render3d/gl.hpp"
 #include "app/window/render3d/horse_looks.hpp"
+#include "content/horse_identity.hpp"
 #include "engine/ui.hpp"
 
 namespace app {
 namespace {
 
-constexpr std::string_view kImageNames[] = {"Menu horse ", "Store horse "};
 const glm::vec3 kEye{4.0f, 2.1f, 1.3f};  // ahead and to the side, a little above the back
 
 }  // namespace
@@ -23,17 +22,8 @@ Turntable::~Turntable() {
 }
 
 int Turntable::storeHorseOf(const engine::Object& object) {
-    const std::string_view name = object.name();
-    for (std::string_view prefix : kImageNames)
-        if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix) {
-            int k = 0;
-            for (char c : name.substr(prefix.size())) {
-                if (c < '0' || c > '9') return -1;
-                k = k * 10 + (c - '0');
-            }
-            return k;
-        }
-    return -1;
+    const auto* identity = object.getComponent<content::HorseIdentity>();
+    return identity && identity->role == content::HorseIdentity::Role::Picture ? identity->storeIndex : -1;
 }
 
 void Turntable::makeTarget(glm::ivec2 size, SDL_Renderer* renderer) {

@@ -21,7 +21,7 @@ public:
     Turntable(const Turntable&) = delete;
     Turntable& operator=(const Turntable&) = delete;
 
-    // The store horse an image shows ("Menu horse 2", "Store horse 4"), or -1 for any other object.
+    // The store horse a picture shows (by its HorseIdentity), or -1 for any other object.
     static int storeHorseOf(const engine::Object& object);
 
     // Draws that horse, turned as far as `seconds` of game time take it, over the image's rectangle.

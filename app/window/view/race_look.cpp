@@ -1,8 +1,7 @@
 #include "app/window/view/race_look.hpp"
 
-#include <string_view>
-
 #include "content/course.hpp"
+#include "content/horse_identity.hpp"
 #include "content/tables.hpp"
 #include "game/race/GameManager.hpp"
 #include "game/race/Sprint.hpp"
@@ -19,23 +18,6 @@ bool isPlayer(const engine::Object& horse) {
     return tracker && tracker->isPlayer;
 }
 
-// A player model is named after its store horse, the upper tier's with a suffix ("Star (champion)").
-const content::HorseDescription* storeHorse(const engine::Object& horse) {
-    const std::string_view name = horse.name();
-    for (const content::HorseDescription& h : content::storeHorses()) {
-        const std::string_view n = h.name;
-        if (name == n || (name.size() > n.size() && name.substr(0, n.size()) == n && name[n.size()] == ' '))
-            return &h;
-    }
-    return nullptr;
-}
-
-const content::RivalDescription* rival(const engine::Object& horse) {
-    for (const content::RivalDescription& r : content::rivals())
-        if (horse.name() == r.name) return &r;
-    return nullptr;
-}
-
 }  // namespace
 
 RaceLook raceLook() {
@@ -46,9 +28,11 @@ RaceLook raceLook() {
         return zone.getComponent<game::Sprint>() != nullptr;
     };
     look.coat = [](const engine::Object& horse) {
-        if (const auto* r = rival(horse)) return r->coat;
-        if (const auto* h = storeHorse(horse)) return h->coat;
-        return engine::Color::white();
+        const auto* identity = horse.getComponent<content::HorseIdentity>();
+        if (!identity) return engine::Color::white();
+        if (identity->role == content::HorseIdentity::Role::Rival)
+            return content::rivals()[static_cast<size_t>(identity->rivalIndex)].coat;
+        return content::storeHorses()[static_cast<size_t>(identity->storeIndex)].coat;
     };
     look.name = [](const engine::Object& horse) -> std::string {
         if (isPlayer(horse)) return "You";
