@@ -29,11 +29,13 @@ void buildConsentScene(engine::World& world, sdk::Services* services) {
     ui.button(game::names::kClose, question, {1020, 700, 380, 110}, "Close",
               call(policy, &game::privacyPolicy::OnCloseButton));
     policy.PrivacyPanel = &question;
+    ui.noWayBack(question);  // the question is answered by its buttons: Close declines
 
     // The loading panel stays shown with the answered question: a screen of its own above it, opaque,
     // that takes every press, so that the question is neither seen nor pressed again.
     engine::Object& loading = ui.group(game::names::kLoadingPanel, canvas.object(), false);
     loading.addComponent<engine::Canvas>().sortOrder = 1;
+    ui.noWayBack(loading);
     ui.backdrop(loading, {0.08f, 0.10f, 0.16f, 1});
     ui.text("Loading Title", loading, {0, 300, engine::kReferenceWidth, 140}, "HORSE RACE", 96,
             Palette::accent());

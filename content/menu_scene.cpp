@@ -84,7 +84,7 @@ void mainMenu(Ui& ui, MenuManager& menu) {
     ui.button("Privacy", o, l.privacy, "Privacy", call(menu, &MenuManager::Enable_PrivacyCanvas));
     ui.button("MoreGames", o, l.moreGames, "More Games",
               call(menu, &MenuManager::Link_Function, std::string(kMoreGamesUrl)));
-    ui.button("Exit", o, l.exit, "Exit", call(menu, &MenuManager::Enable_ExitCanvas));
+    ui.wayBack(o, ui.button("Exit", o, l.exit, "Exit", call(menu, &MenuManager::Enable_ExitCanvas)));
 }
 
 void welcomePopUp(Ui& ui, MenuManager& menu) {
@@ -97,7 +97,8 @@ void welcomePopUp(Ui& ui, MenuManager& menu) {
         ui.text("PopUp Text", o, l.text, "Welcome, rider! Win races to earn coins, stars and new levels.",
                 l.textSize);
     story.object().addComponent<game::typingtext>();
-    ui.button(game::names::kPopUpOk, o, l.ok, "OK", call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.wayBack(o,
+               ui.button(game::names::kPopUpOk, o, l.ok, "OK", call(menu, &MenuManager::Enable_MenuCanvas)));
 }
 
 void soundSettings(engine::World& world, Ui& ui, MenuManager& menu) {
@@ -113,7 +114,8 @@ void soundSettings(engine::World& world, Ui& ui, MenuManager& menu) {
     auto& click = world.createObject("Effects", &audio).addComponent<engine::AudioSource>();
     click.clip = {"click", 0.15f};
     sound.Sound = {&click};
-    ui.button("Settings Back", o, at::kColumnBack, "Back", call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.wayBack(o, ui.button("Settings Back", o, at::kColumnBack, "Back",
+                            call(menu, &MenuManager::Enable_MenuCanvas)));
 }
 
 void modeScreen(Ui& ui, MenuManager& menu, game::modeselection& modes) {
@@ -141,7 +143,7 @@ void modeScreen(Ui& ui, MenuManager& menu, game::modeselection& modes) {
     modes.Unlock_All_ModesBtn = &ui.button("Unlock_All_ModesBtn", m, l.unlockAll, "Unlock All",
                                            call(modes, &game::modeselection::Unlock_All_Modes))
                                      .object();
-    ui.button("Mode Back", m, at::kBack, "Back", call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.wayBack(m, ui.button("Mode Back", m, at::kBack, "Back", call(menu, &MenuManager::Enable_MenuCanvas)));
 }
 
 void levelScreen(engine::World& world, Ui& ui, MenuManager& menu, game::modeselection& modes) {
@@ -195,7 +197,7 @@ void levelScreen(engine::World& world, Ui& ui, MenuManager& menu, game::modesele
                                      call(menu, &MenuManager::Enable_LoadingCanvas));
     play.object().setActive(false);
     modes.Select_Button = &play.object();
-    ui.button("Level Back", l, at::kBack, "Back", call(menu, &MenuManager::Enable_ModePanel));
+    ui.wayBack(l, ui.button("Level Back", l, at::kBack, "Back", call(menu, &MenuManager::Enable_ModePanel)));
 }
 
 void modesAndLevels(engine::World& world, Ui& ui, MenuManager& menu) {
@@ -258,13 +260,15 @@ game::Store_Manager& store(engine::World& world, Ui& ui, MenuManager& menu) {
     engine::Button& leave = ui.button("Store Back", s, at::kBack, "Back",
                                       call(shop, &game::Store_Manager::disableHorseSelection));
     leave.addListener(call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.wayBack(s, leave);
 
     const auto& e = at::kNotEnoughCoins;
     engine::Canvas& error = ui.dialog(game::names::kErrorCanvas, 8, e.panel);
     ui.text("Error Text", error.object(), e.text, "Not enough coins!", e.textSize);
     shop.Shortfall_Text =
         &ui.text("Shortfall_Text", error.object(), at::kShortfall, "", 40, Palette::accent());
-    ui.button("Error OK", error.object(), e.ok, "OK", call(shop, &game::Store_Manager::Error_Disable));
+    ui.wayBack(error.object(), ui.button("Error OK", error.object(), e.ok, "OK",
+                                         call(shop, &game::Store_Manager::Error_Disable)));
     shop.Error = &error;
     return shop;
 }
@@ -282,13 +286,15 @@ void yourHorse(Ui& ui, MenuManager& menu, game::Store_Manager& shop) {
     openStore.addListener(call(menu, &MenuManager::Enable_StoreCanvas));
     openStore.addListener(call(shop, &game::Store_Manager::LeftRight_MOve, 2));
     openStore.addListener(call(shop, &game::Store_Manager::updatecash));
-    ui.button("Horses Back", horses, at::kBack, "Back", call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.wayBack(horses, ui.button("Horses Back", horses, at::kBack, "Back",
+                                 call(menu, &MenuManager::Enable_MenuCanvas)));
 }
 
 void exitAndPrivacy(Ui& ui, MenuManager& menu) {
     engine::Object& exit = screen(ui, menu.ExitCanvas, "ExitCanvas", "Leave the game?", 3, true);
     ui.button("Exit Yes", exit, at::kExit.yes, "Yes", call(menu, &MenuManager::ExitGame));
-    ui.button("Exit No", exit, at::kExit.no, "No", call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.wayBack(exit,
+               ui.button("Exit No", exit, at::kExit.no, "No", call(menu, &MenuManager::Enable_MenuCanvas)));
 
     engine::Object& privacy = screen(ui, menu.PrivacyCanvas, "PrivacyCanvas", "Privacy", 3);
     ui.text("Privacy Text", privacy, at::kPrivacy.text,
@@ -296,12 +302,14 @@ void exitAndPrivacy(Ui& ui, MenuManager& menu) {
             at::kBodySize);
     ui.button("Privacy Policy", privacy, at::kPrivacy.policy, "Read the Policy",
               call(menu, &MenuManager::Link_Function, std::string(kPrivacyUrl)));
-    ui.button("Privacy Back", privacy, at::kBack, "Back", call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.wayBack(privacy, ui.button("Privacy Back", privacy, at::kBack, "Back",
+                                  call(menu, &MenuManager::Enable_MenuCanvas)));
 
     engine::Object& rate = screen(ui, menu.RateusCanvas, "RateusCanvas", "Enjoying the race?", 3);
     ui.button("Rate Now", rate, at::kRate.now, "Rate Us",
               call(menu, &MenuManager::Link_Function, std::string(kRateUrl)));
-    ui.button("Rate Later", rate, at::kRate.later, "Later", call(menu, &MenuManager::Enable_MenuCanvas));
+    ui.wayBack(rate, ui.button("Rate Later", rate, at::kRate.later, "Later",
+                               call(menu, &MenuManager::Enable_MenuCanvas)));
 }
 
 // The wallet shows the stored balance from the start, after a purchase and after a reward.
@@ -320,6 +328,7 @@ void wallet(engine::World& world, Ui& ui, MenuManager& menu, game::Store_Manager
 
 void loadingScreen(Ui& ui, MenuManager& menu) {
     engine::Object& loading = screen(ui, menu.LoadingCanvas, "LoadingCanvas", "", 9);
+    ui.noWayBack(loading);  // the race is on its way
     ui.text("Loading Text", loading, at::kLoading.text, "Loading...", at::kHeadingSize);
     engine::Image& spinner = ui.image("Loading Spinner", loading, at::kLoading.spinner, "spinner0");
     auto& flipbook = spinner.object().addComponent<game::animation>();

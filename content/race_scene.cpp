@@ -402,6 +402,7 @@ void finishView(Ui& ui, GameManager& gm, game::LevelManager& setup) {
     const auto& l = at::kFinish;
     engine::Canvas& extra = ui.canvas(game::names::kExtraCanvas, 2, false);
     gm.Extra_Canvas = &extra;
+    ui.noWayBack(extra.object());  // the finish view plays out by itself
     // The confetti first, so that the headline is drawn over it.
     gm.Win_Particles =
         &ui.image("Win_Particles", extra.object(), l.particles, "confetti", Palette::accent()).object();
@@ -414,6 +415,7 @@ void finishView(Ui& ui, GameManager& gm, game::LevelManager& setup) {
 
     engine::Canvas& card = ui.canvas(game::names::kScoreCardCanvas, 3, false);
     gm.ScoreCard_Canvas = &card;
+    ui.noWayBack(card.object());
     ui.image("ScoreCard Panel", card.object(), l.panel, "panel", Palette::panel());
     engine::Ref<engine::Text>* times[] = {&gm.Time1, &gm.Time2, &gm.Time3, &gm.Time4, &gm.Time5};
     for (int row = 0; row < kRacers; ++row) {
@@ -436,6 +438,7 @@ void resultScreens(engine::World& world, Ui& ui, GameManager& gm) {
     const auto& l = at::kResult;
     auto& summary = world.createObject("ResultSummary").addComponent<game::ResultSummary>();
     Object& win = ui.canvas(game::names::kGameWinCanvas, 6, false).object();
+    ui.noWayBack(win);  // the result asks for a way on: next level, restart or home
     ui.backdrop(win);
     ui.text("Win Title", win, at::kColumnTitle, "Level Complete!", at::kTitleSize, Palette::accent());
     ui.image("Win Trophy", win, l.trophy, "trophy");
@@ -472,6 +475,7 @@ void resultScreens(engine::World& world, Ui& ui, GameManager& gm) {
     summary.winScreen = &win;
 
     Object& loss = ui.canvas(game::names::kGameLooseCanvas, 6, false).object();
+    ui.noWayBack(loss);
     ui.backdrop(loss);
     ui.text("Loss Title", loss, at::kColumnTitle, "Race Lost", at::kTitleSize, Palette::lose());
     summary.needed = &ui.text("Needed_Text", loss, l.needed, "", at::kBodySize);
@@ -489,8 +493,8 @@ void pauseScreen(Ui& ui, GameManager& gm, game::Sound_Manager& sound) {
     Object& pause = ui.canvas(game::names::kGamePauseCanvas, 7, false).object();
     ui.backdrop(pause);
     ui.text("Pause Title", pause, at::kColumnTitle, "Paused", at::kTitleSize);
-    ui.button("Resume", pause, l.resume, "Resume",
-              call(gm, &GameManager::dialogue_Functionality, std::string("resume")));
+    ui.wayBack(pause, ui.button("Resume", pause, l.resume, "Resume",
+                                call(gm, &GameManager::dialogue_Functionality, std::string("resume"))));
     ui.button("Pause Restart", pause, l.restart, "Restart",
               call(gm, &GameManager::dialogue_Functionality, std::string("restart")));
     ui.button("Pause Home", pause, l.home, "Home",
@@ -501,6 +505,7 @@ void pauseScreen(Ui& ui, GameManager& gm, game::Sound_Manager& sound) {
 
 void loadingScreen(Ui& ui, GameManager& gm) {
     Object& loading = ui.canvas(game::names::kRaceLoadingCanvas, 9, false).object();
+    ui.noWayBack(loading);
     ui.backdrop(loading);
     ui.text("Loading Text", loading, at::kLoading.text, "Loading...", at::kHeadingSize);
     engine::Image& spinner = ui.image("Loading Spinner", loading, at::kLoading.spinner, "spinner0");
@@ -526,8 +531,9 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
     gm.CMBrain = cams.brain;
     gm.GamePlayUi = hud.canvas;
     gm.Hint_Text = &ui.text("Hint_Text", *hud.hud.root, at::kHud.hint, "", 30, Palette::dim());
-    ui.button("Pause", *hud.hud.root, at::kHud.pause, "II",
-              call(gm, &GameManager::dialogue_Functionality, std::string("pause")));
+    ui.wayBack(*hud.hud.root,
+               ui.button("Pause", *hud.hud.root, at::kHud.pause, "II",
+                         call(gm, &GameManager::dialogue_Functionality, std::string("pause"))));
     finishView(ui, gm, setup);
     resultScreens(world, ui, gm);
     pauseScreen(ui, gm, sound);

@@ -70,4 +70,12 @@ engine::Canvas& Ui::dialog(const std::string& name, int sortOrder, engine::Rect 
     return c;
 }
 
+void Ui::wayBack(engine::Object& screen, engine::Button& back) {
+    screen.addComponent<WayBack>().button = &back;
+}
+
+void Ui::noWayBack(engine::Object& screen) {
+    screen.addComponent<WayBack>();
+}
+
 }  // namespace content

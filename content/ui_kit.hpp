@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/component.hpp"
+#include "engine/ref.hpp"
 #include "engine/signal.hpp"
 #include "engine/ui.hpp"
 #include "engine/world.hpp"
@@ -22,6 +24,14 @@ struct Palette {
     static engine::Color accent() { return {1.0f, 0.75f, 0.10f, 1}; }
     static engine::Color text() { return engine::Color::white(); }
     static engine::Color dim() { return {0.6f, 0.6f, 0.65f, 1}; }
+};
+
+// A screen's way back: what Escape (or a phone's back key) presses while this screen is the topmost one
+// shown (the highest canvas). A screen marked with no button has none, and Escape does nothing over it.
+// It sits on the screen's own object: a canvas's, or a group's that shows and hides as one.
+class WayBack : public engine::Component {
+public:
+    engine::Ref<engine::Button> button;
 };
 
 struct Ui {
@@ -46,6 +56,9 @@ struct Ui {
     engine::Image& backdrop(engine::Object& parent, engine::Color color = Palette::screen());
     // A hidden dialog: a covering canvas that dims the screen behind a solid panel at `panel`.
     engine::Canvas& dialog(const std::string& name, int sortOrder, engine::Rect panel);
+    // Marks `back` as the way back of `screen`; noWayBack, that it has none (Escape leaves it alone).
+    void wayBack(engine::Object& screen, engine::Button& back);
+    void noWayBack(engine::Object& screen);
 };
 
 // Wraps a component operation as a click handler that does nothing once the component is gone.

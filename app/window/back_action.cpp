@@ -1,61 +1,58 @@
 #include "app/window/back_action.hpp"
 
 #include <climits>
-#include <string>
 
+#include "content/ui_kit.hpp"
 #include "engine/ui.hpp"
-#include "game/menus/MenuManager.hpp"
 #include "game/race/GameManager.hpp"
 
 namespace app {
 namespace {
 
-// The ways back, first choice first; a button matches by its object's name or its label.
-constexpr const char* kWaysBack[] = {"Resume", "Pause", "OK", "Back", "No", "Later", "Exit"};
+// The canvas a screen shows on: its own, or the nearest above it.
+const engine::Canvas* canvasOf(const engine::Object& screen) {
+    for (const engine::Transform* t = &screen.transform(); t; t = t->parent())
+        if (const auto* canvas = t->object().getComponent<engine::Canvas>()) return canvas;
+    return nullptr;
+}
 
-int choice(const engine::Button& button) {
-    const auto* label = button.object().getComponentInChildren<engine::Text>();
-    for (int k = 0; k < static_cast<int>(std::size(kWaysBack)); ++k)
-        if (button.object().name() == kWaysBack[k] || (label && label->text == kWaysBack[k])) return k;
-    return -1;
+bool shown(const engine::Object& screen) {
+    const engine::Canvas* canvas = canvasOf(screen);
+    return screen.activeInHierarchy() && canvas && canvas->isActiveAndEnabled();
+}
+
+// The topmost shown screen that says what its way back is (the highest canvas; the first made of equals).
+const content::WayBack* topmostScreen(engine::World& world) {
+    const content::WayBack* top = nullptr;
+    int topOrder = INT_MIN;
+    for (const content::WayBack* screen : world.findObjectsOfType<content::WayBack>()) {
+        if (!shown(screen->object())) continue;
+        const int order = canvasOf(screen->object())->sortOrder;
+        if (order > topOrder) {
+            top = screen;
+            topOrder = order;
+        }
+    }
+    return top;
 }
 
 }  // namespace
 
 bool goBack(engine::World& world) {
-    // The topmost screen's way back: the highest canvas first, then the first choice.
-    engine::Button* best = nullptr;
-    int bestOrder = INT_MIN, bestChoice = INT_MAX;
-    for (engine::Button* b : world.findObjectsOfType<engine::Button>()) {
-        if (!b->acceptsInput()) continue;
-        const int c = choice(*b);
-        if (c < 0) continue;
-        const int order = b->canvas() ? b->canvas()->sortOrder : 0;
-        if (order > bestOrder || (order == bestOrder && c < bestChoice)) {
-            best = b;
-            bestOrder = order;
-            bestChoice = c;
-        }
-    }
-    if (best) return best->press();
-    // A menu screen without a way back of its own returns to the main menu, unless a race is loading.
-    game::MenuManager* menu = game::MenuManager::instance.get();
-    if (!menu) return false;
-    auto shown = [](const engine::Ref<engine::Canvas>& c) { return c && c->isActiveAndEnabled(); };
-    if (shown(menu->MenuCanvas) || shown(menu->LoadingCanvas)) return false;
-    menu->Enable_MenuCanvas();
-    return true;
+    const content::WayBack* screen = topmostScreen(world);
+    if (!screen) return false;
+    engine::Button* back = screen->button.get();
+    return back && back->press();  // a way back that takes no input is no way back
 }
 
 bool pauseRace(engine::World& world) {
     game::GameManager* race = game::GameManager::instacne.get();
-    if (!race) return false;
-    for (const engine::Button* b : world.findObjectsOfType<engine::Button>())
-        if (b->object().name() == "Pause" && engine::reachable(*b)) {
-            race->dialogue_Functionality("pause");
-            return true;
-        }
-    return false;
+    if (!race || &race->world() != &world) return false;
+    const engine::Canvas* hud = race->GamePlayUi.get();
+    const auto* screen = hud ? hud->object().getComponent<content::WayBack>() : nullptr;
+    if (!screen || !screen->button || !engine::reachable(*screen->button)) return false;
+    race->dialogue_Functionality("pause");
+    return true;
 }
 
 }  // namespace app
