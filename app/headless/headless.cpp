@@ -8,15 +8,14 @@
 #include <memory>
 #include <sstream>
 
+#include "app/common/ad_label.hpp"
 #include "app/common/game_bindings.hpp"
 #include "app/common/game_run.hpp"
 #include "app/headless/autoplayer.hpp"
 #include "app/headless/run_output.hpp"
 #include "app/headless/script.hpp"
 #include "app/headless/script_driver.hpp"
-#include "app/window/view/ad_overlay.hpp"
-#include "app/window/view/game_view.hpp"
-#include "app/window/window.hpp"
+#include "app/window/frame_saver.hpp"
 #include "engine/log.hpp"
 #include "engine/quote.hpp"
 #include "engine/settings_store.hpp"
@@ -33,70 +32,6 @@ int badInput(const std::string& message) {
     std::fprintf(stderr, "horserace: %s\n", message.c_str());
     return 2;
 }
-
-// The frames a headless run leaves behind: drawn offscreen, as the window would show them, every so
-// many seconds of game time (--screenshot-every, --screenshot-dir), and the last one (--screenshot).
-// Nothing of SDL's video is started: the frames are drawn into memory.
-class FrameSaver {
-public:
-    // nullptr when no frames are asked for, or with one line in error when they cannot be saved.
-    static std::unique_ptr<FrameSaver> open(const Options& options, sdk::Services& services,
-                                            std::string& error) {
-        if (options.screenshotEvery <= 0 && options.screenshot.empty()) return nullptr;
-        std::error_code ec;
-        if (!options.screenshotDir.empty()) std::filesystem::create_directories(options.screenshotDir, ec);
-        if (ec) {
-            error = "--screenshot-dir: cannot make " + options.screenshotDir + ": " + ec.message();
-            return nullptr;
-        }
-        std::unique_ptr<Window> window = Window::open({.offscreen = true, .threeD = true});
-        if (!window) {
-            error = "screenshots: cannot draw offscreen";
-            return nullptr;
-        }
-        return std::unique_ptr<FrameSaver>(new FrameSaver(options, services, std::move(window)));
-    }
-
-    // After each frame: saves one when its time has come.
-    void afterFrame(const engine::World& world) {
-        if (options_.screenshotEvery <= 0 || world.time() < next_) return;
-        next_ += options_.screenshotEvery;
-        char name[32];
-        std::snprintf(name, sizeof name, "frame-%04d.png", saved_);
-        if (save(world, std::filesystem::path(options_.screenshotDir) / name)) ++saved_;
-    }
-
-    void atEnd(const engine::World& world) {
-        if (!options_.screenshot.empty()) save(world, options_.screenshot);
-        if (options_.screenshotEvery > 0)
-            engine::Log::info("screenshots: " + std::to_string(saved_) + " frames in " +
-                              options_.screenshotDir);
-    }
-
-private:
-    FrameSaver(const Options& options, sdk::Services& services, std::unique_ptr<Window> window)
-        : options_(options),
-          window_(std::move(window)),
-          view_(window_->renderer()),
-          overlay_(services.screen(), services.networkA()) {
-        if (window_->gl()) view_.use3d(*window_->gl());
-    }
-
-    bool save(const engine::World& world, const std::filesystem::path& file) {
-        window_->clear();
-        view_.draw(world, window_->pixelBox(), nullptr, &overlay_);
-        const std::string why = window_->saveScreenshot(file);
-        if (!why.empty()) engine::Log::error(why);
-        return why.empty();
-    }
-
-    const Options& options_;
-    std::unique_ptr<Window> window_;
-    GameView view_;
-    AdOverlay overlay_;
-    double next_ = 0.0;
-    int saved_ = 0;
-};
 
 }  // namespace
 

@@ -6,22 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/common/game_controls.hpp"
 #include "app/common/operation_table.hpp"
 #include "app/headless/script.hpp"
 #include "engine/world.hpp"
 
 namespace app {
-
-// What the script's game-specific actions do; the game's front-end fills these in. Each returns an
-// empty string when it worked, or why not.
-struct GameControls {
-    std::function<std::string(engine::World&)> tap;
-    std::function<std::string(engine::World&, float)> steer;  // the joystick's horizontal value
-    std::function<std::string(engine::World&, bool)> sprint;  // hold or release the sprint button
-    std::function<std::string(const std::string&, const std::string&)> setAds;  // an ad profile key
-    // Checks an ad profile key and value before any frame runs (empty when fine).
-    std::function<std::string(const std::string&, const std::string&)> checkAds;
-};
 
 // The log lines that expect-log can still read: those since the line the previous expect-log matched.
 // Lines are kept only while some expect-log is still to come, so a long run's memory does not grow.

@@ -44,6 +44,27 @@ for layer in "${!below[@]}"; do
     done < <(grep -rnE --include='*.cpp' --include='*.hpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' "$layer")
 done
 
+# Within app/: common/ serves both front-ends and includes neither; headless/ includes the window only
+# through its one seam, the offscreen frame saver.
+if [ -d app ]; then
+    while IFS=: read -r file line text; do
+        [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"app/(headless|window)/([^\"]+)\" ]] || continue
+        used="${BASH_REMATCH[1]}" header="app/${BASH_REMATCH[1]}/${BASH_REMATCH[2]}"
+        case "$file" in
+            app/common/*)
+                echo "$file:$line: app/common includes $header; common/ uses neither headless/ nor window/"
+                faults=$((faults + 1))
+                ;;
+            app/headless/*)
+                if [ "$used" = window ] && [ "$header" != app/window/frame_saver.hpp ]; then
+                    echo "$file:$line: app/headless includes $header; headless/ uses window/ only through app/window/frame_saver.hpp"
+                    faults=$((faults + 1))
+                fi
+                ;;
+        esac
+    done < <(grep -rnE --include='*.cpp' --include='*.hpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' app/common app/headless 2>/dev/null)
+fi
+
 if [ "$faults" -gt 0 ]; then
     echo "$faults include(s) cross the layers"
     exit 1

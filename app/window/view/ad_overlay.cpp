@@ -15,22 +15,6 @@ constexpr Color kButton{0.80f, 0.22f, 0.20f, 1};
 constexpr Color kPlayed{0.95f, 0.75f, 0.15f, 1};
 constexpr Color kUnplayed{0.25f, 0.25f, 0.30f, 1};
 
-const char* networkName(sdk::Network n) {
-    return n == sdk::Network::A ? "Network A" : "Network B";
-}
-
-const char* kindName(const sdk::ScreenAd& ad) {
-    switch (ad.kind) {
-        case sdk::AdKind::Interstitial:
-            return ad.isVideo() ? "Interstitial video" : "Interstitial";
-        case sdk::AdKind::Rewarded:
-            return "Rewarded video";
-        case sdk::AdKind::BannerPage:
-            return "Banner page";
-    }
-    return "Ad";
-}
-
 }  // namespace
 
 Rect bannerRect(const sdk::BannerInfo& banner) {
@@ -59,10 +43,6 @@ Rect bannerRect(const sdk::BannerInfo& banner) {
             return {centreX, centreY, w, h};
     }
     return {centreX, top, w, h};
-}
-
-std::string adLabel(const sdk::ScreenAd& ad) {
-    return std::string(networkName(ad.network)) + " \u00b7 " + kindName(ad);
 }
 
 void AdOverlay::paint(UiPainter& painter) const {

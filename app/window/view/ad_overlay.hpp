@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/common/ad_label.hpp"
 #include "app/window/view/ui_painter.hpp"
 #include "engine/ui.hpp"
 #include "sdk/ad_screen.hpp"
@@ -19,8 +20,6 @@ inline constexpr float kReferencePixelsPerDp = 3.0f;  // a 1080-pixel-tall phone
 
 // Where a banner lies, in reference pixels.
 engine::Rect bannerRect(const sdk::BannerInfo& banner);
-// "Network B · Rewarded video"
-std::string adLabel(const sdk::ScreenAd& ad);
 
 class AdOverlay {
 public:
