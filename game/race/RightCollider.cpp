@@ -14,7 +14,7 @@ void RightCollider::onTriggerEnter(engine::BoxCollider& other) {
     if (!camera_input::setHorizontal(kWallInput, noMapperReported_, "RightCollider")) return;
     engine::Log::info("Right Wall collided");
     camera_input::logValue();
-    engine::Log::info(packages::CameraRig::inputSourceName());
+    engine::Log::info(packages::CameraRig::inputSourceName(world()));
 }
 
 void RightCollider::onTriggerExit(engine::BoxCollider& other) {

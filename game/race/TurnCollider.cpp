@@ -19,7 +19,7 @@ void TurnCollider::onTriggerStay(engine::BoxCollider& other) {
     if (!camera_input::setHorizontal(kTurnInput, noMapperReported_, "TurnCollider")) return;
     engine::Log::info("Turn Collider Enter");
     camera_input::logValue();
-    engine::Log::info(packages::CameraRig::inputSourceName());
+    engine::Log::info(packages::CameraRig::inputSourceName(world()));
 }
 
 void TurnCollider::onTriggerExit(engine::BoxCollider& other) {

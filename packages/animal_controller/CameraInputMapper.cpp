@@ -10,7 +10,7 @@ void CameraInputMapper::awake() {
 }
 
 void CameraInputMapper::start() {
-    CameraRig::setInputSource(this);
+    CameraRig::setInputSource(world(), this);
 }
 
 float CameraInputMapper::getAxis(std::string_view axisName) const {

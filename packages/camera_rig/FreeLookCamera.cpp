@@ -25,7 +25,7 @@ float turnBetween(float a, float b) {
 }  // namespace
 
 float FreeLookCamera::targetHeading(const engine::Transform* target, float dt) {
-    const float input = CameraRig::inputAxis(xAxis.inputAxisName);
+    const float input = CameraRig::inputAxis(world(), xAxis.inputAxisName);
     xAxis.value += input * xAxis.maxSpeed * dt;
     if (binding == Binding::World) return xAxis.value;
     if (input != 0.0f)

@@ -36,11 +36,11 @@ struct Rig : ::testing::Test {
 
 TEST_F(Rig, TheMapperRegistersAtCreationAndBecomesTheInputSourceBeforeTheFirstFrame) {
     EXPECT_EQ(CameraInputMapper::instance.get(), mapper);
-    EXPECT_EQ(CameraRig::inputSource(), nullptr);
-    EXPECT_EQ(CameraRig::inputSourceName(), "camera input source: none");
+    EXPECT_EQ(CameraRig::inputSource(*w), nullptr);
+    EXPECT_EQ(CameraRig::inputSourceName(*w), "camera input source: none");
     w.frames(1);
-    EXPECT_EQ(CameraRig::inputSource(), mapper);
-    EXPECT_EQ(CameraRig::inputSourceName(), "camera input source: CameraInputMapper on \"InputMapper\"");
+    EXPECT_EQ(CameraRig::inputSource(*w), mapper);
+    EXPECT_EQ(CameraRig::inputSourceName(*w), "camera input source: CameraInputMapper on \"InputMapper\"");
 }
 
 TEST_F(Rig, TheMapperAnswersItsHorizontalAxisAndZeroForEveryOther) {
@@ -66,10 +66,33 @@ TEST_F(Rig, TheCameraFollowsLooksAtAndTurnsWithTheInput) {
 
     w->destroy(mapper->object());
     w.frames(1);
-    EXPECT_EQ(CameraRig::inputSource(), nullptr);
+    EXPECT_EQ(CameraRig::inputSource(*w), nullptr);
     const float held = cam->xAxis.value;
     w.frames(10);
     EXPECT_FLOAT_EQ(cam->xAxis.value, held);  // no source: every axis reads 0
+}
+
+// A second world (another test's, the menu's turntable) keeps its own input source: neither world's
+// camera reads the other's input, and a source that goes in one leaves the other's in place.
+TEST_F(Rig, EachWorldKeepsItsOwnInputSource) {
+    TestWorld other;
+    CameraInputMapper* otherMapper = nullptr;
+    other->build([&](engine::World& world) {
+        otherMapper = &world.createObject("Other Mapper").addComponent<CameraInputMapper>();
+        otherMapper->horizontalAxisName = "Horizontal Touch";
+    });
+    w.frames(1);
+    EXPECT_EQ(CameraRig::inputSource(*other), nullptr);
+    other.frames(1);
+    EXPECT_EQ(CameraRig::inputSource(*w), mapper);
+    EXPECT_EQ(CameraRig::inputSource(*other), otherMapper);
+    otherMapper->horizontal = 1.0f;
+    w.frames(30);
+    EXPECT_FLOAT_EQ(cam->xAxis.value, 0.0f);
+    other->destroy(otherMapper->object());
+    other.frames(1);
+    EXPECT_EQ(CameraRig::inputSource(*other), nullptr);
+    EXPECT_EQ(CameraRig::inputSource(*w), mapper);
 }
 
 TEST_F(Rig, TheBrainPutsTheRenderingCameraOnItsLiveCameraOnlyWhileEnabled) {
