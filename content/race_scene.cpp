@@ -117,8 +117,8 @@ struct PlayerModel {
 
 PlayerModel playerModel(engine::World& world, Ui& ui, int horse, bool upper, const Hud& hud,
                         const Cameras& cams, Object& left, Object& right) {
-    const HorseDescription& look = storeHorses()[static_cast<size_t>(horse)];
-    const std::string name = std::string(look.name) + (upper ? " (champion)" : "");
+    const std::string name =
+        std::string(game::kStoreHorses[static_cast<size_t>(horse)].name) + (upper ? " (champion)" : "");
     Object& model = world.createObject(name);
     model.setActive(false);  // every candidate waits; the race setup activates the chosen one
     auto& identity = model.addComponent<HorseIdentity>();

@@ -15,14 +15,17 @@ const std::array<ModeDescription, kModes>& modes() {
 }
 
 const std::array<HorseDescription, kStoreHorses>& storeHorses() {
-    static const std::array<HorseDescription, kStoreHorses> table{{
-        {"Ranger", {0.55f, 0.33f, 0.18f, 1}},
-        {"Star", {0.95f, 0.95f, 0.92f, 1}},
-        {"Lucy", {0.78f, 0.55f, 0.30f, 1}},
-        {"Rebel", {0.15f, 0.12f, 0.12f, 1}},
-        {"Magic", {0.55f, 0.45f, 0.85f, 1}},
-        {"Angel", {0.95f, 0.80f, 0.45f, 1}},
-    }};
+    // In the store's order: Ranger, Star, Lucy, Rebel, Magic, Angel.
+    static const auto table = std::to_array<HorseDescription>({
+        {{0.55f, 0.33f, 0.18f, 1}},
+        {{0.95f, 0.95f, 0.92f, 1}},
+        {{0.78f, 0.55f, 0.30f, 1}},
+        {{0.15f, 0.12f, 0.12f, 1}},
+        {{0.55f, 0.45f, 0.85f, 1}},
+        {{0.95f, 0.80f, 0.45f, 1}},
+    });
+    // One look per store horse: a horse added to the store needs its coat here.
+    static_assert(std::tuple_size_v<decltype(table)> == kStoreHorses);
     return table;
 }
 
@@ -45,7 +48,7 @@ const std::array<RivalDescription, 4>& rivals() {
 // ahead of one whose start or sprint fell short. So a good race wins, a lazy one comes last, a perfect
 // one can take first place, and the field finishes within about five seconds.
 const std::array<LevelDescription, kLevels>& levels() {
-    static const std::array<LevelDescription, kLevels> table{{
+    static const auto table = std::to_array<LevelDescription>({
         {{{120, 0}, {80, 45}, {140, 0}, {80, -45}, {100, 0}},
          {150, 330},
          360,
@@ -96,7 +99,9 @@ const std::array<LevelDescription, kLevels>& levels() {
          360,
          {12.40f, 12.33f, 11.96f, 11.61f},
          3},
-    }};
+    });
+    // One description per level of a mode: a mode with more levels needs their courses here.
+    static_assert(std::tuple_size_v<decltype(table)> == kLevels);
     return table;
 }
 

@@ -1,17 +1,21 @@
 #pragma once
 // The game's content as tables: one description per level, per store horse, per rival and per mode.
-// The scene builders turn these into objects; nothing else in content/ holds numbers of its own.
+// The scene builders turn these into objects; nothing else in content/ holds numbers of its own. Counts
+// and facts the game's components own (how many levels a mode has, the store horses' names and prices)
+// are theirs, and content only adds what the scenes look like.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "engine/ui.hpp"
+#include "game/menus/Store_Manager.hpp"
+#include "game/state/saved_keys.hpp"
 
 namespace content {
 
 inline constexpr int kModes = 4;
-inline constexpr int kLevels = 10;
-inline constexpr int kStoreHorses = 6;
+inline constexpr int kLevels = game::kLevelsPerMode;
+inline constexpr int kStoreHorses = static_cast<int>(game::kStoreHorses.size());
 inline constexpr int kRacers = 5;  // the player and four rivals
 
 struct ModeDescription {
@@ -22,8 +26,8 @@ struct ModeDescription {
 };
 const std::array<ModeDescription, kModes>& modes();
 
+// How a store horse looks; its name and price are the store's (game::kStoreHorses, same order).
 struct HorseDescription {
-    const char* name;  // as the store shows it
     engine::Color coat;
 };
 const std::array<HorseDescription, kStoreHorses>& storeHorses();

@@ -229,7 +229,7 @@ TEST(Buttons, EveryRaceButtonReachesItsOperation) {
         for (int frame = 0; frame < 60 * 10 && !start.Race_Button->activeInHierarchy(); ++frame)
             game.w.frames(1);
     };
-    const std::string sprint = std::string("Sprint ") + content::storeHorses()[0].name;
+    const std::string sprint = std::string("Sprint ") + std::string(game::kStoreHorses[0].name);
     const Step released = [=](GameScenes& game) {
         then(countedDown, "Race_Button")(game);
         auto& button = game.component<engine::Button>(sprint);
