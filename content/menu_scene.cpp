@@ -126,10 +126,10 @@ void modeScreen(Ui& ui, MenuManager& menu, game::modeselection& modes) {
         const std::string n = std::to_string(i + 1);
         engine::Button& b = ui.button(game::names::modeButton(i + 1), m, r, "",
                                       call(modes, &game::modeselection::Select_Mode, i + 1));
-        ui.text("Mode " + n + " Label", b.object(), {r.x, r.y + 130, r.width, 100},
-                content::modes()[static_cast<size_t>(i)].name, 48);
-        ui.image("Mode " + n + " Marker", b.object(), {r.x, r.y + r.height + 10, r.width, 16}, "marker",
-                 Palette::accent())
+        ui.text("Mode " + n + " Label", b.object(), at::band(r, l.labelTop, l.labelHeight),
+                content::modes()[static_cast<size_t>(i)].name, l.labelSize);
+        ui.image("Mode " + n + " Marker", b.object(), at::band(r, r.height + l.markerGap, l.markerHeight),
+                 "marker", Palette::accent())
             .object()
             .setActive(false);
         modes.Mode.emplace_back(&b);
@@ -152,26 +152,25 @@ void levelScreen(engine::World& world, Ui& ui, MenuManager& menu, game::modesele
     modes.Level_Move = &world.createObject("Level_Move", &l).addComponent<engine::ScrollBar>();
     modes.Level_Move->rect = g.scroll;
     for (int i = 0; i < kLevels; ++i) {
-        const Rect r{g.first.x + static_cast<float>(i % 5) * g.columnStep,
-                     g.first.y + static_cast<float>(i / 5) * g.rowStep, g.first.width, g.first.height};
+        const Rect r{g.first.x + static_cast<float>(i % g.perRow) * g.columnStep,
+                     g.first.y + static_cast<float>(i / g.perRow) * g.rowStep, g.first.width, g.first.height};
         const std::string n = std::to_string(i + 1);
         engine::Button& b = ui.button(game::names::levelButton(i + 1), l, r, "",
                                       call(modes, &game::modeselection::Select_Level, i + 1));
         b.object().getComponent<engine::Image>()->picture = "level";
         // Child 0: shown while open; child 1: the highest open level's marker; then the number.
-        ui.image("Level " + n + " Open", b.object(), {r.x + 10, r.y + 10, 40, 40}, "open", Palette::accent())
+        ui.image("Level " + n + " Open", b.object(), at::within(r, g.openMark), "open", Palette::accent())
             .object()
             .setActive(false);
-        ui.image("Level " + n + " Marker", b.object(), {r.x, r.y + r.height + 4, r.width, 12}, "marker",
-                 Palette::accent())
+        ui.image("Level " + n + " Marker", b.object(), at::band(r, r.height + g.markerGap, g.markerHeight),
+                 "marker", Palette::accent())
             .object()
             .setActive(false);
-        ui.text("Level " + n + " Label", b.object(), r, n, 64);
-        modes.Shines.emplace_back(&ui.image("Shine " + n, l, {r.x - 8, r.y - 8, r.width + 16, r.height + 16},
-                                            "shine", {1, 1, 0.6f, 0.35f})
-                                       .object());
+        ui.text("Level " + n + " Label", b.object(), r, n, g.numberSize);
+        modes.Shines.emplace_back(
+            &ui.image("Shine " + n, l, at::grown(r, g.shine), "shine", {1, 1, 0.6f, 0.35f}).object());
         engine::Object& line =
-            ui.image("Line " + n, l, {r.x, r.y + r.height - 10, r.width, 6}, "line").object();
+            ui.image("Line " + n, l, at::band(r, r.height - g.lineRise, g.lineHeight), "line").object();
         line.setActive(false);
         modes.Lines.emplace_back(&line);
         modes.Level.emplace_back(&b);
@@ -179,9 +178,9 @@ void levelScreen(engine::World& world, Ui& ui, MenuManager& menu, game::modesele
     modes.Level_Complete = "levelComplete";
     for (size_t i = 0; i < modes.levelDescriptions.size(); ++i) {
         const Rect d = g.firstDescription;
-        modes.levelDescriptions[i] =
-            &ui.text("Description" + std::to_string(i + 1), l,
-                     {d.x, d.y + g.descriptionStep * static_cast<float>(i), d.width, d.height}, "", 36);
+        modes.levelDescriptions[i] = &ui.text(
+            "Description" + std::to_string(i + 1), l,
+            {d.x, d.y + g.descriptionStep * static_cast<float>(i), d.width, d.height}, "", g.descriptionSize);
     }
     const char* starPrefixes[] = {"WinCondition", "Perfect", "FirstPosition"};
     for (int j = 0; j < 3; ++j) {
@@ -207,10 +206,10 @@ void modesAndLevels(engine::World& world, Ui& ui, MenuManager& menu) {
 }
 
 // A short message that shows for a moment on its screen.
-game::Notice& notice(engine::World& world, Ui& ui, const std::string& name, engine::Object& parent,
-                     Rect rect) {
+game::Notice& notice(engine::World& world, Ui& ui, const std::string& name, engine::Object& parent, Rect rect,
+                     float size) {
     auto& notice = world.createObject(name + " Notice").addComponent<game::Notice>();
-    notice.text = &ui.text(name, parent, rect, "", 44, Palette::good());
+    notice.text = &ui.text(name, parent, rect, "", size, Palette::good());
     return notice;
 }
 
@@ -218,11 +217,11 @@ void storeCarousel(engine::World& world, Ui& ui, game::Store_Manager& shop, engi
     const auto& l = at::kStore;
     for (int i = 0; i < kStoreHorses; ++i)
         shop.Store_Objects.emplace_back(&horsePicture(ui, "Store horse", s, l.horse, i));
-    shop.Horse_Name = &ui.text("Horse_Name", s, l.name, "", 56);
+    shop.Horse_Name = &ui.text("Horse_Name", s, l.name, "", l.nameSize);
     shop.Lock_Image = &ui.image("Lock_Image", s, l.lock, "lock").object();
-    shop.Price = &ui.text("Price", s, l.price, "", 48, Palette::accent());
+    shop.Price = &ui.text("Price", s, l.price, "", l.priceSize, Palette::accent());
     engine::Image& badge = ui.image("Selected_Badge", s, l.selected, "badge", Palette::good());
-    ui.text("Selected_Badge Label", badge.object(), l.selected, "Selected", 30);
+    ui.text("Selected_Badge Label", badge.object(), l.selected, "Selected", l.selectedSize);
     badge.object().setActive(false);
     shop.Selected_Badge = &badge.object();
     const char* stats[] = {"Speed", "Stamina", "Jump"};
@@ -232,7 +231,7 @@ void storeCarousel(engine::World& world, Ui& ui, game::Store_Manager& shop, engi
         const Rect label{l.firstStatLabel.x, l.firstStatLabel.y + dy, l.firstStatLabel.width,
                          l.firstStatLabel.height};
         const Rect bar{l.firstStatBar.x, l.firstStatBar.y + dy, l.firstStatBar.width, l.firstStatBar.height};
-        ui.text(std::string(stats[k]) + " Label", s, label, stats[k], 36);
+        ui.text(std::string(stats[k]) + " Label", s, label, stats[k], l.statSize);
         ui.image(std::string(stats[k]) + " Track", s, bar, "bar", Palette::dim());
         *bars[k] = &ui.image(std::string("Horse_") + stats[k], s, bar, "bar", Palette::accent());
     }
@@ -240,7 +239,7 @@ void storeCarousel(engine::World& world, Ui& ui, game::Store_Manager& shop, engi
     shop.Left->object().getComponent<engine::Image>()->picture = "arrowLeft";
     shop.Right = &ui.button("Right", s, l.right, "", call(shop, &game::Store_Manager::LeftRight_MOve, 1));
     shop.Right->object().getComponent<engine::Image>()->picture = "arrowRight";
-    shop.Message = &notice(world, ui, "Store Message", s, l.message);
+    shop.Message = &notice(world, ui, "Store Message", s, l.message, l.messageSize);
 }
 
 game::Store_Manager& store(engine::World& world, Ui& ui, MenuManager& menu) {
@@ -255,7 +254,7 @@ game::Store_Manager& store(engine::World& world, Ui& ui, MenuManager& menu) {
         ui.button("Start_Button", s, l.buyOrSelect, "Select", call(shop, &game::Store_Manager::Set_VAlue));
     shop.Start_Button = &select.object();
     ui.image("Balance Coin", s, l.balanceCoin, "coin", Palette::accent());
-    shop.TotalCash_Text = &ui.text("TotalCash_Text", s, l.balance, "0", 48, Palette::accent());
+    shop.TotalCash_Text = &ui.text("TotalCash_Text", s, l.balance, "0", l.balanceSize, Palette::accent());
     ui.button("Free Coins", s, l.freeCoins, "Free Coins", call(shop, &game::Store_Manager::watchvideomain));
     engine::Button& leave = ui.button("Store Back", s, at::kBack, "Back",
                                       call(shop, &game::Store_Manager::disableHorseSelection));
@@ -266,7 +265,7 @@ game::Store_Manager& store(engine::World& world, Ui& ui, MenuManager& menu) {
     engine::Canvas& error = ui.dialog(game::names::kErrorCanvas, 8, e.panel);
     ui.text("Error Text", error.object(), e.text, "Not enough coins!", e.textSize);
     shop.Shortfall_Text =
-        &ui.text("Shortfall_Text", error.object(), at::kShortfall, "", 40, Palette::accent());
+        &ui.text("Shortfall_Text", error.object(), at::kShortfall, "", at::kShortfallSize, Palette::accent());
     ui.wayBack(error.object(), ui.button("Error OK", error.object(), e.ok, "OK",
                                          call(shop, &game::Store_Manager::Error_Disable)));
     shop.Error = &error;
@@ -280,7 +279,7 @@ void yourHorse(Ui& ui, MenuManager& menu, game::Store_Manager& shop) {
     view.canvas = menu.HorseSelectionCanvas;
     for (int i = 0; i < kStoreHorses; ++i)
         view.horses.emplace_back(&horsePicture(ui, "Your horse", horses, l.horse, i));
-    view.name = &ui.text("Your Horse Name", horses, l.name, "", 52, Palette::accent());
+    view.name = &ui.text("Your Horse Name", horses, l.name, "", l.nameSize, Palette::accent());
     // Opening the store draws the selected horse in place and brings the balance up to date.
     engine::Button& openStore = ui.button("Open Store", horses, l.openStore, "Store", nullptr);
     openStore.addListener(call(menu, &MenuManager::Enable_StoreCanvas));

@@ -162,7 +162,8 @@ PlayerModel playerModel(engine::World& world, Ui& ui, int horse, bool upper, con
         ui.button("Sprint " + name, *hud.root, at::kHud.sprint, "SPRINT", nullptr, Palette::accent());
     sprint.object().getComponent<engine::Image>()->picture = "sprintButton";
     // The word fits the round button at a smaller size than a label's usual one.
-    if (auto* label = sprint.object().getComponentInChildren<engine::Text>()) label->fontSize = 56;
+    if (auto* label = sprint.object().getComponentInChildren<engine::Text>())
+        label->fontSize = at::kHud.sprintSize;
     auto& hold = sprint.object().addComponent<packages::SprintButton>();
     hold.horse = &locomotion;
     ui.image("Stamina Track " + name, sprint.object(), at::kHud.staminaBar, "bar", Palette::dim());
@@ -181,7 +182,7 @@ Object& marker(Ui& ui, const Hud& hud, const std::string& name, const std::strin
     auto& letter = dot.object().addComponent<engine::Text>();
     letter.rect = start;
     letter.text = initial;
-    letter.fontSize = 26;
+    letter.fontSize = l.initialSize;
     return dot.object();
 }
 
@@ -319,7 +320,8 @@ game::StartRace& startSequence(engine::World& world, Ui& ui, game::LevelManager&
     const char* verdicts[] = {"Too Early!", "PERFECT START!", "Too Late!"};
     for (const char* v : verdicts) {
         Object& verdict =
-            ui.text(std::string("Verdict ") + v, hudRoot, l.verdict, v, 88, Palette::accent()).object();
+            ui.text(std::string("Verdict ") + v, hudRoot, l.verdict, v, l.verdictSize, Palette::accent())
+                .object();
         verdict.setActive(false);
         start.Perfection_Text.emplace_back(&verdict);
     }
@@ -327,9 +329,9 @@ game::StartRace& startSequence(engine::World& world, Ui& ui, game::LevelManager&
     for (int k = 0; k < kLevels; ++k)
         setup.Level_Statement.emplace_back(
             &ui.text("Statement " + std::to_string(k + 1), statements, l.statement,
-                     levelStatement(content::levels()[static_cast<size_t>(k)].winPosition), 48));
+                     levelStatement(content::levels()[static_cast<size_t>(k)].winPosition), l.statementSize));
     setup.StatementsGroup = &statements;
-    setup.LevelNo_Text = &ui.text("LevelNo_Text", hudRoot, l.levelNumber, "", 52);
+    setup.LevelNo_Text = &ui.text("LevelNo_Text", hudRoot, l.levelNumber, "", l.levelNumberSize);
     for (int k = 0; k < kLevels; ++k)
         setup.LevelWinPosition.push_back(content::levels()[static_cast<size_t>(k)].winPosition);
     Object& position =
@@ -406,9 +408,12 @@ void finishView(Ui& ui, GameManager& gm, game::LevelManager& setup) {
     // The confetti first, so that the headline is drawn over it.
     gm.Win_Particles =
         &ui.image("Win_Particles", extra.object(), l.particles, "confetti", Palette::accent()).object();
-    gm.WinText = &ui.text("WinText", extra.object(), l.headline, "YOU WIN!", 110, Palette::accent()).object();
+    gm.WinText =
+        &ui.text("WinText", extra.object(), l.headline, "YOU WIN!", l.headlineSize, Palette::accent())
+             .object();
     gm.LooseText =
-        &ui.text("LooseText", extra.object(), l.headline, "YOU LOSE", 110, Palette::lose()).object();
+        &ui.text("LooseText", extra.object(), l.headline, "YOU LOSE", l.headlineSize, Palette::lose())
+             .object();
     gm.WinText->setActive(false);
     gm.LooseText->setActive(false);
     gm.Win_Particles->setActive(false);
@@ -422,14 +427,15 @@ void finishView(Ui& ui, GameManager& gm, game::LevelManager& setup) {
         const float y = l.firstRow + l.rowStep * static_cast<float>(row);
         const std::string n = std::to_string(row + 1);
         engine::Text& pos = ui.text("Position " + n, card.object(),
-                                    {l.position.x, y, l.position.width, l.position.height}, "", 56);
+                                    {l.position.x, y, l.position.width, l.position.height}, "", l.rowSize);
         engine::Text& name =
-            ui.text("Name " + n, card.object(), {l.name.x, y, l.name.width, l.name.height}, "", 56);
+            ui.text("Name " + n, card.object(), {l.name.x, y, l.name.width, l.name.height}, "", l.rowSize);
         pos.object().setActive(false);
         name.object().setActive(false);
         setup.positionNo.emplace_back(&pos);
         setup.playerName.emplace_back(&name);
-        *times[row] = &ui.text("Time" + n, card.object(), {l.time.x, y, l.time.width, l.time.height}, "", 56);
+        *times[row] =
+            &ui.text("Time" + n, card.object(), {l.time.x, y, l.time.width, l.time.height}, "", l.rowSize);
     }
 }
 
@@ -452,18 +458,19 @@ void resultScreens(engine::World& world, Ui& ui, GameManager& gm) {
         ui.text(
             std::string("Result Star Label ") + starNames[j], win,
             {l.firstStarLabel.x + dx, l.firstStarLabel.y, l.firstStarLabel.width, l.firstStarLabel.height},
-            starNames[j], 30, Palette::dim());
+            starNames[j], l.starLabelSize, Palette::dim());
     }
     auto row = [&](int k, const char* name, const char* label, engine::Color color) -> engine::Text& {
         const float y = l.firstRow + l.rowStep * static_cast<float>(k);
-        ui.text(std::string(name) + " Label", win, {l.label.x, y, l.label.width, l.label.height}, label, 44);
-        return ui.text(name, win, {l.value.x, y, l.value.width, l.value.height}, "", 44, color);
+        ui.text(std::string(name) + " Label", win, {l.label.x, y, l.label.width, l.label.height}, label,
+                l.rowSize);
+        return ui.text(name, win, {l.value.x, y, l.value.width, l.value.height}, "", l.rowSize, color);
     };
     gm.Time_Text = &row(0, "Time_Text", "Time", Palette::text());
     gm.PerfectStartCoins_Text = &row(1, "PerfectStartCoins_Text", "Perfect start", Palette::text());
     gm.TotalEarningCoins_Text = &row(2, "TotalEarningCoins_Text", "Coins earned", Palette::accent());
     ui.image("Count Coin", win, l.countCoin, "coin", Palette::accent());
-    summary.countUp = &ui.text("Coins Count", win, l.countUp, "", 72, Palette::accent());
+    summary.countUp = &ui.text("Coins Count", win, l.countUp, "", l.countUpSize, Palette::accent());
     summary.earned = gm.TotalEarningCoins_Text;
     ui.button(game::names::kNextLevel, win, l.next, "Next Level",
               call(gm, &GameManager::dialogue_Functionality, std::string("nextlevel")));
@@ -530,7 +537,7 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
     gm.perfectCoins = kPerfectStartCoins;
     gm.CMBrain = cams.brain;
     gm.GamePlayUi = hud.canvas;
-    gm.Hint_Text = &ui.text("Hint_Text", *hud.hud.root, at::kHud.hint, "", 30, Palette::dim());
+    gm.Hint_Text = &ui.text("Hint_Text", *hud.hud.root, at::kHud.hint, "", at::kHud.hintSize, Palette::dim());
     ui.wayBack(*hud.hud.root,
                ui.button("Pause", *hud.hud.root, at::kHud.pause, "II",
                          call(gm, &GameManager::dialogue_Functionality, std::string("pause"))));

@@ -20,16 +20,18 @@ void soundControls(Ui& ui, engine::Object& parent, game::Sound_Manager& sound,
     for (int i = 0; i < 3; ++i) {
         const Row& row = rows[i];
         const float y = at.top + at.rowGap * static_cast<float>(i);
-        ui.text(std::string(row.label) + " Label", parent, {at.left, y, at.labelWidth, 80}, row.label, 40);
+        ui.text(std::string(row.label) + " Label", parent, {at.left, y, at.labelWidth, at.rowHeight},
+                row.label, at.textSize);
         engine::Slider& slider =
-            ui.slider(row.sliderName, parent, {at.left + at.sliderLeft, y + 15, at.sliderWidth, 50}, 1.0f,
+            ui.slider(row.sliderName, parent,
+                      {at.left + at.sliderLeft, y + at.sliderTop, at.sliderWidth, at.sliderHeight}, 1.0f,
                       changed(sound, row.onChange));
         sound.*row.slider = &slider;
     }
     // The switches: the "on" button shows while the sound is off, and the other way round.
     const float switchX = at.left + at.switchLeft;
-    const engine::Rect music{switchX, at.top, at.switchWidth, 80},
-        effects{switchX, at.top + at.rowGap, at.switchWidth, 80};
+    const engine::Rect music{switchX, at.top, at.switchWidth, at.rowHeight},
+        effects{switchX, at.top + at.rowGap, at.switchWidth, at.rowHeight};
     sound.BtnMute_Music = &ui.button("BtnMute_Music", parent, music, "Music: Off",
                                      call(sound, &Sound_Manager::OnClick_MuteMusicButton))
                                .object();
@@ -46,9 +48,12 @@ void soundControls(Ui& ui, engine::Object& parent, game::Sound_Manager& sound,
     const float marks = at.top + 2 * at.rowGap;
     const float half = at.switchWidth / 2;
     engine::Object& off =
-        ui.image("OFF_image", parent, {switchX, marks, at.switchWidth, 80}, "off", {0, 0, 0, 0.5f}).object();
-    sound.ON = &ui.text("ON", parent, {switchX, marks + 5, half, 70}, "ON", 40);
-    sound.OFF = &ui.text("OFF", parent, {switchX + half, marks + 5, half, 70}, "OFF", 40);
+        ui.image("OFF_image", parent, {switchX, marks, at.switchWidth, at.rowHeight}, "off", {0, 0, 0, 0.5f})
+            .object();
+    sound.ON =
+        &ui.text("ON", parent, {switchX, marks + at.marksTop, half, at.marksHeight}, "ON", at.textSize);
+    sound.OFF = &ui.text("OFF", parent, {switchX + half, marks + at.marksTop, half, at.marksHeight}, "OFF",
+                         at.textSize);
     off.setActive(false);
     sound.OFF_image = &off;
 }

@@ -49,38 +49,60 @@ inline constexpr DialogLayout kNotEnoughCoins{
     .textSize = 56,
 };
 inline constexpr Rect kShortfall{.x = 600, .y = 470, .width = 720, .height = 80};
+inline constexpr float kShortfallSize = 40;
 
 inline constexpr SoundControlsLayout kSettingsSound = soundControlsRightOfBanner(320);
 
 struct ModesLayout {
-    Rect first;  // mode 1's button; the others follow to its right
-    float step;  // from one mode's left edge to the next one's
+    Rect first;                              // mode 1's button; the others follow to its right
+    float step;                              // from one mode's left edge to the next one's
+    float labelTop, labelHeight, labelSize;  // the mode's name, inside its button
+    float markerGap, markerHeight;           // the chosen mode's marker, under its button
     Rect chooseLevels, unlockAll;
 };
 inline constexpr ModesLayout kModes{
     .first = {.x = 180, .y = 320, .width = 360, .height = 360},
     .step = 410,
+    .labelTop = 130,
+    .labelHeight = 100,
+    .labelSize = 48,
+    .markerGap = 10,
+    .markerHeight = 16,
     .chooseLevels = centred(780),
     .unlockAll = {.x = 1500, .y = 960, .width = 360, .height = 90},
 };
 
 struct LevelsLayout {
-    Rect first;  // level 1's button; five to a row
+    Rect first;  // level 1's button; the others follow, perRow to a row
+    int perRow;
     float columnStep, rowStep;
+    // On and around a level's button: the open mark in its corner, the highest open level's marker
+    // under it, its number, the glow of a completed level, and the line along its bottom.
+    Rect openMark;
+    float markerGap, markerHeight, numberSize, shine, lineRise, lineHeight;
     Rect scroll;
     Rect firstDescription;  // the level's details, one line under the other
-    float descriptionStep;
+    float descriptionStep, descriptionSize;
     Rect firstStar;  // three stars side by side
     float starStep;
     Rect race;
 };
 inline constexpr LevelsLayout kLevels{
     .first = {.x = 100, .y = 320, .width = 170, .height = 170},
+    .perRow = 5,
     .columnStep = 200,
     .rowStep = 220,
+    .openMark = {.x = 10, .y = 10, .width = 40, .height = 40},
+    .markerGap = 4,
+    .markerHeight = 12,
+    .numberSize = 64,
+    .shine = 8,
+    .lineRise = 10,
+    .lineHeight = 6,
     .scroll = {.x = 100, .y = 780, .width = 970, .height = 20},
     .firstDescription = {.x = 1110, .y = 300, .width = 790, .height = 60},
     .descriptionStep = 66,
+    .descriptionSize = 36,
     .firstStar = {.x = 1260, .y = 650, .width = 140, .height = 140},
     .starStep = 170,
     .race = {.x = 1360, .y = 850, .width = 400, .height = 110},
@@ -93,6 +115,7 @@ struct StoreLayout {
     float statStep;
     Rect buyOrSelect, freeCoins, message;
     Rect balanceCoin, balance;  // the store's own balance, at the top left
+    float nameSize, priceSize, selectedSize, statSize, balanceSize, messageSize;
 };
 inline constexpr StoreLayout kStore{
     .horse = {.x = 660, .y = 370, .width = 600, .height = 380},
@@ -110,15 +133,23 @@ inline constexpr StoreLayout kStore{
     .message = {.x = 380, .y = 975, .width = 1080, .height = 60},
     .balanceCoin = {.x = 60, .y = 180, .width = 70, .height = 70},
     .balance = {.x = 130, .y = 172, .width = 230, .height = 86},
+    .nameSize = 56,
+    .priceSize = 48,
+    .selectedSize = 30,
+    .statSize = 36,
+    .balanceSize = 48,
+    .messageSize = kBodySize,
 };
 
 struct YourHorseLayout {
     Rect horse, name, openStore;
+    float nameSize;
 };
 inline constexpr YourHorseLayout kYourHorse{
     .horse = {.x = 560, .y = 320, .width = 800, .height = 480},
     .name = {.x = 560, .y = 280, .width = 800, .height = 60},
     .openStore = centred(840),
+    .nameSize = 52,
 };
 
 // The exit question, with the large banner beside it.

@@ -18,6 +18,9 @@ struct HudLayout {
     Rect joystick, leftArrow, rightArrow;
     Rect sprint, staminaBar;
     float positionSize, countdownSize, bannerSize;
+    float levelNumberSize, statementSize, verdictSize, hintSize;
+    float sprintSize;   // the word on the round sprint button, smaller than a label's usual size
+    float initialSize;  // a racer's initial on its marker
 };
 inline constexpr HudLayout kHud{
     .levelNumber = {.x = 40, .y = 165, .width = 380, .height = 80},
@@ -42,6 +45,12 @@ inline constexpr HudLayout kHud{
     .positionSize = 96,
     .countdownSize = 200,
     .bannerSize = 96,
+    .levelNumberSize = 52,
+    .statementSize = 48,
+    .verdictSize = 88,
+    .hintSize = 30,
+    .sprintSize = 56,
+    .initialSize = 26,
 };
 
 // The finish view: the headline over the circling camera, then the score card.
@@ -50,6 +59,7 @@ struct FinishLayout {
     Rect panel;
     float firstRow, rowStep;
     Rect position, name, time;  // columns of a row (their y is the row's)
+    float headlineSize, rowSize;
 };
 inline constexpr FinishLayout kFinish{
     .headline = {.x = 0, .y = 160, .width = kWidth, .height = 130},
@@ -60,6 +70,8 @@ inline constexpr FinishLayout kFinish{
     .position = {.x = 600, .y = 0, .width = 120, .height = 90},
     .name = {.x = 740, .y = 0, .width = 360, .height = 90},
     .time = {.x = 1120, .y = 0, .width = 220, .height = 90},
+    .headlineSize = 110,
+    .rowSize = 56,
 };
 
 // The result screens, with the large banner beside them.
@@ -74,6 +86,7 @@ struct ResultLayout {
     Rect next, restart, home;
     Rect needed;  // the loss screen: the place that was needed
     Rect skip, tryAgain, lossHome;
+    float starLabelSize, rowSize, countUpSize;
 };
 inline constexpr ResultLayout kResult{
     .trophy = {.x = 950, .y = 175, .width = 100, .height = 100},
@@ -93,6 +106,9 @@ inline constexpr ResultLayout kResult{
     .skip = inColumn(460, 640, 110),
     .tryAgain = inColumn(610, 640, 110),
     .lossHome = inColumn(760, 640, 110),
+    .starLabelSize = 30,
+    .rowSize = kBodySize,
+    .countUpSize = 72,
 };
 
 struct PauseLayout {

@@ -32,11 +32,29 @@ inline constexpr float kTitleSize = 72;    // a screen's title
 inline constexpr float kHeadingSize = 96;  // the game's name, the result's headline
 inline constexpr float kBodySize = 44;     // texts in a panel
 
+// Places worked out from another element's rectangle r, for the parts that sit on or beside it.
+// A band across r (as wide as r), `top` below r's top edge: a label over a button, a marker under it.
+constexpr Rect band(Rect r, float top, float height) {
+    return {.x = r.x, .y = r.y + top, .width = r.width, .height = height};
+}
+// `offset` taken from r's top left corner: a small mark in a corner of a button.
+constexpr Rect within(Rect r, Rect offset) {
+    return {.x = r.x + offset.x, .y = r.y + offset.y, .width = offset.width, .height = offset.height};
+}
+// r grown by `by` on every side: a glow around a button.
+constexpr Rect grown(Rect r, float by) {
+    return {.x = r.x - by, .y = r.y - by, .width = r.width + 2 * by, .height = r.height + 2 * by};
+}
+
 // The sound rows (Music, Sound, Commentary), one under the other: a label, a slider, and beside the
-// first two their switches, beside the third its on/off marks. Offsets are from `left`.
+// first two their switches, beside the third its on/off marks. Offsets are from `left` and from the
+// row's top.
 struct SoundControlsLayout {
-    float left, top, rowGap;
+    float left, top, rowGap, rowHeight;
     float labelWidth, sliderLeft, sliderWidth, switchLeft, switchWidth;
+    float sliderTop, sliderHeight;  // the slider sits lower and thinner than its row
+    float marksTop, marksHeight;    // the commentary's ON and OFF words, inside their row
+    float textSize;
 };
 // The sound controls in the column right of the large banner, their first row at top: the settings
 // screen and the pause screen show the same block at different heights.
@@ -44,11 +62,17 @@ constexpr SoundControlsLayout soundControlsRightOfBanner(float top) {
     return {.left = kBannerFreeLeft,
             .top = top,
             .rowGap = 130,
+            .rowHeight = 80,
             .labelWidth = 300,
             .sliderLeft = 310,
             .sliderWidth = 320,
             .switchLeft = 660,
-            .switchWidth = 280};
+            .switchWidth = 280,
+            .sliderTop = 15,
+            .sliderHeight = 50,
+            .marksTop = 5,
+            .marksHeight = 70,
+            .textSize = 40};
 }
 
 // A rectangle of that size centred across the screen, its top at y.
