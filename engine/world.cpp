@@ -10,32 +10,11 @@
 
 namespace engine {
 
-struct World::RunningSequence {
-    Component* owner;
-    Sequence::Handle handle;
-    uint64_t lastResumedFrame;
-    bool running = false;
-    bool stopped = false;
-};
-
-// Objects made while a scene is built; they join the world, and get their at-creation calls, together.
-struct World::Batch {
-    std::vector<std::unique_ptr<Object>> objects;
-};
-
-struct World::PendingAsync {
-    int index;
-    size_t nextPart = 0;
-    Batch batch;
-    std::shared_ptr<LoadOperation> operation;
-};
-
 World::World(WorldOptions options)
     : options_(std::move(options)), physics_(std::make_unique<Physics>()), random_(options_.seed) {}
 
 World::~World() {
-    for (auto& s : sequences_)
-        if (s->handle) s->handle.destroy();
+    sequences_.clear();
     // Components may hold refs into each other; drop them while every object still exists.
     for (auto& o : objects_) o->components_.clear();
     objects_.clear();
@@ -51,15 +30,15 @@ void World::step(float realSeconds) {
     time_ += delta_;
     realTime_ += realDelta_;
 
-    stepBackgroundLoad();              // 1. finish (or advance) a pending background scene change
-    runStarts();                       // 2. before-first-frame calls
-    physicsSteps();                    // 3. fixed physics steps with their trigger contacts
-    runPhase(FramePhase::Update);      // 4. per-frame calls
-    scheduler_.runDue(time_);          // 5. due delayed calls ...
-    runSequences();                    //    ... and timed sequences
-    runPhase(FramePhase::LateUpdate);  // 6. late per-frame calls (cameras)
-    endOfFrame();                      // 7. removals, then a synchronous scene load
-    inFrame_ = false;                  // 8. the front-end draws after step() returns
+    stepBackgroundLoad();                 // 1. finish (or advance) a pending background scene change
+    runStarts();                          // 2. before-first-frame calls
+    physicsSteps();                       // 3. fixed physics steps with their trigger contacts
+    runPhase(FramePhase::Update);         // 4. per-frame calls
+    scheduler_.runDue(time_);             // 5. due delayed calls ...
+    sequences_.resumeDue(time_, frame_);  //    ... and timed sequences
+    runPhase(FramePhase::LateUpdate);     // 6. late per-frame calls (cameras)
+    endOfFrame();                         // 7. removals, then a synchronous scene load
+    inFrame_ = false;                     // 8. the front-end draws after step() returns
 }
 
 void World::runStarts() {
@@ -112,75 +91,13 @@ void World::physicsSteps() {
     if (steps == options_.maxPhysicsStepsPerFrame && physicsBacklog_ > stepLength) physicsBacklog_ = 0.0;
 }
 
-void World::runSequences() {
-    const double now = time_;
-    for (size_t i = 0; i < sequences_.size(); ++i) {
-        RunningSequence* s = sequences_[i].get();
-        if (s->stopped || s->lastResumedFrame == frame_) continue;
-        auto& p = s->handle.promise();
-        const bool due = p.waitsForFrame ? frame_ >= p.wakeFrame : now >= p.wakeTime;
-        if (!due) continue;
-        s->lastResumedFrame = frame_;
-        s->running = true;
-        s->handle.resume();
-        s->running = false;
-        if (s->handle.done()) s->stopped = true;
-    }
-    sweepSequences();
-}
-
 void World::runSequence(Component& owner, Sequence sequence) {
     if (!sequence.valid()) return;
     // A sequence needs an owner that is active and not on its way out.
     if (!owner.object().activeInHierarchy() || owner.markedForRemoval()) return;
-    auto s = std::make_unique<RunningSequence>();
-    s->owner = &owner;
-    s->handle = sequence.release();
-    s->lastResumedFrame = frame_;  // it runs now, so not again this frame
-    s->handle.promise().world = this;
-    RunningSequence* raw = s.get();
-    sequences_.push_back(std::move(s));
-    raw->running = true;
-    raw->handle.resume();
-    raw->running = false;
-    if (raw->handle.done()) raw->stopped = true;
-    if (!inFrame_) {
-        // Outside a frame nothing else sweeps finished sequences.
-        sweepSequences();
-    }
-}
-
-void World::stopSequences(Component& owner) {
-    // Frames are freed at the next sweep, never while a sequence is inside its own body.
-    for (auto& s : sequences_)
-        if (s->owner == &owner) s->stopped = true;
-}
-
-void World::sweepSequences() {
-    // A stopped sequence's frame is freed here, never while it is inside its own body.
-    auto finished = [](const std::unique_ptr<RunningSequence>& s) {
-        if (!s->stopped || s->running) return false;
-        s->handle.destroy();
-        return true;
-    };
-    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(), finished), sequences_.end());
-}
-
-size_t World::runningSequences() const {
-    return static_cast<size_t>(
-        std::count_if(sequences_.begin(), sequences_.end(), [](const auto& s) { return !s->stopped; }));
-}
-
-void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept {
-    auto& p = h.promise();
-    p.waitsForFrame = false;
-    p.wakeTime = p.world->time() + static_cast<double>(seconds);
-}
-
-void NextFrame::await_suspend(Sequence::Handle h) const noexcept {
-    auto& p = h.promise();
-    p.waitsForFrame = true;
-    p.wakeFrame = p.world->frameCount() + 1;
+    sequences_.start(*this, owner, std::move(sequence), frame_);
+    // Outside a frame nothing else sweeps finished sequences.
+    if (!inFrame_) sequences_.sweep();
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -251,7 +168,7 @@ void World::refreshEnabled(Component& c) {
     }
 }
 
-void World::commit(Batch& batch) {
+void World::commit(SceneBatch& batch) {
     std::vector<Object*> added;
     added.reserve(batch.objects.size());
     for (auto& o : batch.objects) {
@@ -267,11 +184,15 @@ void World::commit(Batch& batch) {
         for (size_t i = 0; i < o->components_.size(); ++i) refreshEnabled(*o->components_[i]);
 }
 
-void World::build(const std::function<void(World&)>& builder) {
-    Batch batch;
-    Batch* outer = std::exchange(batch_, &batch);
+void World::buildInto(SceneBatch& batch, const std::function<void(World&)>& builder) {
+    SceneBatch* outer = std::exchange(batch_, &batch);
     builder(*this);
     batch_ = outer;
+}
+
+void World::build(const std::function<void(World&)>& builder) {
+    SceneBatch batch;
+    buildInto(batch, builder);
     commit(batch);
 }
 
@@ -350,7 +271,7 @@ void World::removeRound() {
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
                         pendingStart_.end());
     // Sequences of dying components are stopped; free their frames before the components go.
-    sweepSequences();
+    sequences_.sweep();
     for (Component* c : dying) {
         if (c->object_->removal_ == Removal::Taken) continue;  // goes with its object below
         auto& list = c->object_->components_;
@@ -374,112 +295,41 @@ void World::removeRound() {
 
 void World::endOfFrame() {
     removeMarked();
-    if (pendingLoad_ >= 0) {
-        const int index = std::exchange(pendingLoad_, -1);
-        switchScene(index, nullptr);
-    }
+    if (const int index = scenes_.takeRequest(); index >= 0) switchScene(index, nullptr);
 }
 
 // ------------------------------------------------------------------------------------------------
-// Scenes.
-void World::setBuildList(std::vector<SceneEntry> scenes) {
-    buildList_ = std::move(scenes);
-}
-
-bool World::inBuildList(int index) const {
-    if (index >= 0 && index < sceneCount()) return true;
-    Log::error(fmt::format("scene index {} is not in the build list ({} scenes); load ignored", index,
-                           sceneCount()));
-    return false;
-}
-
-int World::sceneIndex(std::string_view name) const {
-    for (size_t i = 0; i < buildList_.size(); ++i)
-        if (buildList_[i].name == name) return static_cast<int>(i);
-    return -1;
-}
-
-std::string World::activeSceneName() const {
-    if (activeScene_ < 0 || activeScene_ >= sceneCount()) return {};
-    return buildList_[static_cast<size_t>(activeScene_)].name;
-}
-
-void World::loadScene(int index) {
-    if (!inBuildList(index)) return;
-    pendingLoad_ = index;
-}
-
-void World::loadScene(std::string_view name) {
-    const int index = sceneIndex(name);
-    if (index < 0) {
-        Log::error(fmt::format("no scene named \"{}\" in the build list; load ignored", name));
-        return;
-    }
-    loadScene(index);
-}
-
-std::shared_ptr<const LoadOperation> World::loadSceneAsync(int index) {
-    auto operation = std::make_shared<LoadOperation>();
-    if (!inBuildList(index)) return operation;
-    pendingAsync_ = std::make_unique<PendingAsync>();
-    pendingAsync_->index = index;
-    pendingAsync_->operation = operation;
-    return operation;
-}
-
-std::shared_ptr<const LoadOperation> World::loadSceneAsync(std::string_view name) {
-    const int index = sceneIndex(name);
-    if (index < 0) {
-        Log::error(fmt::format("no scene named \"{}\" in the build list; load ignored", name));
-        return std::make_shared<LoadOperation>();
-    }
-    return loadSceneAsync(index);
-}
-
+// Scenes: the loader keeps the build list and the requests; switching is the registry's work.
 void World::stepBackgroundLoad() {
-    if (!pendingAsync_) return;
-    PendingAsync& load = *pendingAsync_;
-    const auto& parts = buildList_[static_cast<size_t>(load.index)].parts;
-    if (load.nextPart < parts.size()) {
-        Batch* outer = std::exchange(batch_, &load.batch);
-        parts[load.nextPart++](*this);
-        batch_ = outer;
-        load.operation->progress_ =
-            0.9f * static_cast<float>(load.nextPart) / static_cast<float>(parts.size());
+    SceneLoader::Background* load = scenes_.background();
+    if (!load) return;
+    if (const auto* part = scenes_.nextBackgroundPart()) {
+        buildInto(load->batch, *part);
         return;
     }
-    std::unique_ptr<PendingAsync> done = std::move(pendingAsync_);
+    std::unique_ptr<SceneLoader::Background> done = scenes_.takeBackground();
     switchScene(done->index, &done->batch);
-    done->operation->progress_ = 1.0f;
-    done->operation->done_ = true;
+    SceneLoader::finished(*done);
 }
 
-void World::buildAll(int index, Batch& batch) {
-    Batch* outer = std::exchange(batch_, &batch);
-    for (const auto& part : buildList_[static_cast<size_t>(index)].parts) part(*this);
-    batch_ = outer;
-}
-
-void World::switchScene(int index, Batch* built) {
+void World::switchScene(int index, SceneBatch* built) {
     // The old scene goes first (kept objects stay), then the new one is created.
     for (auto& o : objects_)
         if (!o->kept_ && !o->markedForRemoval() && !o->parent()) destroy(*o);
     removeMarked();
-    Batch fresh;
+    SceneBatch fresh;
     if (!built) {
-        buildAll(index, fresh);
+        for (const auto& part : scenes_.entry(index).parts) buildInto(fresh, part);
         built = &fresh;
     }
-    activeScene_ = index;
-    ++sceneLoads_;
+    scenes_.switchedTo(index);
     physicsBacklog_ = 0.0;
     commit(*built);
 }
 
 void World::loadSceneNow(int index) {
-    if (!inBuildList(index)) return;
-    pendingLoad_ = -1;
-    pendingAsync_.reset();
+    if (!scenes_.contains(index)) return;
+    scenes_.cancelRequests();
     switchScene(index, nullptr);
 }
 

@@ -14,32 +14,15 @@
 #include "engine/audio.hpp"
 #include "engine/object.hpp"
 #include "engine/random.hpp"
+#include "engine/scene_loader.hpp"
 #include "engine/scheduler.hpp"
 #include "engine/sequence.hpp"
+#include "engine/sequencer.hpp"
 
 namespace engine {
 
 class Physics;
 class SettingsStore;
-
-// One entry of the build list. A scene is built by its parts in order; a background load builds one
-// part per frame, so a scene with more parts shows a finer progress.
-struct SceneEntry {
-    std::string name;
-    std::vector<std::function<void(World&)>> parts;
-};
-
-// The progress of a background scene load: 0 to 0.9 while the scene is built, 1 once it is switched in.
-class LoadOperation {
-public:
-    float progress() const { return progress_; }
-    bool isDone() const { return done_; }
-
-private:
-    friend class World;
-    float progress_ = 0.0f;
-    bool done_ = false;
-};
 
 struct WorldOptions {
     uint32_t seed = 1;
@@ -101,17 +84,22 @@ public:
     uint64_t physicsStepCount() const { return physicsSteps_; }  // physics steps taken so far
 
     // --- scenes ----------------------------------------------------------------------------------
-    void setBuildList(std::vector<SceneEntry> scenes);
-    int sceneCount() const { return static_cast<int>(buildList_.size()); }
-    int sceneIndex(std::string_view name) const;  // -1 when no scene has that name
-    void loadScene(int index);                    // at the end of the current frame
-    void loadScene(std::string_view name);
-    std::shared_ptr<const LoadOperation> loadSceneAsync(int index);  // a part per frame
-    std::shared_ptr<const LoadOperation> loadSceneAsync(std::string_view name);
+    void setBuildList(std::vector<SceneEntry> scenes) { scenes_.setBuildList(std::move(scenes)); }
+    int sceneCount() const { return scenes_.count(); }
+    int sceneIndex(std::string_view name) const { return scenes_.index(name); }  // -1: no such scene
+    void loadScene(int index) { scenes_.request(index); }  // at the end of the current frame
+    void loadScene(std::string_view name) { scenes_.request(name); }
+    // A part per frame.
+    std::shared_ptr<const LoadOperation> loadSceneAsync(int index) {
+        return scenes_.requestInBackground(index);
+    }
+    std::shared_ptr<const LoadOperation> loadSceneAsync(std::string_view name) {
+        return scenes_.requestInBackground(name);
+    }
     void loadSceneNow(int index);  // at once; for start-up and tests, not from inside a frame
-    int activeSceneIndex() const { return activeScene_; }
-    uint64_t sceneLoads() const { return sceneLoads_; }  // counts scenes switched in, reloads included
-    std::string activeSceneName() const;
+    int activeSceneIndex() const { return scenes_.active(); }
+    uint64_t sceneLoads() const { return scenes_.loads(); }  // counts scenes switched in, reloads included
+    std::string activeSceneName() const { return scenes_.activeName(); }
     // Builds objects outside the build list at once (tests' small scenes), with the same
     // at-creation semantics as a scene.
     void build(const std::function<void(World&)>& builder);
@@ -136,34 +124,28 @@ public:
 
     // --- for components --------------------------------------------------------------------------
     void runSequence(Component& owner, Sequence sequence);
-    void stopSequences(Component& owner);
-    size_t runningSequences() const;
+    void stopSequences(Component& owner) { sequences_.stop(owner); }
+    size_t runningSequences() const { return sequences_.running(); }
 
 private:
     friend class Object;
     friend class Component;
-    struct RunningSequence;
-    struct Batch;
-    struct PendingAsync;
 
     void attach(Object& object, Component& component);
     void refreshActive(Object& object);
     void propagateActive(Object& object, bool parentActive);
     void refreshEnabled(Component& component);
     void enterPhases(Component& component);
-    void commit(Batch& batch);
+    void commit(SceneBatch& batch);
+    void buildInto(SceneBatch& batch, const std::function<void(World&)>& builder);
     void runStarts();
     void runPhase(FramePhase phase);
     void physicsSteps();
-    void runSequences();
-    void sweepSequences();
-    bool inBuildList(int index) const;  // logs one line when it is not
     void endOfFrame();
     void removeMarked();
     void removeRound();
     bool removalPending() const;
-    void switchScene(int index, Batch* built);
-    void buildAll(int index, Batch& batch);
+    void switchScene(int index, SceneBatch* built);
     void stepBackgroundLoad();
 
     WorldOptions options_;
@@ -172,14 +154,9 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Object*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
-    Batch* batch_ = nullptr;  // the scene being built, if any
-    std::vector<std::unique_ptr<RunningSequence>> sequences_;
-
-    std::vector<SceneEntry> buildList_;
-    int activeScene_ = -1;
-    uint64_t sceneLoads_ = 0;
-    int pendingLoad_ = -1;
-    std::unique_ptr<PendingAsync> pendingAsync_;
+    SceneBatch* batch_ = nullptr;  // the scene being built, if any
+    Sequencer sequences_;
+    SceneLoader scenes_;
 
     uint64_t frame_ = 0;
     uint64_t nextOrder_ = 0;
