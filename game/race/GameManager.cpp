@@ -15,6 +15,7 @@
 #include "game/race/LevelManager.hpp"
 #include "game/race/StartRace.hpp"
 #include "game/race/finish_time.hpp"
+#include "game/race/race_rewards.hpp"
 #include "game/scene_refs.hpp"
 #include "game/state/saved_keys.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"
@@ -29,7 +30,6 @@ constexpr float kHintPeriod = 3.0f;  // seconds between hints
 constexpr float kWinScreenDelay = 4.0f;
 constexpr float kLossScreenDelay = 3.0f;
 constexpr float kLoadDelay = 1.0f;  // the loading screen shows this long before the next scene loads
-constexpr int kWinCoins = 500;      // every win pays this, plus the perfect-start bonus
 constexpr int kNeverSleep = -1;
 constexpr int kReloadRace = 1;  // Scene_Loading: restart the race scene
 constexpr int kGoHome = 2;      // Scene_Loading: the menu scene
@@ -152,39 +152,11 @@ void GameManager::Win_Dialogue() {
     if (LevelManager* levels = LevelManager::instacne.get()) levels->deactive_All_Horses();
     if (packages::OrbitCamera* orbit = orbitOf(CMBrain)) orbit->setEnabled(false);
 
-    engine::SettingsStore& store = world().settings();
-    const int level = currentLevel(store);
-    const std::string perfectKey = composedKey(keys::Perfect, level);
     // Without a start sequence there was no perfect start.
     const StartRace* start = StartRace::instance.get();
-    int bonus = 0;
-    if (!start || start->late) {
-        engine::Log::info(fmt::format("Perfect of level is  {}", store.getInt(perfectKey)));
-        store.setInt(perfectKey, 0);
-    } else {
-        store.setInt(perfectKey, 1);
-        engine::Log::info(fmt::format("Perfect of level is  {}", store.getInt(perfectKey)));
-        bonus = perfectCoins;
-    }
-    setText(PerfectStartCoins_Text, fmt::format("{}", bonus));
-    store.setInt(composedKey(keys::WinCondition, level), 1);
-
-    const int earned = bonus + kWinCoins;
-    setText(TotalEarningCoins_Text, fmt::format("{}", earned));
-    const int64_t cash = read(store, keys::Total_Cash);
-    if (cash + earned != saturatingSum(cash, earned))
-        engine::Log::error(
-            fmt::format("{} coins would overflow; kept at {}", cash + earned, saturatingSum(cash, earned)));
-    write(store, keys::Total_Cash, saturatingSum(cash, earned));
-
-    // Only a win on the highest open level opens the next one.
-    const std::string unlockKey = modeKey(store, keys::UnlockLevel);
-    const int unlocked = unlockedLevel(store, currentMode(store));
-    if (level == unlocked) store.setInt(unlockKey, unlocked + 1);
-    engine::Log::info(fmt::format("Unlock{}", store.getInt(unlockKey)));
-
-    const int chosen = read(store, keys::No);
-    store.setInt(composedKey(keys::Complete, chosen), chosen);
+    const WinRewards paid = payWin(world().settings(), start && !start->late, perfectCoins);
+    setText(PerfectStartCoins_Text, fmt::format("{}", paid.perfectBonus));
+    setText(TotalEarningCoins_Text, fmt::format("{}", paid.earned));
 
     withAds(world(), [](AdsManager& ads) {
         ads.ShowSequence(0);
@@ -202,8 +174,7 @@ void GameManager::Loose_Dialogue() {
     show(ScoreCard_Canvas, false);
     if (LevelManager* levels = LevelManager::instacne.get()) levels->deactive_All_Horses();
 
-    engine::SettingsStore& store = world().settings();
-    store.setInt(composedKey(keys::WinCondition, currentLevel(store)), 0);
+    recordLoss(world().settings());
     logRaceEvent("fail");
     withAds(world(), [](AdsManager& ads) {
         ads.ShowLargeBanner();
