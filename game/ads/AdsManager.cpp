@@ -120,8 +120,8 @@ AdMobCORE* AdsManager::client() {
     return adMob.get();
 }
 
-void AdsManager::record(std::string request) {
-    requests_.push_back(std::move(request));
+void AdsManager::record(const std::string& request) {
+    requested_.emit(request);
 }
 
 // ------------------------------------------------------------------------------------------------

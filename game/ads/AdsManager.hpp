@@ -14,6 +14,7 @@
 
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "engine/signal.hpp"
 #include "game/ads/AdNetwork.hpp"
 #include "game/ads/AdSequence.hpp"
 #include "game/ads/BannerSize.hpp"
@@ -120,12 +121,13 @@ public:
                       const std::string& message) override;
     void onShowComplete(const std::string& placement, sdk::VideoOutcome outcome) override;
 
-    // Every request operation of the table the callers use (ShowSequence, banners, videos, grants),
-    // in the order received, whoever called it ("ShowSequence(0)", "ShowBanner", ...): for tests.
-    const std::vector<std::string>& requests() const { return requests_; }
+    // Raised with every request operation of the table the callers use (ShowSequence, banners, videos,
+    // grants), in the order received, whoever called it ("ShowSequence(0)", "ShowBanner", ...): what
+    // tests listen to, so that the game keeps no record of its own.
+    engine::Sink<const std::string&> onRequest{requested_};
 
 private:
-    void record(std::string request);
+    void record(const std::string& request);
     AdMobCORE* client();  // network A's client, made on first use; nullptr without networks
     void startNetworkA();
     void onNetworkAReady();  // on the main thread, once network A has started
@@ -134,7 +136,7 @@ private:
                                          const sdk::InitStatus& status);
 
     static inline engine::Ref<AdsManager> registered_;
-    std::vector<std::string> requests_;
+    engine::Signal<const std::string&> requested_;
 };
 
 }  // namespace game

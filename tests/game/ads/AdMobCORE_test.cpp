@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tests/game/ads/ad_networks_fixture.hpp"
+#include "tests/support/ad_request_log.hpp"
 
 using namespace ads_testing;
 using game::AdNetwork;
@@ -161,7 +162,7 @@ TEST_F(AdMobClient, AShownRewardedAdPaysOnceWhenItRunsItsCourseAndIsAskedForAgai
         EXPECT_EQ(r.ads->adMob->rewardedAdsOnScreen(), 0u);  // its handle went with its close
         for (const auto& load : r.loadsOf(AdFormat::Rewarded)) EXPECT_EQ(load.unit, kRewardedUnit);
         int grants = 0;
-        for (const auto& request : r.ads->requests()) grants += request == "GrantReward";
+        for (const auto& request : testing_support::adRequests(*r.ads)) grants += request == "GrantReward";
         EXPECT_EQ(grants, c.paid ? 1 : 0);
     }
 }
@@ -280,7 +281,8 @@ TEST_F(AdMobClient, ABannerSizeOutsideTheTableAsksForNoBannerThisRun) {
 TEST_F(AdMobClient, ABannerThatFailsToLoadAsksTheOrchestratorWhichHasMadeItsOneRequest) {
     auto asks = [&] {
         int n = 0;
-        for (const auto& request : run.ads->requests()) n += request == "initializeAdmobBanner";
+        for (const auto& request : testing_support::adRequests(*run.ads))
+            n += request == "initializeAdmobBanner";
         return n;
     };
     run.profile().aFill = 0;

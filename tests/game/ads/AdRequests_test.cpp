@@ -5,6 +5,7 @@
 
 #include "engine/log.hpp"
 #include "tests/game/ads/ads_fixture.hpp"
+#include "tests/support/ad_request_log.hpp"
 
 using ads_testing::AdsTest;
 using game::AdsManager;
@@ -37,7 +38,9 @@ TEST_F(Gate, WhatReachesTheOrchestratorFollowsTheDeviceFlags) {
             world->build([](engine::World& wd) { wd.createObject("gate").addComponent<game::ramcheck>(); });
         }
         AdsManager* a = nullptr;
-        world->build([&](engine::World& wd) { a = &wd.createObject("ads").addComponent<AdsManager>(); });
+        world->build([&](engine::World& wd) {
+            a = &testing_support::recordAdRequests(wd.createObject("ads").addComponent<AdsManager>());
+        });
         engine::LogCapture log;
 
         const bool plain = withAds(*world, [](AdsManager& m) {
@@ -51,7 +54,7 @@ TEST_F(Gate, WhatReachesTheOrchestratorFollowsTheDeviceFlags) {
         std::vector<std::string> expected;
         if (c.plain) expected = {"ShowLargeBanner", "ShowSequence(0)"};
         if (c.video) expected.push_back("ShowZeltaRewardVideoAd");
-        EXPECT_EQ(a->requests(), expected);
+        EXPECT_EQ(testing_support::adRequests(*a), expected);
         EXPECT_TRUE(
             log.lines().empty());  // a refused call logs nothing (nor, without networks, an accepted one)
     }

@@ -5,6 +5,7 @@
 
 #include "engine/log.hpp"
 #include "tests/game/ads/ads_fixture.hpp"
+#include "tests/support/ad_request_log.hpp"
 
 using ads_testing::AdsTest;
 using game::AdsManager;
@@ -18,7 +19,7 @@ struct Orchestrator : AdsTest {
         auto scene = [](const char* adsName, const char* other) {
             return [=](engine::World& world) {
                 world.createObject(other);
-                world.createObject(adsName).addComponent<AdsManager>();
+                testing_support::recordAdRequests(world.createObject(adsName).addComponent<AdsManager>());
             };
         };
         w->setBuildList(
@@ -46,7 +47,8 @@ TEST_F(Orchestrator, ALaterCopyRemovesItsOwnObjectAndTheFirstKeepsItsState) {
 
     ASSERT_TRUE(firstRef);  // kept across the load
     EXPECT_EQ(AdsManager::Instance(*w), first);
-    EXPECT_EQ(first->requests(), (std::vector<std::string>{"ShowSequence(0)", "ShowBanner"}));
+    EXPECT_EQ(testing_support::adRequests(*first),
+              (std::vector<std::string>{"ShowSequence(0)", "ShowBanner"}));
 
     w->loadScene(0);  // back to the scene that made the first: its new copy goes too
     w.frames(2);
@@ -119,7 +121,7 @@ TEST_F(Orchestrator, EveryRequestIsRecordedInOrder) {
                                             "ShowadmobREWARDEDAdD",
                                             "initializeAdmobBanner",
                                             "GrantReward"};
-    EXPECT_EQ(ads.requests(), expected);
+    EXPECT_EQ(testing_support::adRequests(ads), expected);
 }
 
 }  // namespace

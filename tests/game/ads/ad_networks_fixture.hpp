@@ -19,6 +19,7 @@
 #include "sdk/SdkPump.hpp"
 #include "sdk/frame_gate.hpp"
 #include "sdk/services.hpp"
+#include "tests/support/ad_request_log.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace ads_testing {
@@ -76,7 +77,8 @@ public:
             engine::Object& kept = world.createObject("sdk");
             world.keepAcrossLoads(kept);
             kept.addComponent<sdk::SdkPump>(services);
-            ads = &world.createObject("AdsManager").addComponent<game::AdsManager>();
+            ads = &testing_support::recordAdRequests(
+                world.createObject("AdsManager").addComponent<game::AdsManager>());
             configure(*ads, scene.sequences);
             if (scene.tweak) scene.tweak(*ads);
             if (scene.wallet) wallet = &world.createObject("wallet").addComponent<game::ShopManager>();

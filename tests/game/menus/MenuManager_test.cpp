@@ -9,6 +9,7 @@
 #include "engine/log.hpp"
 #include "game/state/saved_keys.hpp"
 #include "tests/game/menus/menu_scene_fixture.hpp"
+#include "tests/support/ad_request_log.hpp"
 #include "tests/support/test_world.hpp"
 
 using namespace menus_testing;
@@ -39,7 +40,7 @@ struct Menu : ::testing::Test {
         return names;
     }
     Requests requestsSince(size_t from) const {
-        const auto& all = scene.ads->requests();
+        const auto& all = testing_support::adRequests(*scene.ads);
         return Requests(all.begin() + static_cast<long>(from), all.end());
     }
 };
@@ -48,7 +49,7 @@ TEST_F(Menu, FirstEntryOfARunShowsThePopUpOverTheMainMenuAndWritesSplash) {
     enter(0);
     EXPECT_EQ(shown(), (Names{"MenuCanvas", "PopUpCanvas", "LiveMenu", "horse 0"}));
     EXPECT_EQ(w->settings().getInt("splash"), 1);
-    EXPECT_EQ(scene.ads->requests(), (Requests{"HideLargeBanner"}));
+    EXPECT_EQ(testing_support::adRequests(*scene.ads), (Requests{"HideLargeBanner"}));
     EXPECT_EQ(w->timeScale(), 1.0f);
 }
 
@@ -61,7 +62,8 @@ TEST_F(Menu, LaterEntryGoesStraightToTheMainMenuWithTimeAndAudioRunning) {
     EXPECT_EQ(w->timeScale(), 1.0f);
     EXPECT_FALSE(w->audio().paused());
     EXPECT_EQ(w->app().sleepTimeout(), -1);
-    EXPECT_EQ(scene.ads->requests(), (Requests{"HideLargeBanner"}));  // once: not also the main menu's call
+    EXPECT_EQ(testing_support::adRequests(*scene.ads),
+              (Requests{"HideLargeBanner"}));  // once: not also the main menu's call
 }
 
 // Every screen operation: exactly its elements, and its ad calls in order behind the gate.
@@ -118,7 +120,7 @@ TEST_F(Menu, EveryScreenShowsExactlyItsElementsAndMakesItsAdCalls) {
     for (const ScreenCase& c : kScreens) {
         SCOPED_TRACE(c.operation);
         for (const auto& e : scene.elements) e.setShown(true);  // so that every hide shows
-        const size_t before = scene.ads->requests().size();
+        const size_t before = testing_support::adRequests(*scene.ads).size();
         std::invoke(c.op, *scene.menu);
         EXPECT_EQ(shown(), c.shown);
         EXPECT_EQ(requestsSince(before), c.ads);
@@ -130,7 +132,7 @@ TEST_F(Menu, WithoutTheGateNoScreenAsksForAnAd) {
     enter();
     for (const ScreenCase& c : kScreens) std::invoke(c.op, *scene.menu);
     scene.menu->closeeverything();
-    EXPECT_TRUE(scene.ads->requests().empty());
+    EXPECT_TRUE(testing_support::adRequests(*scene.ads).empty());
 }
 
 TEST_F(Menu, WithoutAnOrchestratorScreensStillChange) {
@@ -142,7 +144,7 @@ TEST_F(Menu, WithoutAnOrchestratorScreensStillChange) {
 TEST_F(Menu, CloseEverythingChangesNoScreenAndAsksForSequenceOne) {
     enter();
     const Names before = shown();
-    const size_t requests = scene.ads->requests().size();
+    const size_t requests = testing_support::adRequests(*scene.ads).size();
     scene.menu->closeeverything();
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(requestsSince(requests), (Requests{"ShowSequence(1)"}));

@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "game/menus/ShopManager.hpp"
 #include "tests/game/menus/menu_scene_fixture.hpp"
+#include "tests/support/ad_request_log.hpp"
 #include "tests/support/test_world.hpp"
 
 using namespace menus_testing;
@@ -174,14 +175,14 @@ TEST_F(Store, TheStoreVideoSetsItsPendingKeyThenAsksBehindTheGate) {
     open();
     store->watchvideomain();
     EXPECT_EQ(w->settings().getInt("watchvideomain"), 1);
-    EXPECT_EQ(scene.ads->requests().back(), "ShowZeltaRewardVideoAd");
+    EXPECT_EQ(testing_support::adRequests(*scene.ads).back(), "ShowZeltaRewardVideoAd");
 
     AdsGate closed{false};
     w->settings().setInt("watchvideomain", 0);
-    const size_t before = scene.ads->requests().size();
+    const size_t before = testing_support::adRequests(*scene.ads).size();
     store->watchvideomain();
     EXPECT_EQ(w->settings().getInt("watchvideomain"), 1);
-    EXPECT_EQ(scene.ads->requests().size(), before);
+    EXPECT_EQ(testing_support::adRequests(*scene.ads).size(), before);
 }
 
 TEST_F(Store, TheWalletAddsCoinsAndTheStoreTextCatchesUpLater) {

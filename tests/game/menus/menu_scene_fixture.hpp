@@ -16,6 +16,7 @@
 #include "game/menus/Store_Manager.hpp"
 #include "game/menus/modeselection.hpp"
 #include "game/menus/privacyPolicy.hpp"
+#include "tests/support/ad_request_log.hpp"
 
 namespace menus_testing {
 
@@ -146,7 +147,9 @@ inline MenuScene buildMenuScene(engine::World& world, MenuSceneOptions options =
     MenuScene s;
     world.build([&](engine::World& w) {
         for (const auto& part : content::menuSceneParts()) part(w);
-        if (options.withAds) s.ads = &w.createObject("AdsManager").addComponent<game::AdsManager>();
+        if (options.withAds)
+            s.ads = &testing_support::recordAdRequests(
+                w.createObject("AdsManager").addComponent<game::AdsManager>());
     });
     s.menu = world.findObjectOfType<game::MenuManager>();
     s.modes = world.findObjectOfType<game::modeselection>();
@@ -243,7 +246,9 @@ inline ConsentScene buildConsentScene(engine::World& world, bool withAds = true)
         policy.progressBar = s.bar;
         s.percent = &text(w, "percentLoaded", s.loadingPanel, "0%");
         policy.percentLoaded = s.percent;
-        if (withAds) s.ads = &w.createObject("AdsManager").addComponent<game::AdsManager>();
+        if (withAds)
+            s.ads = &testing_support::recordAdRequests(
+                w.createObject("AdsManager").addComponent<game::AdsManager>());
     });
     return s;
 }

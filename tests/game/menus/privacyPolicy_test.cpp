@@ -8,6 +8,7 @@
 
 #include "engine/log.hpp"
 #include "tests/game/menus/menu_scene_fixture.hpp"
+#include "tests/support/ad_request_log.hpp"
 #include "tests/support/test_world.hpp"
 
 using namespace menus_testing;
@@ -40,7 +41,7 @@ TEST_F(Consent, ANewPlayerIsAskedAfterFiveSecondsAndTheQuestionStays) {
     launch(0);
     EXPECT_TRUE(scene.loadingPanel->activeSelf());
     EXPECT_EQ(w->app().sleepTimeout(), -1);
-    EXPECT_EQ(scene.ads->requests(), (std::vector<std::string>{"ShowBanner"}));
+    EXPECT_EQ(testing_support::adRequests(*scene.ads), (std::vector<std::string>{"ShowBanner"}));
     w.seconds(4.9);
     EXPECT_FALSE(scene.privacyPanel->activeSelf());
     w.seconds(0.2);
@@ -147,7 +148,7 @@ TEST_F(Consent, ThePercentageRoundsHalvesToTheEvenNumber) {
 TEST_F(Consent, WithoutTheGateNoBannerIsAskedFor) {
     AdsGate closed{false};
     launch(1);
-    EXPECT_TRUE(scene.ads->requests().empty());
+    EXPECT_TRUE(testing_support::adRequests(*scene.ads).empty());
 }
 
 TEST_F(Consent, AnUnknownMenuSceneIsReportedOnceAndNothingLoads) {

@@ -9,6 +9,7 @@
 #include "game/race/finish_time.hpp"
 #include "sdk/analytics.hpp"
 #include "tests/game/race/race_scene_fixture.hpp"
+#include "tests/support/ad_request_log.hpp"
 
 using namespace race_testing;
 
@@ -75,7 +76,8 @@ TEST_F(RaceToResult, APerfectStartAndFirstPlaceWinAndTheNextLevelLoads) {
     EXPECT_FALSE(store().hasKey("UnlockLevel0"));
     EXPECT_FALSE(store().hasKey("skipvideo"));
     EXPECT_EQ(eventNames(), Requests{"win_5horse_2"});
-    EXPECT_EQ(ads->requests(), (Requests{"HideLargeBanner", "ShowSequence(0)", "ShowLargeBanner"}));
+    EXPECT_EQ(testing_support::adRequests(*ads),
+              (Requests{"HideLargeBanner", "ShowSequence(0)", "ShowLargeBanner"}));
     EXPECT_TRUE(w->audio().paused());
 
     // The next level: stored, and the race scene loads on it a second later, its sound back on.
@@ -88,7 +90,7 @@ TEST_F(RaceToResult, APerfectStartAndFirstPlaceWinAndTheNextLevelLoads) {
     EXPECT_EQ(scene.levelNo->text, "Level 6");
     EXPECT_EQ(scene.playerHorse(), scene.upper[1].model.get());
     EXPECT_FALSE(w->audio().paused());
-    EXPECT_EQ(ads->requests().back(), "HideLargeBanner");
+    EXPECT_EQ(testing_support::adRequests(*ads).back(), "HideLargeBanner");
 }
 
 TEST_F(RaceToResult, AnEarlyStartAndLastPlaceLoseAndTheSkipOpensTheNextLevel) {
@@ -122,12 +124,13 @@ TEST_F(RaceToResult, AnEarlyStartAndLastPlaceLoseAndTheSkipOpensTheNextLevel) {
     EXPECT_EQ(store().getInt("CurrentLevel0"), 3);
     EXPECT_EQ(store().getInt("No"), 3);
     EXPECT_EQ(eventNames(), Requests{"fail_4horse_1"});
-    EXPECT_EQ(ads->requests(), (Requests{"HideLargeBanner", "ShowLargeBanner", "ShowSequence(0)"}));
+    EXPECT_EQ(testing_support::adRequests(*ads),
+              (Requests{"HideLargeBanner", "ShowLargeBanner", "ShowSequence(0)"}));
 
     // The skip control asks for the video with its reward pending; the paid reward skips the level.
     scene.gameManager->skipvideo();
     EXPECT_EQ(store().getInt("skipvideo"), 1);
-    EXPECT_EQ(ads->requests().back(), "ShowZeltaRewardVideoAd");
+    EXPECT_EQ(testing_support::adRequests(*ads).back(), "ShowZeltaRewardVideoAd");
     scene.gameManager->dialogue_Functionality("skip");  // as the reward grant calls it
     EXPECT_EQ(store().getInt("UnlockLevel0"), 4);
     EXPECT_EQ(store().getInt("CurrentLevel0"), 4);

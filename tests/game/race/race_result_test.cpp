@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "sdk/analytics.hpp"
 #include "tests/game/race/race_scene_fixture.hpp"
+#include "tests/support/ad_request_log.hpp"
 #include "tests/support/case_names.hpp"
 
 using namespace race_testing;
@@ -247,12 +248,12 @@ TEST_P(ResultAds, TheWinAndLossScreensAskForTheirAdsBehindTheGate) {
     const AdsCase c = GetParam();
     game::AdsManager& ads = openAdGate(*w, c.deviceMB);
     make(0, 2, 0);
-    const size_t atStart = ads.requests().size();
+    const size_t atStart = testing_support::adRequests(ads).size();
     game().Win_Dialogue();
-    EXPECT_EQ(Requests(ads.requests().begin() + static_cast<long>(atStart), ads.requests().end()), c.win);
-    const size_t afterWin = ads.requests().size();
+    EXPECT_EQ(testing_support::adRequestsSince(ads, atStart), c.win);
+    const size_t afterWin = testing_support::adRequests(ads).size();
     game().Loose_Dialogue();
-    EXPECT_EQ(Requests(ads.requests().begin() + static_cast<long>(afterWin), ads.requests().end()), c.loss);
+    EXPECT_EQ(testing_support::adRequestsSince(ads, afterWin), c.loss);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ResultAds,

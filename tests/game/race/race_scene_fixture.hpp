@@ -51,6 +51,7 @@
 #include "packages/race_positions/RacePositionTracker.hpp"
 #include "packages/tween/Tween.hpp"
 #include "sdk/analytics.hpp"
+#include "tests/support/ad_request_log.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace race_testing {
@@ -324,7 +325,8 @@ inline game::AdsManager& openAdGate(engine::World& world, int mb = 4096) {
     game::AdsManager* ads = nullptr;
     world.build([&](engine::World& w) {
         w.createObject("Gate").addComponent<game::ramcheck>();
-        ads = &w.createObject("AdsManager").addComponent<game::AdsManager>();
+        ads =
+            &testing_support::recordAdRequests(w.createObject("AdsManager").addComponent<game::AdsManager>());
     });
     return *ads;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/log.hpp"
 #include "tests/game/race/race_scene_fixture.hpp"
+#include "tests/support/ad_request_log.hpp"
 #include "tests/support/case_names.hpp"
 
 using namespace race_testing;
@@ -30,9 +31,7 @@ struct Screens : RaceTest {
     }
     game::GameManager& game() { return *scene.gameManager; }
     engine::SettingsStore& store() { return w->settings(); }
-    Requests requestsSince(size_t from) const {
-        return Requests(ads->requests().begin() + static_cast<long>(from), ads->requests().end());
-    }
+    Requests requestsSince(size_t from) const { return testing_support::adRequestsSince(*ads, from); }
     // The command, then the loading second; returns the scene index loaded afterwards.
     int commandAndLoad(const std::string& command) {
         const Ref<game::GameManager> before = scene.gameManager;
@@ -51,7 +50,7 @@ TEST_F(Screens, TheStartKeepsTheScreenOnUnpausesSoundHidesTheLargeBannerAndRotat
     load(0, 2);
     EXPECT_EQ(w->app().sleepTimeout(), -1);
     EXPECT_FALSE(w->audio().paused());
-    EXPECT_EQ(ads->requests(), Requests{"HideLargeBanner"});
+    EXPECT_EQ(testing_support::adRequests(*ads), Requests{"HideLargeBanner"});
 
     const char* hints[] = {"HINT: Make a Perfect Boost to run fast", "HINT: Finish your Game As Soon As",
                            "HINT:  Need A Push In The Right Direction"};
@@ -70,7 +69,7 @@ TEST_F(Screens, PauseStopsTimeAndSoundAndResumeUndoesAllOfIt) {
     releaseWithTap(w, scene);
     w.seconds(1.0);
     engine::AudioSource& raceSound = *scene.gameplay->getComponent<engine::AudioSource>();
-    const size_t before = ads->requests().size();
+    const size_t before = testing_support::adRequests(*ads).size();
 
     game().dialogue_Functionality("pause");
     EXPECT_TRUE(RaceScene::shown(scene.pauseScreen));
@@ -88,7 +87,7 @@ TEST_F(Screens, PauseStopsTimeAndSoundAndResumeUndoesAllOfIt) {
     EXPECT_EQ(scene.playerLocomotion()->distance(), run);
     EXPECT_EQ(scene.hintText->text, hint);
 
-    const size_t paused = ads->requests().size();
+    const size_t paused = testing_support::adRequests(*ads).size();
     game().dialogue_Functionality("resume");
     EXPECT_FALSE(RaceScene::shown(scene.pauseScreen));
     EXPECT_FALSE(w->audio().paused());
@@ -197,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Skip,
 
 TEST_F(Screens, ACommandOutsideTheTableChangesNothing) {
     load(0, 2);
-    const size_t before = ads->requests().size();
+    const size_t before = testing_support::adRequests(*ads).size();
     for (const char* command : {"", "Pause", "jump", "Win"}) game().dialogue_Functionality(command);
     w.seconds(5.0);
     EXPECT_EQ(w->timeScale(), 1.0f);
@@ -205,7 +204,7 @@ TEST_F(Screens, ACommandOutsideTheTableChangesNothing) {
     EXPECT_FALSE(w->audio().paused());
     for (const auto& screen : {scene.pauseScreen, scene.winScreen, scene.looseScreen, scene.loadingScreen})
         EXPECT_FALSE(RaceScene::shown(screen)) << screen->name();
-    EXPECT_EQ(ads->requests().size(), before);
+    EXPECT_EQ(testing_support::adRequests(*ads).size(), before);
 }
 
 TEST_F(Screens, TheRaceOutcomeIsDecidedOnce) {
@@ -236,7 +235,7 @@ class SkipVideo : public Screens, public ::testing::WithParamInterface<SkipVideo
 TEST_P(SkipVideo, SetsThePendingKeyAndAsksForTheVideoOnlyWhereVideosRun) {
     const SkipVideoCase c = GetParam();
     load(0, 2, c.deviceMB);
-    const size_t before = ads->requests().size();
+    const size_t before = testing_support::adRequests(*ads).size();
     game().skipvideo();
     EXPECT_EQ(store().getInt("skipvideo"), 1);
     EXPECT_EQ(requestsSince(before), c.asked);
