@@ -38,52 +38,88 @@ struct Result : RaceTest {
 
 const std::vector<std::string> kTimesAt75{"01:13", "01:14", "01:15", "01:16", "01:17"};
 
-TEST_F(Result, AWinningFinishShowsTheCaptionStopsClockAndSoundAndCirclesTheHorse) {
+// What the race shows after its end: the finish view's captions and canvases, the result screens, and
+// which camera runs.
+struct Shown {
+    bool winText, looseText, particles, extraCanvas, scoreCard, gamePlayUi, winScreen, lossScreen, brain,
+        orbit;
+    bool operator==(const Shown&) const = default;
+    friend void PrintTo(const Shown& s, std::ostream* os) {
+        *os << "win text " << s.winText << ", lose text " << s.looseText << ", particles " << s.particles
+            << ", extra canvas " << s.extraCanvas << ", score card " << s.scoreCard << ", race interface "
+            << s.gamePlayUi << ", win screen " << s.winScreen << ", loss screen " << s.lossScreen
+            << ", brain " << s.brain << ", orbit " << s.orbit;
+    }
+};
+
+struct FinishCase {
+    const char* name;
+    void (game::GameManager::*finish)();  // the finish view
+    Shown finished;
+    const char* finishTime;               // the result's time after the finish ("--" untouched)
+    void (game::GameManager::*result)();  // then the result screen
+    Shown resulted;
+    friend void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RaceEnd : public Result, public ::testing::WithParamInterface<FinishCase> {
+protected:
+    Shown shown() const {
+        return {scene.winText->activeSelf(),
+                scene.looseText->activeSelf(),
+                scene.winParticles->activeSelf(),
+                scene.extraCanvas->enabled(),
+                scene.scoreCard->enabled(),
+                scene.gamePlayUi->enabled(),
+                RaceScene::shown(scene.winScreen),
+                RaceScene::shown(scene.looseScreen),
+                scene.brain->enabled(),
+                scene.orbit->enabled()};
+    }
+};
+
+// Either finish stops the clock and the sound and writes the score card; a win also shows the finish
+// time and hands the camera to the orbit, which circles the player's horse while the clock stands still.
+// The same finish asked for again (as the last rival's crossing does) shows the same. The result screen
+// then replaces the finish view, and the horses go.
+TEST_P(RaceEnd, ShowsTheFinishViewThenTheResultScreen) {
+    const FinishCase& c = GetParam();
     make(0, 2, 1);
     scene.timeText->text = "--";
-    game().beforeWin();
-    EXPECT_TRUE(scene.winParticles->activeSelf());
-    EXPECT_TRUE(scene.winText->activeSelf());
-    EXPECT_FALSE(scene.looseText->activeSelf());
-    EXPECT_TRUE(scene.extraCanvas->enabled());
-    EXPECT_TRUE(scene.scoreCard->enabled());
-    EXPECT_FALSE(scene.gamePlayUi->enabled());
-    EXPECT_TRUE(w->audio().paused());
-    EXPECT_FALSE(scene.startRace->startTimer);
-    EXPECT_EQ(times(), kTimesAt75);
-    EXPECT_EQ(scene.timeText->text, "01:15");
+    for (int call = 1; call <= 2; ++call) {
+        SCOPED_TRACE(call == 1 ? "first call" : "called again");
+        (game().*c.finish)();
+        EXPECT_EQ(shown(), c.finished);
+        EXPECT_TRUE(w->audio().paused());
+        EXPECT_FALSE(scene.startRace->startTimer);
+        EXPECT_EQ(times(), kTimesAt75);
+        EXPECT_EQ(scene.timeText->text, c.finishTime);
+        const glm::vec3 before = scene.orbit->transform().position();
+        w.seconds(1.0);
+        EXPECT_EQ(scene.orbit->transform().position() != before, c.finished.orbit);
+        EXPECT_FLOAT_EQ(scene.startRace->timer, 75.4f);
+    }
 
-    // The camera leaves the brain and circles the player's horse; the clock stands still.
-    EXPECT_FALSE(scene.brain->enabled());
-    EXPECT_TRUE(scene.orbit->enabled());
-    const glm::vec3 before = scene.orbit->transform().position();
-    w.seconds(1.0);
-    EXPECT_NE(scene.orbit->transform().position(), before);
-    EXPECT_FLOAT_EQ(scene.startRace->timer, 75.4f);
-
-    // Again, as the last rival's crossing asks: the same view and times.
-    game().beforeWin();
-    EXPECT_EQ(times(), kTimesAt75);
-    EXPECT_EQ(scene.timeText->text, "01:15");
+    (game().*c.result)();
+    EXPECT_EQ(shown(), c.resulted);
+    for (const auto& horse : scene.levelManager->Horse) EXPECT_FALSE(horse->activeSelf()) << horse->name();
 }
 
-TEST_F(Result, ALosingFinishShowsTheLossCaptionAndLeavesTheCameraAndTheFinishTime) {
-    make(0, 2, 1);
-    scene.timeText->text = "--";
-    game().beforeloose();
-    EXPECT_TRUE(scene.looseText->activeSelf());
-    EXPECT_FALSE(scene.winText->activeSelf());
-    EXPECT_FALSE(scene.winParticles->activeSelf());
-    EXPECT_TRUE(scene.extraCanvas->enabled());
-    EXPECT_TRUE(scene.scoreCard->enabled());
-    EXPECT_FALSE(scene.gamePlayUi->enabled());
-    EXPECT_TRUE(w->audio().paused());
-    EXPECT_FALSE(scene.startRace->startTimer);
-    EXPECT_EQ(times(), kTimesAt75);
-    EXPECT_EQ(scene.timeText->text, "--");
-    EXPECT_TRUE(scene.brain->enabled());
-    EXPECT_FALSE(scene.orbit->enabled());
-}
+// clang-format off
+//                          win     lose    confetti extra  score   race    win     loss    brain   orbit
+//                          text    text            canvas  card    hud     screen  screen
+constexpr Shown kWinFinish {true,   false,  true,   true,   true,   false,  false,  false,  false,  true};
+constexpr Shown kWinScreen {false,  false,  false,  false,  false,  false,  true,   false,  false,  false};
+constexpr Shown kLossFinish{false,  true,   false,  true,   true,   false,  false,  false,  true,   false};
+constexpr Shown kLossScreen{false,  false,  false,  false,  false,  false,  false,  true,   true,   false};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, RaceEnd,
+                         ::testing::Values(FinishCase{"win", &game::GameManager::beforeWin, kWinFinish,
+                                                      "01:15", &game::GameManager::Win_Dialogue, kWinScreen},
+                                           FinishCase{"loss", &game::GameManager::beforeloose, kLossFinish,
+                                                      "--", &game::GameManager::Loose_Dialogue, kLossScreen}),
+                         testing_support::CaseName());
 
 struct WinCase {
     const char* name;
@@ -118,16 +154,6 @@ TEST_P(WinRewards, TheWinScreenWritesTheStarsCoinsAndCompletion) {
     EXPECT_EQ(store().getInt("Complete3"), 3);
     EXPECT_TRUE(log.contains(c.perfectLine));
     EXPECT_TRUE(log.contains("Win"));
-
-    // The win screen replaces the finish view; the horses and the orbit go.
-    EXPECT_TRUE(RaceScene::shown(scene.winScreen));
-    EXPECT_FALSE(scene.winText->activeSelf());
-    EXPECT_FALSE(scene.winParticles->activeSelf());
-    EXPECT_FALSE(scene.extraCanvas->enabled());
-    EXPECT_FALSE(scene.scoreCard->enabled());
-    EXPECT_FALSE(scene.orbit->enabled());
-    EXPECT_FALSE(scene.brain->enabled());
-    for (const auto& horse : scene.levelManager->Horse) EXPECT_FALSE(horse->activeSelf()) << horse->name();
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, WinRewards,
@@ -184,11 +210,6 @@ TEST_F(Result, ALossClearsTheWinStarAndKeepsThePerfectStarAndTheCoins) {
     EXPECT_EQ(store().getInt("Total_Cash"), 1000);
     EXPECT_EQ(store().getInt("UnlockLevel0"), 3);
     EXPECT_FALSE(store().hasKey("Complete0"));
-    EXPECT_TRUE(RaceScene::shown(scene.looseScreen));
-    EXPECT_FALSE(scene.looseText->activeSelf());
-    EXPECT_FALSE(scene.extraCanvas->enabled());
-    EXPECT_FALSE(scene.scoreCard->enabled());
-    for (const auto& horse : scene.levelManager->Horse) EXPECT_FALSE(horse->activeSelf()) << horse->name();
 }
 
 struct EventCase {
