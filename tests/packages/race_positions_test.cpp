@@ -11,6 +11,7 @@
 #include "packages/course/CoursePath.hpp"
 #include "packages/race_positions/RacePositionDisplay.hpp"
 #include "packages/race_positions/RacePositionTracker.hpp"
+#include "tests/support/course_pieces.hpp"
 #include "tests/support/test_world.hpp"
 
 using namespace packages;
@@ -18,7 +19,7 @@ using testing_support::TestWorld;
 
 namespace {
 
-constexpr float kStep = 0.02f;  // one physics step a frame
+using testing_support::kPhysicsStep;
 
 TEST(Ordinal, EndingsFollowEnglish) {
     const std::pair<int, const char*> cases[] = {{1, "1st"},     {2, "2nd"},    {3, "3rd"},   {4, "4th"},
@@ -56,7 +57,7 @@ struct Field : ::testing::Test {
             shown = &display.addComponent<engine::Text>();
             display.addComponent<RacePositionDisplay>();
         });
-        w.frames(1, kStep);
+        w.frames(1, kPhysicsStep);
     }
     std::vector<int> positions() const {
         std::vector<int> p;
@@ -70,12 +71,12 @@ TEST_F(Field, RanksByProgressEveryStepWithNoSharedPlace) {
     EXPECT_EQ(positions(), (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(shown->text, "2nd");
     for (auto* h : horses) h->startRunning();
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_EQ(positions(), (std::vector<int>{2, 1, 0}));  // the fastest is off first
     EXPECT_EQ(shown->text, "3rd");
     // Every step the positions are a ranking of the field, whoever is overtaking.
     for (int step = 0; step < 300; ++step) {
-        w.frames(1, kStep);
+        w.frames(1, kPhysicsStep);
         std::vector<int> p = positions();
         std::sort(p.begin(), p.end());
         ASSERT_EQ(p, (std::vector<int>{0, 1, 2})) << "step " << step;
@@ -84,17 +85,17 @@ TEST_F(Field, RanksByProgressEveryStepWithNoSharedPlace) {
     EXPECT_EQ(positions(), (std::vector<int>{1, 0, 2}));
     EXPECT_EQ(shown->text, "2nd");
     horses[1]->stopRunning();
-    w.seconds(10, kStep);  // 160 and 100 units along, the stopped one at 90
+    w.seconds(10, kPhysicsStep);  // 160 and 100 units along, the stopped one at 90
     EXPECT_EQ(positions(), (std::vector<int>{0, 2, 1}));
     EXPECT_EQ(shown->text, "1st");
 }
 
 TEST_F(Field, AnInactiveRacerLeavesTheRanking) {
     for (auto* h : horses) h->startRunning();
-    w.seconds(1, kStep);
+    w.seconds(1, kPhysicsStep);
     EXPECT_EQ(trackers[2]->currentPosition(), 0);
     trackers[2]->object().parent()->setActive(false);
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_EQ(trackers[1]->currentPosition(), 0);
     EXPECT_EQ(trackers[0]->currentPosition(), 1);
     EXPECT_EQ(shown->text, "2nd");
@@ -114,11 +115,11 @@ TEST(RacePositionTracker, ARacerWithoutALocomotionIsMeasuredOnTheCoursePath) {
         b.addComponent<HorseLocomotion>().speed = 50.0f;
         runner = &b.addComponent<RacePositionTracker>();
     });
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_FLOAT_EQ(walker->progress(), 40.0f);
     EXPECT_EQ(walker->currentPosition(), 0);
     runner->object().getComponent<HorseLocomotion>()->startRunning();
-    w.seconds(1, kStep);
+    w.seconds(1, kPhysicsStep);
     EXPECT_EQ(runner->currentPosition(), 0);
     EXPECT_EQ(walker->currentPosition(), 1);
 }
@@ -137,7 +138,7 @@ TEST(RacePositionTracker, AWorldEndingMidRaceLeavesNoTrackerBehind) {
                 trackers.push_back(&horse.addComponent<RacePositionTracker>());
             }
         });
-        w.frames(2, kStep);
+        w.frames(2, kPhysicsStep);
         return trackers;
     };
     {

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/ui_kit.hpp"
 #include "engine/settings_store.hpp"
+#include "tests/support/case_names.hpp"
 #include "tests/support/test_world.hpp"
 
 using game::Sound_Manager;
@@ -93,72 +97,110 @@ TEST_F(SoundSettings, AnEmptyStoreGivesFullMusicEffectsAndCommentary) {
     EXPECT_EQ(Sound_Manager::instance.get(), s.manager.get());
 }
 
-TEST_F(SoundSettings, MusicOffThenOnRestoresTheSliderAndRestartsAtThatVolume) {
-    SoundScene s = makeSoundScene(*w);
-    ASSERT_TRUE(s.music->playerSetValue(0.7f));
-    s.manager->OnClick_UNmuteMusicButton();
-    EXPECT_FLOAT_EQ(s.musicSource->volume, 0.0f);
-    EXPECT_FALSE(s.musicSource->isPlaying());
-    EXPECT_TRUE(s.muteMusic->activeSelf());
-    EXPECT_FALSE(s.unmuteMusic->activeSelf());
-    EXPECT_FLOAT_EQ(store().getFloat("Music"), 0.0f);
-    EXPECT_FLOAT_EQ(store().getFloat("Music_Slider"), 0.7f);
-    EXPECT_EQ(store().getInt("Music_Button"), 0);
-    // Off, the slider takes no input, so "Music" stays 0.
-    EXPECT_FALSE(s.music->playerSetValue(0.2f));
-    EXPECT_FLOAT_EQ(store().getFloat("Music"), 0.0f);
+// The two switched channels, music and effects, as the tests below drive them.
+struct Channel {
+    const char* name;  // its keys: NAME (the volume), NAME_Slider, NAME_Button
+    engine::Ref<engine::Slider> SoundScene::*slider;
+    engine::Ref<engine::Object> SoundScene::*shownWhileOff;  // the switch's "turn on" button
+    engine::Ref<engine::Object> SoundScene::*shownWhileOn;
+    void (Sound_Manager::*switchOn)();
+    void (Sound_Manager::*switchOff)();
+    std::vector<float> (*volumes)(const SoundScene&);  // of every source of the channel
+    float dragShare;                                   // of the slider's value that a drag plays at
+    bool playsWhileOn;                                 // the music stops and starts with its switch
+    friend void PrintTo(const Channel& c, std::ostream* os) { *os << c.name; }
+};
 
-    s.manager->OnClick_MuteMusicButton();
-    EXPECT_FLOAT_EQ(s.music->value(), 0.7f);
-    EXPECT_FLOAT_EQ(s.musicSource->volume, 0.7f);
-    EXPECT_TRUE(s.musicSource->isPlaying());
-    EXPECT_FLOAT_EQ(store().getFloat("Music"), 0.7f);
-    EXPECT_EQ(store().getInt("Music_Button"), 1);
+const Channel kChannels[] = {
+    {"Music", &SoundScene::music, &SoundScene::muteMusic, &SoundScene::unmuteMusic,
+     &Sound_Manager::OnClick_MuteMusicButton, &Sound_Manager::OnClick_UNmuteMusicButton,
+     [](const SoundScene& s) { return std::vector<float>{s.musicSource->volume}; }, 0.5f, true},
+    {"Sound", &SoundScene::sound, &SoundScene::muteSound, &SoundScene::unmuteSound,
+     &Sound_Manager::OnClick_MuteSoundButton, &Sound_Manager::OnClick_UnmuteSoundButton,
+     [](const SoundScene& s) {
+         return std::vector<float>{s.effectA->volume, s.effectB->volume};
+     },
+     1.0f, false},
+};
+
+class SwitchedChannel : public SoundSettings, public ::testing::WithParamInterface<Channel> {
+protected:
+    static std::string key(const char* suffix) { return std::string(GetParam().name) + suffix; }
+    static std::vector<float> all(const SoundScene& s, float volume) {
+        return std::vector<float>(GetParam().volumes(s).size(), volume);
+    }
+    // The channel is on, every source at `volume` (and the music playing), its slider taking input.
+    void expectOn(const SoundScene& s, float volume) {
+        const Channel& c = GetParam();
+        EXPECT_EQ(c.volumes(s), all(s, volume));
+        if (c.playsWhileOn) {
+            EXPECT_TRUE(s.musicSource->isPlaying());
+        }
+        EXPECT_TRUE((s.*c.shownWhileOn)->activeSelf());
+        EXPECT_FALSE((s.*c.shownWhileOff)->activeSelf());
+        EXPECT_TRUE((s.*c.slider)->interactable);
+    }
+    void expectOff(const SoundScene& s) {
+        const Channel& c = GetParam();
+        EXPECT_EQ(c.volumes(s), all(s, 0.0f));
+        if (c.playsWhileOn) {
+            EXPECT_FALSE(s.musicSource->isPlaying());
+        }
+        EXPECT_TRUE((s.*c.shownWhileOff)->activeSelf());
+        EXPECT_FALSE((s.*c.shownWhileOn)->activeSelf());
+        EXPECT_FALSE((s.*c.slider)->interactable);
+    }
+};
+
+TEST_P(SwitchedChannel, OffSilencesItAndKeepsTheSliderAndOnRestoresThatVolume) {
+    const Channel& c = GetParam();
+    SoundScene s = makeSoundScene(*w);
+    ASSERT_TRUE((s.*c.slider)->playerSetValue(0.7f));
+    ((*s.manager).*c.switchOff)();
+    expectOff(s);
+    EXPECT_FLOAT_EQ(store().getFloat(key("")), 0.0f);
+    EXPECT_FLOAT_EQ(store().getFloat(key("_Slider")), 0.7f);
+    EXPECT_EQ(store().getInt(key("_Button")), 0);
+    // Off, the slider takes no input, so the volume key stays 0.
+    EXPECT_FALSE((s.*c.slider)->playerSetValue(0.2f));
+    EXPECT_FLOAT_EQ(store().getFloat(key("")), 0.0f);
+
+    ((*s.manager).*c.switchOn)();
+    EXPECT_FLOAT_EQ((s.*c.slider)->value(), 0.7f);
+    expectOn(s, 0.7f);
+    EXPECT_FLOAT_EQ(store().getFloat(key("")), 0.7f);
+    EXPECT_EQ(store().getInt(key("_Button")), 1);
 }
 
-TEST_F(SoundSettings, DraggingMusicPlaysAtHalfTheSliderAndTheNextSceneAtTheFullValue) {
+TEST_P(SwitchedChannel, ADragPlaysAtItsShareOfTheSliderAndTheNextSceneAtTheFullValue) {
+    const Channel& c = GetParam();
     SoundScene s = makeSoundScene(*w);
-    s.music->playerSetValue(0.6f);
-    EXPECT_FLOAT_EQ(s.musicSource->volume, 0.3f);
-    EXPECT_FLOAT_EQ(store().getFloat("Music"), 0.3f);
+    (s.*c.slider)->playerSetValue(0.6f);
+    EXPECT_EQ(c.volumes(s), all(s, 0.6f * c.dragShare));
+    EXPECT_FLOAT_EQ(store().getFloat(key("")), 0.6f * c.dragShare);
     w->destroy(*s.root);
     w.frames(1);
     SoundScene next = makeSoundScene(*w);
-    EXPECT_FLOAT_EQ(next.music->value(), 0.6f);
-    EXPECT_FLOAT_EQ(next.musicSource->volume, 0.6f);
+    EXPECT_FLOAT_EQ((next.*c.slider)->value(), 0.6f);
+    expectOn(next, 0.6f);
     EXPECT_EQ(Sound_Manager::instance.get(), next.manager.get());
 }
 
-TEST_F(SoundSettings, StoredSwitchesOffStartWithTheChannelsSilent) {
-    store().setInt("Music_Button", 0);
-    store().setInt("Sound_Button", 0);
-    store().setFloat("Sound_Slider", 0.4f);
+TEST_P(SwitchedChannel, AStoredSwitchOffStartsSilentAndOnRestoresTheStoredSlider) {
+    const Channel& c = GetParam();
+    store().setInt(key("_Button"), 0);
+    store().setFloat(key("_Slider"), 0.4f);
     SoundScene s = makeSoundScene(*w);
-    EXPECT_FLOAT_EQ(s.musicSource->volume, 0.0f);
-    EXPECT_FALSE(s.musicSource->isPlaying());
-    EXPECT_TRUE(s.muteMusic->activeSelf());
-    EXPECT_FALSE(s.music->interactable);
-    EXPECT_FLOAT_EQ(s.effectA->volume, 0.0f);
-    EXPECT_TRUE(s.muteSound->activeSelf());
-    EXPECT_FALSE(s.sound->interactable);
-    s.manager->OnClick_MuteSoundButton();
-    EXPECT_FLOAT_EQ(s.sound->value(), 0.4f);
-    EXPECT_FLOAT_EQ(s.effectB->volume, 0.4f);
-    EXPECT_FLOAT_EQ(store().getFloat("Sound"), 0.4f);
-    EXPECT_EQ(store().getInt("Sound_Button"), 1);
+    expectOff(s);
+    ((*s.manager).*c.switchOn)();
+    EXPECT_FLOAT_EQ((s.*c.slider)->value(), 0.4f);
+    expectOn(s, 0.4f);
+    EXPECT_FLOAT_EQ(store().getFloat(key("")), 0.4f);
+    EXPECT_EQ(store().getInt(key("_Button")), 1);
 }
 
-TEST_F(SoundSettings, EffectsOffKeepsTheSliderAndTheEffectsSliderSetsEveryEffect) {
-    SoundScene s = makeSoundScene(*w);
-    s.sound->playerSetValue(0.25f);
-    EXPECT_FLOAT_EQ(s.effectA->volume, 0.25f);
-    EXPECT_FLOAT_EQ(s.effectB->volume, 0.25f);
-    s.manager->OnClick_UnmuteSoundButton();
-    EXPECT_FLOAT_EQ(s.effectA->volume, 0.0f);
-    EXPECT_FLOAT_EQ(store().getFloat("Sound_Slider"), 0.25f);
-    EXPECT_FLOAT_EQ(store().getFloat("Sound"), 0.0f);
-    EXPECT_EQ(store().getInt("Sound_Button"), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Channels, SwitchedChannel, ::testing::ValuesIn(kChannels),
+                         testing_support::CaseName());
 
 TEST_F(SoundSettings, TheCommentarySliderSwitchesTheLabelsOnlyAtItsEnds) {
     SoundScene s = makeSoundScene(*w);

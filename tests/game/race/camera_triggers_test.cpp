@@ -7,13 +7,14 @@
 #include "game/race/TurnCollider.hpp"
 #include "game/scene_names.hpp"
 #include "packages/animal_controller/CameraInputMapper.hpp"
+#include "tests/support/course_pieces.hpp"
 #include "tests/support/test_world.hpp"
 
 using testing_support::TestWorld;
 
 namespace {
 
-constexpr float kStep = 0.02f;  // one physics step a frame
+using testing_support::kPhysicsStep;
 
 // The turn zone spans x 8..12 and the right-wall zone x 10..14; the horse's collider is 1 unit wide.
 // The turn zone is made first, so in a step its contact is handed out before the wall's.
@@ -39,19 +40,11 @@ struct CameraZones : ::testing::Test {
             turn->Horse = horse;
             wall = &racer.addComponent<game::RightCollider>();
             wall->cam = cam;
-            zone("turn zone", game::tag::kTurnCollider, 10.0f);
-            zone("wall zone", game::tag::kRightCollider, 12.0f);
-            zone("other zone", game::tag::kWall, 30.0f);
+            testing_support::triggerZone(world, "turn zone", game::tag::kTurnCollider, 10.0f);
+            testing_support::triggerZone(world, "wall zone", game::tag::kRightCollider, 12.0f);
+            testing_support::triggerZone(world, "other zone", game::tag::kWall, 30.0f);
         });
-        w.frames(1, kStep);
-    }
-    void zone(const char* name, const char* tag, float x) {
-        auto& z = w->createObject(name);
-        z.setTag(tag);
-        z.transform().setPosition({x, 0, 0});
-        auto& box = z.addComponent<engine::BoxCollider>();
-        box.isTrigger = true;
-        box.size = {4, 4, 4};
+        w.frames(1, kPhysicsStep);
     }
     void moveTo(float x) { horse->transform().setPosition({x, 0, 0}); }
     float input() const { return mapper->horizontal; }
@@ -60,18 +53,18 @@ struct CameraZones : ::testing::Test {
 TEST_F(CameraZones, WhileStayingInATurnZoneTheInputIsSetEveryStepAndLeavingClearsIt) {
     engine::LogCapture log;
     moveTo(9.0f);
-    w.frames(1, kStep);  // enter: the turn zone answers stays only
+    w.frames(1, kPhysicsStep);  // enter: the turn zone answers stays only
     EXPECT_EQ(input(), 0.0f);
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_FLOAT_EQ(input(), -0.28f);
     mapper->horizontal = 0.5f;
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_FLOAT_EQ(input(), -0.28f);
     EXPECT_TRUE(log.contains("Turn Collider Enter"));
     EXPECT_TRUE(log.contains("value of delta.x = -0.28"));
     EXPECT_TRUE(log.contains("camera input source: CameraInputMapper on \"InputMapper\""));
     moveTo(0.0f);
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_EQ(input(), 0.0f);
     EXPECT_TRUE(log.contains("Turn Collider Exit"));
 }
@@ -79,52 +72,52 @@ TEST_F(CameraZones, WhileStayingInATurnZoneTheInputIsSetEveryStepAndLeavingClear
 TEST_F(CameraZones, TheRightWallSetsItsInputOnceOnEntryAndClearsItSilentlyOnExit) {
     engine::LogCapture log;
     moveTo(13.0f);
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_FLOAT_EQ(input(), -0.2f);
     EXPECT_TRUE(log.contains("Right Wall collided"));
     EXPECT_TRUE(log.contains("value of delta.x = -0.2"));
     EXPECT_TRUE(log.contains("camera input source: CameraInputMapper on \"InputMapper\""));
     mapper->horizontal = 0.5f;
-    w.frames(3, kStep);
+    w.frames(3, kPhysicsStep);
     EXPECT_FLOAT_EQ(input(), 0.5f);  // set on entry only
     log.clear();
     moveTo(0.0f);
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_EQ(input(), 0.0f);
     EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(CameraZones, LeavingTheWallInsideATurnZeroesTheInputUntilTheNextStep) {
     moveTo(11.0f);  // in both
-    w.frames(2, kStep);
+    w.frames(2, kPhysicsStep);
     EXPECT_FLOAT_EQ(input(), -0.28f);
     moveTo(9.0f);  // out of the wall, still in the turn
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_EQ(input(), 0.0f);
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_FLOAT_EQ(input(), -0.28f);
 }
 
 TEST_F(CameraZones, LeavingTheTurnInsideTheWallZeroesTheInputForGood) {
     moveTo(11.0f);
-    w.frames(2, kStep);
+    w.frames(2, kPhysicsStep);
     moveTo(13.0f);  // out of the turn, still beside the wall
-    w.frames(5, kStep);
+    w.frames(5, kPhysicsStep);
     EXPECT_EQ(input(), 0.0f);
 }
 
 TEST_F(CameraZones, ZonesWithAnyOtherTagChangeNothing) {
     mapper->horizontal = 0.3f;
     moveTo(30.0f);
-    w.frames(3, kStep);
+    w.frames(3, kPhysicsStep);
     moveTo(0.0f);
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_FLOAT_EQ(input(), 0.3f);
 }
 
 TEST_F(CameraZones, EachFrameTheCamerasHeadingIsTheHorsesWorldX) {
     moveTo(-3.5f);
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_FLOAT_EQ(cam->xAxis.value, -3.5f);
 }
 

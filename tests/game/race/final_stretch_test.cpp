@@ -9,13 +9,14 @@
 #include "game/scene_names.hpp"
 #include "tests/game/race/race_scene_fixture.hpp"
 #include "tests/support/case_names.hpp"
+#include "tests/support/course_pieces.hpp"
 
 using namespace race_testing;
 using testing_support::TestWorld;
 
 namespace {
 
-constexpr float kStep = 0.02f;  // one physics step a frame
+using testing_support::kPhysicsStep;
 
 // A zone at x 8..12 and a body moved by hand, as in the turn-zone tests.
 struct Zones : ::testing::Test {
@@ -42,10 +43,11 @@ struct Zones : ::testing::Test {
             below.addComponent<engine::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
             watcher = &below.addComponent<game::FinalSprint>();
             watcher->Final_Sprint_Text = banner;
-            zone(world, "sprint zone", "Untagged", 10.0f).addComponent<game::Sprint>();
-            zone(world, "final stretch", game::tag::kFinalSprint, 30.0f);
+            testing_support::triggerZone(world, "sprint zone", "Untagged", 10.0f)
+                .addComponent<game::Sprint>();
+            testing_support::triggerZone(world, "final stretch", game::tag::kFinalSprint, 30.0f);
         });
-        w.frames(1, kStep);
+        w.frames(1, kPhysicsStep);
     }
     static Object& horse(engine::World& world, const char* name, std::vector<std::string> tags) {
         Object& h = world.createObject(name);
@@ -56,18 +58,9 @@ struct Zones : ::testing::Test {
         h.addComponent<packages::EnableDisableEvents>().setEnabled(false);
         return h;
     }
-    static Object& zone(engine::World& world, const char* name, const char* tag, float x) {
-        Object& z = world.createObject(name);
-        z.setTag(tag);
-        z.transform().setPosition({x, 0, 0});
-        auto& box = z.addComponent<engine::BoxCollider>();
-        box.isTrigger = true;
-        box.size = {4, 4, 4};
-        return z;
-    }
     void moveTo(Object& o, float x) {
         o.transform().setPosition({x, 0, 0});
-        w.frames(1, kStep);
+        w.frames(1, kPhysicsStep);
     }
 };
 
@@ -91,15 +84,15 @@ TEST_F(Zones, TheFinalSprintBannerHidesThreeSecondsAfterTheEarliestEntry) {
     // Frames of one physics step each, counted: 50 frames are 1 s.
     moveTo(*rival, 30.0f);
     EXPECT_TRUE(banner->activeSelf());
-    w.frames(98, kStep);
+    w.frames(98, kPhysicsStep);
     moveTo(*rival, 50.0f);
     moveTo(*rival, 30.0f);  // a second entry, 2 s after the first
     EXPECT_TRUE(banner->activeSelf());
-    w.frames(48, kStep);
+    w.frames(48, kPhysicsStep);
     EXPECT_TRUE(banner->activeSelf());
-    w.frames(3, kStep);
+    w.frames(3, kPhysicsStep);
     EXPECT_FALSE(banner->activeSelf());  // 3 s after the first entry ...
-    w.frames(150, kStep);
+    w.frames(150, kPhysicsStep);
     EXPECT_FALSE(banner->activeSelf());  // ... and the second entry's hide was dropped
     EXPECT_FALSE(watcher->isInvoking(&game::FinalSprint::DeactiveFinalSprint));
 }

@@ -7,13 +7,14 @@
 #include "game/race/MoveLeft.hpp"
 #include "game/scene_names.hpp"
 #include "tests/support/case_names.hpp"
+#include "tests/support/course_pieces.hpp"
 #include "tests/support/test_world.hpp"
 
 using testing_support::TestWorld;
 
 namespace {
 
-constexpr float kStep = 0.02f;  // one physics step a frame
+using testing_support::kPhysicsStep;
 
 // --- JoystickPlayerMove ----------------------------------------------------------------------------
 
@@ -60,7 +61,7 @@ TEST_P(BandEdges, TheBandIsTestedBeforeTheStep) {
     const BandCase c = GetParam();
     placeAt(c.from);
     stick->setInput(c.input, 0.0f);
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_NEAR(x(), c.to, 1e-4f);
     EXPECT_NEAR(move->X_pos, c.to, 1e-4f);
 }
@@ -75,18 +76,18 @@ INSTANTIATE_TEST_SUITE_P(Band, BandEdges,
 
 TEST_F(BandedMove, HeldOneWayItStopsJustPastTheBandAndReleasingKeepsTheArrow) {
     stick->setInput(1.0f, 0.5f);
-    w.frames(100, kStep);  // 2 s: far more than the band allows
+    w.frames(100, kPhysicsStep);  // 2 s: far more than the band allows
     EXPECT_GE(x(), 5.5f);
     EXPECT_LT(x(), 5.5f + 0.2f + 1e-4f);
     EXPECT_TRUE(right->activeSelf());
     EXPECT_FALSE(left->activeSelf());
     EXPECT_EQ(move->dir, glm::vec2(1.0f, 0.5f));
     stick->release();
-    w.frames(5, kStep);
+    w.frames(5, kPhysicsStep);
     EXPECT_TRUE(right->activeSelf());
     EXPECT_EQ(move->dir, glm::vec2(0.0f));
     stick->setInput(-0.3f, 0.0f);
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_TRUE(left->activeSelf());
     EXPECT_FALSE(right->activeSelf());
 }
@@ -108,14 +109,12 @@ struct RotatorSteering : ::testing::Test {
             steer->speed = 5.0f;
             steer->customDir = {2.0f, 0.0f};
         });
-        w.frames(1, kStep);
+        w.frames(1, kPhysicsStep);
     }
     engine::Object& wallAt(glm::vec3 p) {
         engine::Object* wall = nullptr;
         w->build([&](engine::World& world) {
-            wall = &world.createObject("wall");
-            wall->setTag(game::tag::kWall);
-            wall->transform().setPosition(p);
+            wall = &testing_support::taggedAt(world, "wall", game::tag::kWall, p);
         });
         return *wall;
     }
@@ -124,7 +123,7 @@ struct RotatorSteering : ::testing::Test {
 
 TEST_F(RotatorSteering, MovesTheRotatorWithoutLimits) {
     stick->setInput(-1.0f, 0.0f);
-    w.frames(100, kStep);
+    w.frames(100, kPhysicsStep);
     EXPECT_NEAR(rx(), -20.0f, 1e-3f);
     EXPECT_EQ(game::JoystickPlayerExample::instance.get(), steer);
 }
@@ -141,14 +140,14 @@ TEST_P(WallThreshold, AWallCloserThanFiveUnitsHoldsTheSteering) {
     const WallCase c = GetParam();
     wallAt({0, 0, c.distance});
     engine::LogCapture log;
-    w.seconds(2.0, kStep);  // the first wall check, 2 s after the start
+    w.seconds(2.0, kPhysicsStep);  // the first wall check, 2 s after the start
     EXPECT_EQ(steer->held(), c.held);
     EXPECT_FLOAT_EQ(steer->wallDistance(), c.distance);
     EXPECT_EQ(log.contains("wall comes near with distance == "), c.held);
     EXPECT_TRUE(log.contains("D i s t a n c e == "));
     const float before = rx();
     stick->setInput(1.0f, 0.0f);
-    w.frames(10, kStep);
+    w.frames(10, kPhysicsStep);
     EXPECT_EQ(rx() == before, c.held);
 }
 
@@ -159,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Threshold, WallThreshold,
 
 // Steps frame by frame until the wall check holds the steering.
 void untilHeld(TestWorld& w, const game::JoystickPlayerExample& steer) {
-    for (int frame = 0; frame < 500 && !steer.held(); ++frame) w.frames(1, kStep);
+    for (int frame = 0; frame < 500 && !steer.held(); ++frame) w.frames(1, kPhysicsStep);
     ASSERT_TRUE(steer.held());
 }
 
@@ -168,9 +167,9 @@ TEST_F(RotatorSteering, NearAWallAfterSteeringRightItIsPushedBackOneStepEachSeco
     wallAt({0, 0, 3});
     untilHeld(w, *steer);
     const float atHold = rx();
-    w.seconds(1.0, kStep);
+    w.seconds(1.0, kPhysicsStep);
     EXPECT_NEAR(atHold - rx(), 0.2f, 1e-4f);  // one step: 10 units a second for one 0.02 s frame
-    w.seconds(1.0, kStep);
+    w.seconds(1.0, kPhysicsStep);
     EXPECT_NEAR(atHold - rx(), 0.4f, 1e-4f);
 }
 
@@ -180,19 +179,19 @@ TEST_F(RotatorSteering, NearAWallAfterSteeringLeftItHoldsWithoutPushing) {
     untilHeld(w, *steer);
     const float atHold = rx();
     stick->setInput(1.0f, 0.0f);  // held: the stick is not read into the steering
-    w.seconds(3.0, kStep);
+    w.seconds(3.0, kPhysicsStep);
     EXPECT_FLOAT_EQ(rx(), atHold);
 }
 
 TEST_F(RotatorSteering, OfTwoEquallyNearWallsTheFirstFoundWins) {
     engine::Object& first = wallAt({0, 0, 4});
     wallAt({0, 0, -4});
-    w.seconds(2.0, kStep);
+    w.seconds(2.0, kPhysicsStep);
     EXPECT_EQ(steer->nearestWall(), &first.transform());
 }
 
 TEST_F(RotatorSteering, WithNoWallEverFoundTheCheckChangesNothing) {
-    w.seconds(3.0, kStep);
+    w.seconds(3.0, kPhysicsStep);
     EXPECT_FALSE(steer->held());
     EXPECT_EQ(steer->nearestWall(), nullptr);
     EXPECT_FLOAT_EQ(steer->wallDistance(), 0.0f);
@@ -200,14 +199,14 @@ TEST_F(RotatorSteering, WithNoWallEverFoundTheCheckChangesNothing) {
 
 TEST_F(RotatorSteering, SteeringResumesOnceTheWallIsFiveOrMoreAway) {
     engine::Object& wall = wallAt({0, 0, 2});
-    w.seconds(2.0, kStep);
+    w.seconds(2.0, kPhysicsStep);
     ASSERT_TRUE(steer->held());
     wall.transform().setPosition({0, 0, 6});
-    w.seconds(1.0, kStep);
+    w.seconds(1.0, kPhysicsStep);
     EXPECT_FALSE(steer->held());
     stick->setInput(-1.0f, 0.0f);
     const float before = rx();
-    w.frames(1, kStep);
+    w.frames(1, kPhysicsStep);
     EXPECT_LT(rx(), before);
 }
 
