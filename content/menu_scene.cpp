@@ -4,9 +4,9 @@
 #include <string>
 
 #include "content/horse_identity.hpp"
+#include "content/layout/menu_layout.hpp"
 #include "content/sound_controls.hpp"
 #include "content/tables.hpp"
-#include "content/tables/menu_layout.hpp"
 #include "content/ui_kit.hpp"
 #include "engine/audio.hpp"
 #include "game/menus/MenuManager.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/horse_identity.hpp"
+#include "content/layout/race_layout.hpp"
 #include "content/tables.hpp"
-#include "content/tables/race_layout.hpp"
 #include "engine/physics.hpp"
 #include "game/menus/MultiTags.hpp"
 #include "game/race/FinalSprint.hpp"

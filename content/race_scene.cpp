@@ -3,10 +3,10 @@
 #include <string>
 
 #include "content/course.hpp"
+#include "content/layout/race_layout.hpp"
 #include "content/race_field.hpp"
 #include "content/race_screens.hpp"
 #include "content/tables.hpp"
-#include "content/tables/race_layout.hpp"
 #include "content/ui_kit.hpp"
 #include "engine/audio.hpp"
 #include "game/menus/Sound_Manager.hpp"

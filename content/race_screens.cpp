@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "content/layout/race_layout.hpp"
 #include "content/sound_controls.hpp"
 #include "content/tables.hpp"
-#include "content/tables/race_layout.hpp"
 #include "game/menus/Sound_Manager.hpp"
 #include "game/menus/animation.hpp"
 #include "game/race/GameManager.hpp"

@@ -9,7 +9,7 @@
 
 #include "app/window/view/ad_overlay.hpp"
 #include "content/game_content.hpp"
-#include "content/tables/screen_layout.hpp"
+#include "content/layout/screen_layout.hpp"
 #include "engine/log.hpp"
 #include "game/ads/AdsManager.hpp"
 #include "game/ads/BannerSize.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // Where the race scene puts its interface, on the reference screen (see screen_layout.hpp), and the
 // numbers of its start and its screens.
-#include "content/tables/screen_layout.hpp"
+#include "content/layout/screen_layout.hpp"
 
 namespace content::layout {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Where the menu scene's screens put their parts, on the reference screen (see screen_layout.hpp).
-#include "content/tables/screen_layout.hpp"
+#include "content/layout/screen_layout.hpp"
 
 namespace content::layout {
 
