@@ -7,7 +7,6 @@
 #include "app/window/render3d/gl.hpp"
 #include "app/window/render3d/horse_looks.hpp"
 #include "app/window/render3d/shaders.hpp"
-#include "game/ads/QulityManager.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
@@ -65,18 +64,34 @@ void addFigure(MeshData& into, const std::vector<HorsePart>& parts, const glm::m
     for (const HorsePart& p : parts) into.taperedBox(place * p.transform, p.taper, glm::vec4(p.colour, 1.0f));
 }
 
-}  // namespace
+// The GL state a pass of the 3D frame draws with. Each pass names its own and apply() sets all of it,
+// so that no pass depends on what the one before it left switched on.
+struct PassState {
+    bool depthWrite = true;
+    bool blend = false;  // alpha over what is drawn already
+};
+// Clearing the frame, and opaque geometry near to far: depth tested and written.
+constexpr PassState kOpaquePass{};
+// The horses' shadow blobs: blended over the ground, depth tested but not written.
+constexpr PassState kShadowPass{.depthWrite = false, .blend = true};
+// The sky where nothing covers it: depth tested, not written.
+constexpr PassState kSkyPass{.depthWrite = false, .blend = false};
 
-RenderQuality deviceQuality(const engine::Application& app) {
-    RenderQuality q;
-    if (game::QulityManager::switchesObjectsOff(app)) {
-        q.shadows = false;
-        q.scenery = 0.3f;
+void apply(const PassState& pass) {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(pass.depthWrite ? GL_TRUE : GL_FALSE);
+    if (pass.blend) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
     }
-    const int limit = app.textureLimit();
-    q.resolution = limit >= 3 ? 0.5f : limit == 2 ? 0.75f : 1.0f;
-    return q;
 }
+
+}  // namespace
 
 std::unique_ptr<RaceRenderer> RaceRenderer::create(GlContext& gl, RaceLook look, std::string& why) {
     gl.makeCurrent();
@@ -152,9 +167,7 @@ void RaceRenderer::drawSky(const glm::mat4& viewProjection) {
     sky_.set(uInverse_, glm::inverse(viewProjection));
     sky_.set(uHorizon_, kHorizon);
     sky_.set(uZenith_, kZenith);
-    glDepthMask(GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
 }
 
 // Each swinging part turns about its hinge at the band's edge by its own turn about the vertical.
@@ -213,15 +226,14 @@ void RaceRenderer::addHorses(const engine::World& world, MeshData& into, MeshDat
 
 bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
     gl_.bindFrame();
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
+    apply(kOpaquePass);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     area_ = area;
     const packages::CoursePath* path = activePath(world);
     const packages::CameraBrain* brain = world.findObjectOfType<packages::CameraBrain>();
     if (!path || !brain || area.w <= 0 || area.h <= 0) return false;
-    if (!fixedQuality_) applyQuality(deviceQuality(world.app()));
+    if (!fixedQuality_) applyQuality(look_.quality ? look_.quality(world) : RenderQuality{});
     useCourse(*path);
 
     const glm::ivec2 frame = gl_.size();
@@ -242,9 +254,6 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
     viewProjection_ =
         framing * projection * viewOf(camera.position(), camera.right(), camera.up(), camera.forward());
 
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
     // Near to far, the sky last where nothing covers it: the depth test spares the software rasteriser
     // the shading of hidden pixels.
     beginLit(viewProjection_, camera.position());
@@ -259,13 +268,10 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
     drawMesh(ground_);
     if (!blobs.indices.empty()) {
         blobs_.upload(blobs);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
+        apply(kShadowPass);
         drawMesh(blobs_, false);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
     }
+    apply(kSkyPass);
     drawSky(viewProjection_);
     glBindVertexArray(0);
     if (low) {
@@ -301,8 +307,7 @@ void RaceRenderer::paintLabels(UiPainter& painter) const {
 void RaceRenderer::drawHorseAlone(const HorseLook& look, float phase, bool galloping, glm::vec3 eye,
                                   float turnDegrees, glm::ivec2 frame) {
     glViewport(0, 0, frame.x, frame.y);
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
+    apply(kOpaquePass);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const glm::vec3 centre(0, 1.3f, 0);

@@ -24,13 +24,6 @@
 
 namespace app {
 
-// What the device affords the 3D view.
-struct RenderQuality {
-    bool shadows = true;      // the horses' shadow blobs
-    float scenery = 1.0f;     // the share of trees and hedges (the grandstand from 0.5 on)
-    float resolution = 1.0f;  // of the 3D frame against the window's
-};
-
 class RaceRenderer {
 public:
     static constexpr float kFieldOfView = 42.0f;  // degrees, vertical: a landscape phone's view
@@ -39,7 +32,7 @@ public:
     static std::unique_ptr<RaceRenderer> create(GlContext& gl, RaceLook look, std::string& why);
     ~RaceRenderer();
 
-    // Fixes the quality from now on; until then each frame takes deviceQuality() of its world.
+    // Fixes the quality from now on; until then each frame takes the race look's quality for its world.
     void setQuality(const RenderQuality& quality);
     const RenderQuality& quality() const { return quality_; }
 

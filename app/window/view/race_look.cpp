@@ -3,6 +3,7 @@
 #include "content/course.hpp"
 #include "content/horse_identity.hpp"
 #include "content/tables.hpp"
+#include "game/ads/QulityManager.hpp"
 #include "game/race/GameManager.hpp"
 #include "game/race/Sprint.hpp"
 #include "game/race/StartRace.hpp"
@@ -46,6 +47,19 @@ RaceLook raceLook() {
         const game::GameManager* gm = game::GameManager::instacne.get();
         const engine::Canvas* hud = gm ? gm->GamePlayUi.get() : nullptr;
         return hud && hud->isActiveAndEnabled();
+    };
+    // A device whose quality settings switch extras off goes without shadows and most scenery; the
+    // device gate's texture limit lowers the 3D frame's resolution.
+    look.quality = [](const engine::World& world) {
+        const engine::Application& app = world.app();
+        RenderQuality q;
+        if (game::QulityManager::switchesObjectsOff(app)) {
+            q.shadows = false;
+            q.scenery = 0.3f;
+        }
+        const int limit = app.textureLimit();
+        q.resolution = limit >= 3 ? 0.5f : limit == 2 ? 0.75f : 1.0f;
+        return q;
     };
     return look;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The race view's knowledge of this game: the band's width and the gates' place from the content
 // tables, the horses' colours and names (the rivals' own, the player's store horse), sprint zones, the
-// start gate, and when the minimap shows (with the in-race interface).
+// start gate, when the minimap shows (with the in-race interface), and the device's render quality.
 #include "app/window/view/race_view.hpp"
 
 namespace app {

@@ -24,6 +24,13 @@ namespace app {
 
 struct CourseZone;
 
+// What the device affords the 3D view.
+struct RenderQuality {
+    bool shadows = true;      // the horses' shadow blobs
+    float scenery = 1.0f;     // the share of trees and hedges (the grandstand from 0.5 on)
+    float resolution = 1.0f;  // of the 3D frame against the window's
+};
+
 struct RaceLook {
     float courseHalfWidth = 6.0f;  // the running band, each side of the course path, in world units
     float gateDistance = 7.0f;     // along the course path, where the start gates stand
@@ -37,6 +44,8 @@ struct RaceLook {
     std::function<const engine::Object*(const engine::World&)> gates = {};
     // Whether the minimap shows now (the in-race interface is up); empty: always.
     std::function<bool(const engine::World&)> showMinimap = {};
+    // What the world's device affords the 3D view; empty: everything at full resolution.
+    std::function<RenderQuality(const engine::World&)> quality = {};
 };
 
 // Where the view looks from, for one frame.
