@@ -107,12 +107,12 @@ void soundSettings(engine::World& world, Ui& ui, MenuManager& menu) {
     soundControls(ui, o, sound, at::kSettingsSound);
     engine::Object& audio = world.createObject("Audio");
     auto& music = world.createObject("Music", &audio).addComponent<engine::AudioSource>();
-    music.clip = {"menu music", 32.0f};
+    music.clip = {"menu music", at::kMusicSeconds};
     music.loop = true;
     music.playOnAwake = true;
     sound.Music = &music;
     auto& click = world.createObject("Effects", &audio).addComponent<engine::AudioSource>();
-    click.clip = {"click", 0.15f};
+    click.clip = {"click", at::kClickSeconds};
     sound.Sound = {&click};
     ui.wayBack(o, ui.button("Settings Back", o, at::kColumnBack, "Back",
                             call(menu, &MenuManager::Enable_MenuCanvas)));

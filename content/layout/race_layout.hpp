@@ -127,8 +127,6 @@ inline constexpr float kGateSwing = 85.0f;          // degrees each gate turns a
 inline constexpr float kGateSeconds = 0.8f;         // how long the gates take to open
 inline constexpr float kCountSeconds = 0.4f;        // each count's clip
 inline constexpr float kCommentarySeconds = 20.0f;  // the start's commentary clip
-inline constexpr float kMusicSeconds = 32.0f;       // the music's loop
 inline constexpr float kHoovesSeconds = 4.0f;       // the gallop's loop
-inline constexpr float kClickSeconds = 0.15f;       // a button's click
 
 }  // namespace content::layout

@@ -1,6 +1,7 @@
 #pragma once
 // What every screen's layout keeps to, on the 1920 x 1080 reference screen: the areas the ads may
-// take, and the places that recur from screen to screen (titles, the way back).
+// take, the places that recur from screen to screen (titles, the way back), and what every scene's
+// sound and text share.
 #include "engine/ui.hpp"
 
 namespace content::layout {
@@ -27,6 +28,10 @@ inline constexpr Rect kColumnTitle{
 static_assert(kBannerFreeLeft >= kLargeBannerBox.x + kLargeBannerBox.width);
 static_assert(kTitle.y >= kTopBannerStrip.height && kColumnTitle.y >= kTopBannerStrip.height);
 inline constexpr Rect kColumnBack{.x = 1600, .y = 960, .width = 280, .height = 90};
+
+// The clips every scene's sound plays, in seconds.
+inline constexpr float kMusicSeconds = 32.0f;  // the music's loop
+inline constexpr float kClickSeconds = 0.15f;  // a button's click
 
 inline constexpr float kTitleSize = 72;    // a screen's title
 inline constexpr float kHeadingSize = 96;  // the game's name, the result's headline
