@@ -1,6 +1,7 @@
 #include "content/consent_scene.hpp"
 
 #include "content/ads_config.hpp"
+#include "content/layout/consent_layout.hpp"
 #include "content/ui_kit.hpp"
 #include "game/ads/QulityManager.hpp"
 #include "game/ads/ramcheck.hpp"
@@ -11,22 +12,24 @@
 namespace content {
 
 void buildConsentScene(engine::World& world, sdk::Services* services) {
+    const auto& l = layout::kConsent;
     Ui ui{world};
     // The device gate first: every ad call, the orchestrator's start included, reads its flags.
     world.createObject("ramcheck").addComponent<game::ramcheck>();
 
     engine::Canvas& canvas = ui.canvas("ConsentCanvas");
-    ui.backdrop(canvas.object(), {0.08f, 0.10f, 0.16f, 1});
+    ui.backdrop(canvas.object(), Palette::firstScreen());
     auto& policy = world.createObject("privacyPolicy").addComponent<game::privacyPolicy>();
     policy.sceneToLoad = "menu";
 
     engine::Object& question = ui.group(game::names::kPrivacyPanel, canvas.object(), false);
-    ui.image("Privacy Box", question, {360, 200, 1200, 680}, "panel", Palette::solidPanel());
-    ui.text("Privacy Question", question, {420, 260, 1080, 360},
-            "We store your progress on this device and show ads. Do you agree to our privacy policy?", 44);
-    ui.button(game::names::kAgree, question, {520, 700, 380, 110}, "Agree",
+    ui.image("Privacy Box", question, l.box, "panel", Palette::solidPanel());
+    ui.text("Privacy Question", question, l.question,
+            "We store your progress on this device and show ads. Do you agree to our privacy policy?",
+            l.questionSize);
+    ui.button(game::names::kAgree, question, l.agree, "Agree",
               call(policy, &game::privacyPolicy::OnAgreeButton));
-    ui.button(game::names::kClose, question, {1020, 700, 380, 110}, "Close",
+    ui.button(game::names::kClose, question, l.close, "Close",
               call(policy, &game::privacyPolicy::OnCloseButton));
     policy.PrivacyPanel = &question;
     ui.noWayBack(question);  // the question is answered by its buttons: Close declines
@@ -36,17 +39,15 @@ void buildConsentScene(engine::World& world, sdk::Services* services) {
     engine::Object& loading = ui.group(game::names::kLoadingPanel, canvas.object(), false);
     loading.addComponent<engine::Canvas>().sortOrder = 1;
     ui.noWayBack(loading);
-    ui.backdrop(loading, {0.08f, 0.10f, 0.16f, 1});
-    ui.text("Loading Title", loading, {0, 300, engine::kReferenceWidth, 140}, "HORSE RACE", 96,
-            Palette::accent());
-    engine::Image& spinner = ui.image("Loading Spinner", loading, {900, 470, 120, 120}, "spinner0");
+    ui.backdrop(loading, Palette::firstScreen());
+    ui.text("Loading Title", loading, l.title, "HORSE RACE", l.titleSize, Palette::accent());
+    engine::Image& spinner = ui.image("Loading Spinner", loading, l.spinner, "spinner0");
     spinner.object().addComponent<game::animation>().sprAnim = {"spinner0", "spinner1", "spinner2"};
-    ui.image("Progress Track", loading, {560, 640, 800, 40}, "bar", Palette::dim());
-    engine::Image& bar = ui.image("progressBar", loading, {560, 640, 800, 40}, "bar", Palette::accent());
+    ui.image("Progress Track", loading, l.progress, "bar", Palette::dim());
+    engine::Image& bar = ui.image("progressBar", loading, l.progress, "bar", Palette::accent());
     bar.fillAmount = 0.0f;
     policy.progressBar = &bar;
-    policy.percentLoaded =
-        &ui.text("percentLoaded", loading, {0, 700, engine::kReferenceWidth, 80}, "0%", 48);
+    policy.percentLoaded = &ui.text("percentLoaded", loading, l.percent, "0%", l.percentSize);
     policy.loadingPanel = &loading;
 
     // Quality: three decorative objects that small phones go without.
@@ -54,10 +55,11 @@ void buildConsentScene(engine::World& world, sdk::Services* services) {
     engine::Object* extras[3];
     const char* names[] = {"Clouds", "Birds", "Flags"};
     for (int i = 0; i < 3; ++i)
-        extras[i] =
-            &ui.image(names[i], canvas.object(), {100.0f + 200.0f * static_cast<float>(i), 940, 160, 80},
-                      names[i], {1, 1, 1, 0.4f})
-                 .object();
+        extras[i] = &ui.image(names[i], canvas.object(),
+                              {l.firstExtra.x + l.extraStep * static_cast<float>(i), l.firstExtra.y,
+                               l.firstExtra.width, l.firstExtra.height},
+                              names[i], {1, 1, 1, 0.4f})
+                         .object();
     quality.m1 = extras[0];
     quality.m2 = extras[1];
     quality.m3 = extras[2];

@@ -15,9 +15,10 @@ namespace content {
 // The colours the scenes give their elements; the window draws its own chrome around them.
 struct Palette {
     static engine::Color panel() { return {0.10f, 0.12f, 0.20f, 0.92f}; }
-    static engine::Color screen() { return {0.10f, 0.12f, 0.20f, 1}; }      // a screen's own backdrop
-    static engine::Color solidPanel() { return {0.13f, 0.16f, 0.27f, 1}; }  // a dialog's own panel
-    static engine::Color shade() { return {0.02f, 0.03f, 0.06f, 0.72f}; }   // what dims the game behind it
+    static engine::Color screen() { return {0.10f, 0.12f, 0.20f, 1}; }       // a screen's own backdrop
+    static engine::Color firstScreen() { return {0.08f, 0.10f, 0.16f, 1}; }  // the consent scene's, darker
+    static engine::Color solidPanel() { return {0.13f, 0.16f, 0.27f, 1}; }   // a dialog's own panel
+    static engine::Color shade() { return {0.02f, 0.03f, 0.06f, 0.72f}; }    // what dims the game behind it
     static engine::Color lose() { return {0.9f, 0.3f, 0.3f, 1}; }
     static engine::Color good() { return {0.35f, 0.85f, 0.45f, 1}; }
     static engine::Color button() { return {0.20f, 0.45f, 0.85f, 1}; }
