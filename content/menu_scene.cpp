@@ -5,6 +5,7 @@
 
 #include "content/horse_identity.hpp"
 #include "content/layout/menu_layout.hpp"
+#include "content/sound_clips.hpp"
 #include "content/sound_controls.hpp"
 #include "content/tables.hpp"
 #include "content/ui_kit.hpp"
@@ -33,6 +34,7 @@ constexpr const char* kMoreGamesUrl = "https://example.com/horserace/more";
 
 // What the parts share: the first one makes the menu, later ones wire to what earlier ones made.
 struct MenuParts {
+    engine::AudioSource* click = nullptr;  // every button's click, an effect of the settings
     MenuManager* menu = nullptr;
     game::Store_Manager* store = nullptr;
 };
@@ -101,18 +103,15 @@ void welcomePopUp(Ui& ui, MenuManager& menu) {
                ui.button(game::names::kPopUpOk, o, l.ok, "OK", call(menu, &MenuManager::Enable_MenuCanvas)));
 }
 
-void soundSettings(engine::World& world, Ui& ui, MenuManager& menu) {
+void soundSettings(engine::World& world, Ui& ui, MenuManager& menu, engine::AudioSource& click) {
     engine::Object& o = screen(ui, menu.SettingCanvas, "SettingCanvas", "Settings", 2, true);
     auto& sound = world.createObject("Sound_Manager").addComponent<game::Sound_Manager>();
     soundControls(ui, o, sound, at::kSettingsSound);
-    engine::Object& audio = world.createObject("Audio");
-    auto& music = world.createObject("Music", &audio).addComponent<engine::AudioSource>();
-    music.clip = {"menu music", at::kMusicSeconds};
+    auto& music = world.createObject("Music", click.object().parent()).addComponent<engine::AudioSource>();
+    music.clip = clips::kMenuMusic.clip();
     music.loop = true;
     music.playOnAwake = true;
     sound.Music = &music;
-    auto& click = world.createObject("Effects", &audio).addComponent<engine::AudioSource>();
-    click.clip = {"click", at::kClickSeconds};
     sound.Sound = {&click};
     ui.wayBack(o, ui.button("Settings Back", o, at::kColumnBack, "Back",
                             call(menu, &MenuManager::Enable_MenuCanvas)));
@@ -341,26 +340,29 @@ std::vector<std::function<void(engine::World&)>> menuSceneParts() {
     auto parts = std::make_shared<MenuParts>();
     return {
         [parts](engine::World& world) {
-            Ui ui{world};
+            engine::Object& audio = world.createObject("Audio");
+            parts->click = &world.createObject("Click", &audio).addComponent<engine::AudioSource>();
+            parts->click->clip = clips::kClick.clip();
+            Ui ui{world, parts->click};
             parts->menu = &world.createObject("MenuManager").addComponent<MenuManager>();
             liveDisplay(ui, *parts->menu);
             mainMenu(ui, *parts->menu);
             welcomePopUp(ui, *parts->menu);
         },
         [parts](engine::World& world) {
-            Ui ui{world};
-            soundSettings(world, ui, *parts->menu);
+            Ui ui{world, parts->click};
+            soundSettings(world, ui, *parts->menu, *parts->click);
         },
         [parts](engine::World& world) {
-            Ui ui{world};
+            Ui ui{world, parts->click};
             modesAndLevels(world, ui, *parts->menu);
         },
         [parts](engine::World& world) {
-            Ui ui{world};
+            Ui ui{world, parts->click};
             parts->store = &store(world, ui, *parts->menu);
         },
         [parts](engine::World& world) {
-            Ui ui{world};
+            Ui ui{world, parts->click};
             yourHorse(ui, *parts->menu, *parts->store);
             exitAndPrivacy(ui, *parts->menu);
             wallet(world, ui, *parts->menu, *parts->store);

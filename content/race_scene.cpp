@@ -6,6 +6,7 @@
 #include "content/layout/race_layout.hpp"
 #include "content/race_field.hpp"
 #include "content/race_screens.hpp"
+#include "content/sound_clips.hpp"
 #include "content/tables.hpp"
 #include "content/ui_kit.hpp"
 #include "engine/audio.hpp"
@@ -13,6 +14,7 @@
 #include "game/race/GameManager.hpp"
 #include "game/race/LevelManager.hpp"
 #include "game/race/RaceDirector.hpp"
+#include "game/race/RaceSounds.hpp"
 #include "game/race/StartRace.hpp"
 #include "game/scene_names.hpp"
 #include "packages/animal_controller/CameraInputMapper.hpp"
@@ -173,47 +175,82 @@ void gatesAndEffects(engine::World& world, game::StartRace& start) {
     Object& effects = world.createObject("StartingEffects");
     effects.setActive(false);
     start.StartingEffects = &effects;
+    // The crowd's bed rides on the gameplay object: the automatic start brings the crowd in.
     Object& gameplay = world.createObject("Gameplay");
-    auto& gameplaySound = gameplay.addComponent<engine::AudioSource>();
-    gameplaySound.clip = {"hooves", at::kHoovesSeconds};
-    gameplaySound.loop = true;
-    gameplaySound.playOnAwake = true;
+    auto& crowd = gameplay.addComponent<engine::AudioSource>();
+    crowd.clip = clips::kCrowd.clip();
+    crowd.loop = true;
+    crowd.playOnAwake = true;
     gameplay.setActive(false);
     start.Gameplay = &gameplay;
-    start.Count_Down = {
-        {"count 3", at::kCountSeconds}, {"count 2", at::kCountSeconds}, {"count 1", at::kCountSeconds}};
-    start.Commantry = {"race commentary", at::kCommentarySeconds};
+    for (const clips::Clip& count : clips::kCount) start.Count_Down.push_back(count.clip());
+    start.Commantry = clips::kCommentaryBed.clip();
 }
 
-// The race's settings manager, with the commentary source the start plays on.
-game::Sound_Manager& raceSound(engine::World& world) {
+// The race's sources: music, commentary (the start's) and the caller beside it, and the effects, every
+// one of which the effects switch and slider reach.
+struct RaceAudio {
+    Object* root;
+    engine::AudioSource* click;
+};
+RaceAudio raceAudio(engine::World& world) {
     Object& audio = world.createObject("Audio");
+    auto& click = world.createObject("Click", &audio).addComponent<engine::AudioSource>();
+    click.clip = clips::kClick.clip();
+    return {&audio, &click};
+}
+
+engine::AudioSource& effect(engine::World& world, Object& audio, const char* name, const clips::Clip& clip) {
+    auto& source = world.createObject(name, &audio).addComponent<engine::AudioSource>();
+    source.clip = clip.clip();
+    return source;
+}
+
+game::Sound_Manager& raceSound(engine::World& world, const RaceAudio& audio, game::StartRace& start,
+                               Object& banner) {
     auto& sound = world.createObject("Sound_Manager").addComponent<game::Sound_Manager>();
-    auto& music = world.createObject("Music", &audio).addComponent<engine::AudioSource>();
-    music.clip = {"race music", at::kMusicSeconds};
+    auto& music = world.createObject("Music", audio.root).addComponent<engine::AudioSource>();
+    music.clip = clips::kRaceMusic.clip();
     music.loop = true;
     music.playOnAwake = true;
     sound.Music = &music;
-    auto& commentary = world.createObject("Commentary", &audio).addComponent<engine::AudioSource>();
+    auto& commentary = world.createObject("Commentary", audio.root).addComponent<engine::AudioSource>();
     commentary.playOnAwake = true;
     sound.Commentary = &commentary;
-    auto& hooves = world.createObject("Effects", &audio).addComponent<engine::AudioSource>();
-    hooves.clip = {"click", at::kClickSeconds};
-    sound.Sound = {&hooves};
+
+    // The gallop's source plays nothing itself: the front-end plays every horse's hooves at its volume.
+    engine::AudioSource& hooves = effect(world, *audio.root, clips::kGallopSource, clips::kHoof);
+    engine::AudioSource& go = effect(world, *audio.root, "Go", clips::kGo);
+    engine::AudioSource& cheer = effect(world, *audio.root, "Crowd Cheer", clips::kCrowdCheer);
+    sound.Sound = {audio.click, &hooves, &go, &cheer, start.Gameplay->getComponent<engine::AudioSource>()};
+
+    auto& caller = world.createObject("Caller").addComponent<game::RaceSounds>();
+    caller.voice = &world.createObject("Caller Voice", audio.root).addComponent<engine::AudioSource>();
+    caller.go = &go;
+    caller.cheer = &cheer;
+    caller.finalSprintBanner = &banner;
+    caller.phrases = {clips::kCallOff.clip(),        clips::kCallTakesLead.clip(),
+                      clips::kCallTakeLead.clip(),   clips::kCallMovesSecond.clip(),
+                      clips::kCallMoveSecond.clip(), clips::kCallFinalStretch.clip(),
+                      clips::kCallCrossesLine.clip()};
+    caller.names.push_back({game::names::kPlayer, clips::kNameYou.clip()});
+    for (size_t r = 0; r < std::size(clips::kNames); ++r)
+        caller.names.push_back({content::rivals()[r].name, clips::kNames[r].clip()});
     return sound;
 }
 
 }  // namespace
 
 void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
-    Ui ui{world};
+    const RaceAudio audio = raceAudio(world);
+    Ui ui{world, audio.click};
     const Cameras cams = cameras(world);
     game::LevelManager& setup = courses(world);
     const HudParts hud = raceHud(world, ui);
     const Field racers = field(world, ui, setup, hud.hud, cams);
     game::StartRace& start = startSequence(world, ui, setup, hud.hud, racers, cams);
     gatesAndEffects(world, start);
-    game::Sound_Manager& sound = raceSound(world);
+    game::Sound_Manager& sound = raceSound(world, audio, start, *hud.hud.banner);
 
     auto& gm = world.createObject("GameManager").addComponent<GameManager>();
     gm.analytics = analytics;

@@ -43,6 +43,7 @@ engine::Button& Ui::button(const std::string& name, engine::Object& parent, engi
     face.color = color;
     engine::Button& b = o.addComponent<engine::Button>();
     b.rect = rect;
+    if (click) b.addListener(engine::Slot<>(*click, [](engine::AudioSource& sound) { sound.play(); }));
     if (onClick) b.addListener(std::move(onClick));
     if (!label.empty()) text(name + " Label", o, rect, label, rect.height * 0.45f);
     return b;

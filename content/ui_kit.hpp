@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio.hpp"
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/signal.hpp"
@@ -37,6 +38,7 @@ public:
 
 struct Ui {
     engine::World& world;
+    engine::AudioSource* click = nullptr;  // when set, every button made plays it on press
 
     // A canvas on a new root object; shown unless `shown` is false.
     engine::Canvas& canvas(const std::string& name, int sortOrder = 0, bool shown = true);

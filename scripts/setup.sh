@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsqlite3-dev libfmt-dev libglm-dev libgtest-dev libgmock-dev
           libbenchmark-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core clang-format xdg-utils
-          libpng-dev libepoxy-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 "$@")
+          libpng-dev libepoxy-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 libstb-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

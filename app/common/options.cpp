@@ -41,6 +41,8 @@ std::string usage() {
            "  --screenshot FILE      save the window as PNG when the game ends\n"
            "  --screenshot-every S   with --headless, save a frame every S seconds of game time...\n"
            "  --screenshot-dir DIR   ... into DIR, as frame-0000.png, frame-0001.png...\n"
+           "  --audio-out FILE       with --headless, write the game's sound as 16-bit PCM WAV in game\n"
+           "                         time (listen to it, or look: sox FILE -n spectrogram -o FILE.png)\n"
            "  --help                 this text (also -h)\n"
            "Exit codes:\n"
            "  0  the game ended: the window was closed, the script or the races were done, --max-seconds\n"
@@ -93,7 +95,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (a == "--max-wall-seconds") o.maxWallSeconds = *s;
             if (a == "--screenshot-every") o.screenshotEvery = *s;
         } else if (a == "--script" || a == "--data-dir" || a == "--device-model" || a == "--ads" ||
-                   a == "--screenshot" || a == "--screenshot-dir" || a == "--log") {
+                   a == "--screenshot" || a == "--screenshot-dir" || a == "--log" || a == "--audio-out") {
             if (!value(v) || v.empty()) return fail(a + " needs a value");
             if (a == "--script") o.script = v;
             if (a == "--data-dir") o.dataDir = v;
@@ -102,6 +104,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (a == "--screenshot") o.screenshot = v;
             if (a == "--screenshot-dir") o.screenshotDir = v;
             if (a == "--log") o.logFile = v;
+            if (a == "--audio-out") o.audioOut = v;
         } else {
             return fail(fmt::format("unknown option {} (see --help)", engine::quote(a)));
         }
@@ -113,6 +116,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         return {std::nullopt, "--screenshot-every and --screenshot-dir go together"};
     if (o.screenshotEvery > 0 && !o.headless)
         return {std::nullopt, "--screenshot-every saves the frames of a headless run; add --headless"};
+    if (!o.audioOut.empty() && !o.headless)
+        return {std::nullopt, "--audio-out writes the sound of a headless run; add --headless"};
     if ((o.quiet || !o.logFile.empty()) && !o.headless)
         return {std::nullopt,
                 "--quiet and --log shape a headless run's output; add --headless (the window "

@@ -23,6 +23,7 @@ struct Options {
     std::string screenshot;                       // --screenshot FILE
     double screenshotEvery = -1.0;                // --screenshot-every S (headless)
     std::string screenshotDir;                    // --screenshot-dir DIR
+    std::string audioOut;                         // --audio-out FILE.wav (headless): the mixed sound
     std::string logFile;                          // --log FILE (headless): the engine's log goes there
     bool quiet = false;                           // --quiet (headless): stdout keeps the runner's lines
     bool help = false;

@@ -15,6 +15,7 @@
 #include "app/headless/run_output.hpp"
 #include "app/headless/script.hpp"
 #include "app/headless/script_driver.hpp"
+#include "app/headless/sound_recorder.hpp"
 #include "app/window/frame_saver.hpp"
 #include "engine/log.hpp"
 #include "engine/quote.hpp"
@@ -66,6 +67,13 @@ int runHeadless(const Options& options) {
     std::string framesError;
     std::unique_ptr<FrameSaver> frames = FrameSaver::open(options, services, framesError);
     if (!framesError.empty()) return badInput(framesError);
+
+    std::unique_ptr<SoundRecorder> sound;
+    if (!options.audioOut.empty()) {
+        std::string soundError;
+        sound = SoundRecorder::open(options.audioOut, soundError);
+        if (!sound) return badInput(soundError);
+    }
 
     std::string outputError;
     std::unique_ptr<RunOutput> output = RunOutput::open(options, outputError);
@@ -121,7 +129,8 @@ int runHeadless(const Options& options) {
                 }
             }
             if (player && !player->beforeFrame(world)) break;
-            sdk::stepUnlessCovered(world, services.screen(), options.step);
+            const bool stepped = sdk::stepUnlessCovered(world, services.screen(), options.step);
+            if (sound && stepped) sound->afterFrame(world);
             // Say when a full-screen ad comes up: the game's frames stand still until it ends.
             const sdk::ScreenAd* ad = services.screen().covering() ? services.screen().current() : nullptr;
             if (ad && !adShown) say("ad on screen: " + adLabel(*ad));
@@ -140,6 +149,10 @@ int runHeadless(const Options& options) {
             }
         }
         if (frames) frames->atEnd(world);
+        if (sound && !sound->close()) {
+            engine::Log::error("--audio-out: cannot write " + engine::quote(options.audioOut, 200));
+            exitCode = 1;
+        }
         world.settings().flush();
     }
     engine::Log::setSink({});

@@ -1,26 +1,28 @@
 #pragma once
-// Mixes what the world's audio sources should sound like into samples: each playing, unmuted source
-// as its clip's tone at its volume, nothing while the world's audio is paused. No device involved, so
-// what is heard can be tested.
+// Mixes what the world should sound like into samples: each playing, unmuted source as its clip at its
+// volume, and the gallop of every running horse (its hooves timed by its stride, louder near the
+// camera, at the gallop source's volume); nothing while the world's audio is paused. No device
+// involved, so what is heard can be tested.
 #include <span>
 #include <vector>
 
-#include "app/window/tone_book.hpp"
+#include "app/window/clip_book.hpp"
 #include "engine/audio.hpp"
 #include "engine/ref.hpp"
 #include "engine/world.hpp"
+#include "packages/animal_controller/HorseLocomotion.hpp"
 
 namespace app {
 
 class Mixer {
 public:
-    explicit Mixer(int sampleRate) : sampleRate_(sampleRate) {}
+    explicit Mixer(int sampleRate, ClipBook& clips = ClipBook::game())
+        : sampleRate_(sampleRate), clips_(clips) {}
 
-    // Fills out (mono, -1..1) with the next out.size() samples; each source's tone carries on from the
+    // Fills out (mono, -1..1) with the next out.size() samples; each source's clip carries on from the
     // samples mixed before, and follows the source when it starts over or jumps.
     void mix(engine::World& world, std::span<float> out);
 
-    ToneBook& tones() { return tones_; }
     int sampleRate() const { return sampleRate_; }
 
 private:
@@ -30,10 +32,27 @@ private:
         double lastPosition = 0;  // the source's own position at the last mix
         bool seen = false;
     };
+    // One hoof's strike, mixed to its end.
+    struct Strike {
+        const Pcm* pcm;
+        double t;  // seconds into the clip; below 0 it starts that much later
+        float gain;
+    };
+    struct Horse {
+        engine::Ref<packages::HorseLocomotion> horse;
+        float strides = 0;  // strides run at the last mix
+        bool seen = false;
+    };
+
+    void mixSources(engine::World& world, std::span<float> out);
+    void startStrikes(engine::World& world, size_t samples);
+    void mixStrikes(std::span<float> out);
 
     int sampleRate_;
-    ToneBook tones_;
+    ClipBook& clips_;
     std::vector<Voice> voices_;
+    std::vector<Horse> horses_;
+    std::vector<Strike> strikes_;
 };
 
 }  // namespace app

@@ -122,11 +122,8 @@ inline constexpr PauseLayout kPause{
 inline constexpr SoundControlsLayout kPauseSound = soundControlsRightOfBanner(460);
 
 // The start and the screens' timing.
-inline constexpr float kSteerSpeed = 6.0f;          // sideways units per second at full joystick
-inline constexpr float kGateSwing = 85.0f;          // degrees each gate turns as it opens
-inline constexpr float kGateSeconds = 0.8f;         // how long the gates take to open
-inline constexpr float kCountSeconds = 0.4f;        // each count's clip
-inline constexpr float kCommentarySeconds = 20.0f;  // the start's commentary clip
-inline constexpr float kHoovesSeconds = 4.0f;       // the gallop's loop
+inline constexpr float kSteerSpeed = 6.0f;   // sideways units per second at full joystick
+inline constexpr float kGateSwing = 85.0f;   // degrees each gate turns as it opens
+inline constexpr float kGateSeconds = 0.8f;  // how long the gates take to open
 
 }  // namespace content::layout

@@ -29,10 +29,6 @@ static_assert(kBannerFreeLeft >= kLargeBannerBox.x + kLargeBannerBox.width);
 static_assert(kTitle.y >= kTopBannerStrip.height && kColumnTitle.y >= kTopBannerStrip.height);
 inline constexpr Rect kColumnBack{.x = 1600, .y = 960, .width = 280, .height = 90};
 
-// The clips every scene's sound plays, in seconds.
-inline constexpr float kMusicSeconds = 32.0f;  // the music's loop
-inline constexpr float kClickSeconds = 0.15f;  // a button's click
-
 inline constexpr float kTitleSize = 72;    // a screen's title
 inline constexpr float kHeadingSize = 96;  // the game's name, the result's headline
 inline constexpr float kBodySize = 44;     // texts in a panel

@@ -1,38 +1,42 @@
-// What the window plays: each playing source's generated tone at its volume, nothing while the world's
-// audio is paused; and the SDL output, which plays where there is a device and stays quiet where not.
+// What the window plays: each playing source's clip at its volume, nothing while the world's audio is
+// paused; the clips the build carries; and the SDL output, which plays where there is a device and
+// stays quiet where not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "app/window/audio_out.hpp"
+#include "app/window/clip_book.hpp"
 #include "app/window/mixer.hpp"
-#include "app/window/tone_book.hpp"
+#include "content/sound_clips.hpp"
 #include "engine/log.hpp"
 #include "tests/support/platform.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
 
-constexpr int kRate = 6000;
-constexpr size_t kPerFrame = kRate / 60;  // samples a 1/60 s frame
+namespace clips = content::clips;
+constexpr int kRate = 22050;
+constexpr size_t kPerFrame = kRate / 60;  // samples a 1/60 s frame (a little less: 367.5)
 
-// A world with a music loop and a countdown beep, played as the window does: a frame, then its sound.
+// A world with a music loop and the go, played as the window does: a frame, then its sound.
 struct Sound : ::testing::Test {
     testing_support::TestWorld world;
     app::Mixer mixer{kRate};
     engine::AudioSource* music = nullptr;
-    engine::AudioSource* beep = nullptr;
+    engine::AudioSource* go = nullptr;
 
     void SetUp() override {
         world->build([&](engine::World& w) {
             music = &w.createObject("Music").addComponent<engine::AudioSource>();
-            music->clip = {"menu music", 8.0f};
+            music->clip = clips::kMenuMusic.clip();
             music->loop = true;
-            beep = &w.createObject("Beep").addComponent<engine::AudioSource>();
-            beep->clip = {"countdown beep", 0.5f};
+            go = &w.createObject("Go").addComponent<engine::AudioSource>();
+            go->clip = clips::kGo.clip();
         });
     }
     // n frames and what they sound like.
@@ -83,16 +87,16 @@ TEST_F(Sound, SilentWhenMutedStoppedDisabledOrPausedByTheWorld) {
     EXPECT_EQ(peak(frames(6)), 0.0f);
 }
 
-TEST_F(Sound, AToneCarriesOnFromFrameToFrameAndStartsOverWithItsSource) {
-    beep->play();
+TEST_F(Sound, AClipCarriesOnFromFrameToFrameAndStartsOverWithItsSource) {
+    go->play();
     const auto framed = frames(12);
 
-    // The same beep mixed in one go in a world of its own: frame by frame left no seam.
+    // The same clip mixed in one go in a world of its own: frame by frame left no seam.
     testing_support::TestWorld other;
     engine::AudioSource* alone = nullptr;
     other->build([&](engine::World& w) {
-        alone = &w.createObject("Beep").addComponent<engine::AudioSource>();
-        alone->clip = beep->clip;
+        alone = &w.createObject("Go").addComponent<engine::AudioSource>();
+        alone->clip = go->clip;
     });
     app::Mixer once{kRate};
     alone->play();
@@ -101,51 +105,61 @@ TEST_F(Sound, AToneCarriesOnFromFrameToFrameAndStartsOverWithItsSource) {
     once.mix(*other, whole);
     EXPECT_EQ(framed, whole);
 
-    frames(6);     // 0.3 s into the beep
-    beep->play();  // starts over: the tone goes back with it
+    frames(6);   // 0.3 s into the clip
+    go->play();  // starts over: the clip goes back with it
     EXPECT_EQ(frames(12), framed);
-    // Once the beep has ended its source stops, and a new play starts the tone afresh.
+    // Once the clip has ended its source stops, and a new play starts it afresh.
     frames(60);
-    EXPECT_FALSE(beep->isPlaying());
-    beep->play();
+    EXPECT_FALSE(go->isPlaying());
+    go->play();
     EXPECT_EQ(frames(12), framed);
 }
 
-TEST_F(Sound, EachSourcePlaysItsOwnTone) {
-    beep->play();
+TEST_F(Sound, EachSourcePlaysItsOwnClip) {
+    go->play();
     const auto alone = frames(6);
-    beep->stop();
+    go->stop();
     music->play();
-    beep->play();
+    go->play();
     const auto both = frames(6);
     EXPECT_NE(both, alone);
     EXPECT_LE(peak(both), 1.0f);
 }
 
-TEST(Tones, KindFollowsTheClipAndTheBookCanNameATone) {
-    app::ToneBook book;
-    EXPECT_EQ(book.find({"music", 30.0f}, true).kind, app::ToneKind::Melody);
-    EXPECT_EQ(book.find({"beep", 0.3f}, false).kind, app::ToneKind::Beep);
-    EXPECT_EQ(book.find({"and they are off", 4.0f}, false).kind, app::ToneKind::Voice);
-    EXPECT_EQ(book.find({"a", 0.3f}, false).frequency,
-              book.find({"a", 0.3f}, false).frequency);  // the same every run
-    book.set("beep", {app::ToneKind::Beep, 500.0f});
-    EXPECT_EQ(book.find({"beep", 0.3f}, false).frequency, 500.0f);
-
-    // A 500 Hz beep crosses zero about a thousand times a second, and is silent past its clip's end.
-    const app::Tone tone{app::ToneKind::Beep, 500.0f};
-    int crossings = 0;
-    float before = 0;
-    for (int i = 1; i < 48000; ++i) {
-        const float s = app::toneSample(tone, "beep", i / 48000.0, 2.0f);
-        if ((s > 0) != (before > 0)) ++crossings;
-        before = s;
+// Every clip the scenes name is one the build carries, as long as the scenes say (a source stops when
+// its clip's length has passed), and sounds; the files stay small enough for the phone's page.
+TEST(Clips, EveryNamedClipIsCarriedWithItsLengthAndSounds) {
+    app::ClipBook& book = app::ClipBook::game();
+    const std::vector<std::string> carried = book.names();
+    for (const clips::Clip& c : clips::kAll) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(std::find(carried.begin(), carried.end(), c.name), carried.end());
+        const app::Pcm* pcm = book.find(c.name);
+        ASSERT_NE(pcm, nullptr);
+        EXPECT_EQ(pcm->sampleRate, kRate);
+        EXPECT_NEAR(pcm->seconds(), c.seconds, 0.001);
+        float p = 0;
+        for (float v : pcm->samples) p = std::max(p, std::abs(v));
+        EXPECT_GT(p, 0.1f);
     }
-    EXPECT_NEAR(crossings, 1000, 4);
-    EXPECT_EQ(app::toneSample(tone, "beep", 2.0, 2.0f), 0.0f);
-    for (app::ToneKind kind : {app::ToneKind::Beep, app::ToneKind::Voice, app::ToneKind::Melody})
-        for (double t = 0; t < 3; t += 0.001)
-            ASSERT_LE(std::abs(app::toneSample({kind, 300}, "x", t, 3.0f)), 1.0f);
+    uintmax_t bytes = 0;
+    for (const auto& f :
+         std::filesystem::directory_iterator(std::string(HORSERACE_JOURNEYS) + "/../../../sounds"))
+        if (f.path().extension() == ".ogg") bytes += f.file_size();
+    std::printf("the clips: %zu files, %ju bytes\n", carried.size(), bytes);
+    EXPECT_LE(bytes, 300u * 1024u);
+    // The three counts are three clips of their own.
+    EXPECT_NE(book.find(clips::kCount[0].name)->samples, book.find(clips::kCount[1].name)->samples);
+    EXPECT_NE(book.find(clips::kCount[1].name)->samples, book.find(clips::kCount[2].name)->samples);
+}
+
+TEST(Clips, ANameNoClipHasPlaysSilentlyAndSaysSoOnce) {
+    engine::LogCapture log;
+    app::ClipBook book;
+    EXPECT_EQ(book.find("no such clip"), nullptr);
+    EXPECT_EQ(book.find("no such clip"), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("no clip named \"no such clip\""), std::string::npos);
 }
 
 // Sets SDL's audio driver for one test and puts the old one back.
