@@ -179,6 +179,7 @@ TEST(Options, BadOptionsGiveOneClearLine) {
         {{"--screenshot-every", "2"}, "go together"},
         {{"--screenshot-every", "2", "--screenshot-dir", "d"}, "add --headless"},
         {{"--quiet"}, "add --headless"},
+        {{"--audio-out", "race.wav"}, "add --headless"},
         {{"--headless", "--log"}, "needs a value"},
     };
     for (const Case& c : cases) {
@@ -197,7 +198,7 @@ TEST(Options, TheHelpAndTheReadmeNameEveryOptionAndExitCode) {
     for (const char* option :
          {"--headless", "--autoplay", "--races", "--script", "--quiet", "--log", "--data-dir", "--seed",
           "--device-memory", "--device-model", "--ads", "--step", "--max-seconds", "--screenshot",
-          "--screenshot-every", "--screenshot-dir", "--help"}) {
+          "--screenshot-every", "--screenshot-dir", "--audio-out", "--help"}) {
         EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
         EXPECT_NE(readme.find(std::string("`") + option), std::string::npos) << option;
     }
