@@ -11,6 +11,7 @@
 #include "content/ui_kit.hpp"
 #include "engine/audio.hpp"
 #include "game/menus/MenuManager.hpp"
+#include "game/menus/MenuSounds.hpp"
 #include "game/menus/Notice.hpp"
 #include "game/menus/SelectedHorseView.hpp"
 #include "game/menus/ShopManager.hpp"
@@ -35,6 +36,7 @@ constexpr const char* kMoreGamesUrl = "https://example.com/horserace/more";
 // What the parts share: the first one makes the menu, later ones wire to what earlier ones made.
 struct MenuParts {
     engine::AudioSource* click = nullptr;  // every button's click, an effect of the settings
+    game::MenuSounds* sounds = nullptr;    // coins and stars
     MenuManager* menu = nullptr;
     game::Store_Manager* store = nullptr;
 };
@@ -103,7 +105,18 @@ void welcomePopUp(Ui& ui, MenuManager& menu) {
                ui.button(game::names::kPopUpOk, o, l.ok, "OK", call(menu, &MenuManager::Enable_MenuCanvas)));
 }
 
-void soundSettings(engine::World& world, Ui& ui, MenuManager& menu, engine::AudioSource& click) {
+// The menus' effects beside the clicks: coins and a star, played as the wallet and the stars change.
+game::MenuSounds& menuSounds(engine::World& world, engine::Object& audio) {
+    auto& sounds = world.createObject("MenuSounds").addComponent<game::MenuSounds>();
+    sounds.coins = &world.createObject("Coins Sound", &audio).addComponent<engine::AudioSource>();
+    sounds.coins->clip = clips::kCoins.clip();
+    sounds.star = &world.createObject("Star Sound", &audio).addComponent<engine::AudioSource>();
+    sounds.star->clip = clips::kStar.clip();
+    return sounds;
+}
+
+void soundSettings(engine::World& world, Ui& ui, MenuManager& menu, engine::AudioSource& click,
+                   game::MenuSounds& effects) {
     engine::Object& o = screen(ui, menu.SettingCanvas, "SettingCanvas", "Settings", 2, true);
     auto& sound = world.createObject("Sound_Manager").addComponent<game::Sound_Manager>();
     soundControls(ui, o, sound, at::kSettingsSound);
@@ -112,7 +125,7 @@ void soundSettings(engine::World& world, Ui& ui, MenuManager& menu, engine::Audi
     music.loop = true;
     music.playOnAwake = true;
     sound.Music = &music;
-    sound.Sound = {&click};
+    sound.Sound = {&click, effects.coins, effects.star};
     ui.wayBack(o, ui.button("Settings Back", o, at::kColumnBack, "Back",
                             call(menu, &MenuManager::Enable_MenuCanvas)));
 }
@@ -198,10 +211,12 @@ void levelScreen(engine::World& world, Ui& ui, MenuManager& menu, game::modesele
     ui.wayBack(l, ui.button("Level Back", l, at::kBack, "Back", call(menu, &MenuManager::Enable_ModePanel)));
 }
 
-void modesAndLevels(engine::World& world, Ui& ui, MenuManager& menu) {
+void modesAndLevels(engine::World& world, Ui& ui, MenuManager& menu, game::MenuSounds& sounds) {
     auto& modes = world.createObject("modeselection").addComponent<game::modeselection>();
     modeScreen(ui, menu, modes);
     levelScreen(world, ui, menu, modes);
+    sounds.stars = modes.Star;
+    sounds.filledStar = modes.fillStar;
 }
 
 // A short message that shows for a moment on its screen.
@@ -311,7 +326,8 @@ void exitAndPrivacy(Ui& ui, MenuManager& menu) {
 }
 
 // The wallet shows the stored balance from the start, after a purchase and after a reward.
-void wallet(engine::World& world, Ui& ui, MenuManager& menu, game::Store_Manager& shop) {
+void wallet(engine::World& world, Ui& ui, MenuManager& menu, game::Store_Manager& shop,
+            game::MenuSounds& sounds) {
     const auto& l = at::kWallet;
     engine::Canvas& coins = ui.canvas(game::names::kCoinsViewCanvas, 4, false);
     menu.CoinsViewCanvas = &coins;
@@ -322,6 +338,7 @@ void wallet(engine::World& world, Ui& ui, MenuManager& menu, game::Store_Manager
         if (auto* buy = shop.Purchase_Button->getComponent<engine::Button>())
             buy->addListener(call(wallet, &game::ShopManager::Show_Balance));
     wallet.Message = shop.Message;  // a reward paid in the store is said where a purchase is
+    sounds.wallet = wallet.TotalCash;
 }
 
 void loadingScreen(Ui& ui, MenuManager& menu) {
@@ -343,6 +360,7 @@ std::vector<std::function<void(engine::World&)>> menuSceneParts() {
             engine::Object& audio = world.createObject("Audio");
             parts->click = &world.createObject("Click", &audio).addComponent<engine::AudioSource>();
             parts->click->clip = clips::kClick.clip();
+            parts->sounds = &menuSounds(world, audio);
             Ui ui{world, parts->click};
             parts->menu = &world.createObject("MenuManager").addComponent<MenuManager>();
             liveDisplay(ui, *parts->menu);
@@ -351,11 +369,11 @@ std::vector<std::function<void(engine::World&)>> menuSceneParts() {
         },
         [parts](engine::World& world) {
             Ui ui{world, parts->click};
-            soundSettings(world, ui, *parts->menu, *parts->click);
+            soundSettings(world, ui, *parts->menu, *parts->click, *parts->sounds);
         },
         [parts](engine::World& world) {
             Ui ui{world, parts->click};
-            modesAndLevels(world, ui, *parts->menu);
+            modesAndLevels(world, ui, *parts->menu, *parts->sounds);
         },
         [parts](engine::World& world) {
             Ui ui{world, parts->click};
@@ -365,7 +383,7 @@ std::vector<std::function<void(engine::World&)>> menuSceneParts() {
             Ui ui{world, parts->click};
             yourHorse(ui, *parts->menu, *parts->store);
             exitAndPrivacy(ui, *parts->menu);
-            wallet(world, ui, *parts->menu, *parts->store);
+            wallet(world, ui, *parts->menu, *parts->store, *parts->sounds);
             loadingScreen(ui, *parts->menu);
         },
     };

@@ -44,17 +44,21 @@ void Mixer::mixSources(engine::World& world, std::span<float> out) {
     for (engine::AudioSource* source : world.findObjectsOfType<engine::AudioSource>()) {
         if (!source->isActiveAndEnabled() || !source->isPlaying() || source->mute || source->volume <= 0)
             continue;
-        const Pcm* pcm = clips_.find(source->clip.name);
-        if (!pcm) continue;
         auto it =
             std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.source == source; });
         const double position = source->playbackTime();
         if (it == voices_.end()) {
-            voices_.push_back({source, position, position, false});
+            voices_.push_back({source, {}, nullptr, position, position, false});
             it = voices_.end() - 1;
         }
         Voice& v = *it;
         v.seen = true;
+        if (v.clip != source->clip.name) {
+            v.clip = source->clip.name;
+            v.pcm = clips_.find(v.clip);
+        }
+        const Pcm* pcm = v.pcm;
+        if (!pcm) continue;
         const double length = source->clip.length;
         const bool loop = source->loop && length > 0;
         // The source went back: it started over (a loop's wrap goes back by most of its length).
@@ -79,8 +83,12 @@ void Mixer::mixSources(engine::World& world, std::span<float> out) {
 
 void Mixer::startStrikes(engine::World& world, size_t samples) {
     for (Horse& h : horses_) h.seen = false;
-    engine::Object* carrier = world.find(content::clips::kGallopSource);
-    auto* gallop = carrier ? carrier->getComponent<engine::AudioSource>() : nullptr;
+    if (gallopSceneLoads_ != world.sceneLoads()) {
+        gallopSceneLoads_ = world.sceneLoads();
+        engine::Object* carrier = world.find(content::clips::kGallopSource);
+        gallop_ = carrier ? carrier->getComponent<engine::AudioSource>() : nullptr;
+    }
+    engine::AudioSource* gallop = gallop_.get();
     const bool audible = gallop && gallop->isActiveAndEnabled() && !gallop->mute && gallop->volume > 0;
     const auto* brain = world.findObjectOfType<packages::CameraBrain>();
     const Pcm* hooves[2] = {clips_.find(content::clips::kHoof.name),

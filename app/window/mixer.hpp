@@ -3,7 +3,9 @@
 // volume, and the gallop of every running horse (its hooves timed by its stride, louder near the
 // camera, at the gallop source's volume); nothing while the world's audio is paused. No device
 // involved, so what is heard can be tested.
+#include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "app/window/clip_book.hpp"
@@ -28,6 +30,8 @@ public:
 private:
     struct Voice {
         engine::Ref<engine::AudioSource> source;
+        std::string clip;  // the clip's name as last mixed, and its sound
+        const Pcm* pcm = nullptr;
         double t = 0;             // seconds into the clip, as mixed so far
         double lastPosition = 0;  // the source's own position at the last mix
         bool seen = false;
@@ -53,6 +57,9 @@ private:
     std::vector<Voice> voices_;
     std::vector<Horse> horses_;
     std::vector<Strike> strikes_;
+    // The gallop's source, found once a scene (by name: the scene's effects source for the hooves).
+    engine::Ref<engine::AudioSource> gallop_;
+    uint64_t gallopSceneLoads_ = UINT64_MAX;
 };
 
 }  // namespace app

@@ -31,6 +31,9 @@ void RaceSounds::watchTheRace() {
     if (!released_) {
         if (!start || !start->startTimer) return;
         released_ = true;
+        // The field as it races: the chosen player's model and the rivals (the others are gone by now).
+        for (auto* tracker : world().findObjectsOfType<packages::RacePositionTracker>())
+            field_.emplace_back(tracker);
         if (go) go->play();
         leader_ = racerAt(0);
         second_ = racerAt(1);
@@ -140,8 +143,8 @@ std::vector<engine::AudioClip> RaceSounds::clipsOf(const Call& call) const {
 }
 
 std::string RaceSounds::racerAt(int position) const {
-    for (const auto* tracker : world().findObjectsOfType<packages::RacePositionTracker>())
-        if (tracker->currentPosition() == position) return tracker->object().name();
+    for (const auto& tracker : field_)
+        if (tracker && tracker->currentPosition() == position) return tracker->object().name();
     return {};
 }
 

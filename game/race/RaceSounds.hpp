@@ -14,6 +14,7 @@
 #include "engine/component.hpp"
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
+#include "packages/race_positions/RacePositionTracker.hpp"
 
 namespace game {
 
@@ -52,6 +53,7 @@ private:
     std::vector<engine::AudioClip> clipsOf(const Call& call) const;
     std::string racerAt(int position) const;  // the racer object's name at that 0-based place, or ""
 
+    std::vector<engine::Ref<packages::RacePositionTracker>> field_;
     bool released_ = false;
     bool stretchCalled_ = false;
     bool playerFinished_ = false;

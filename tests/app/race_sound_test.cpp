@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <iterator>
 #include <map>
@@ -17,6 +18,7 @@
 #include "app/window/mixer.hpp"
 #include "app/window/wav_file.hpp"
 #include "content/sound_clips.hpp"
+#include "game/menus/ShopManager.hpp"
 #include "game/menus/Sound_Manager.hpp"
 #include "game/race/GameManager.hpp"
 #include "game/race/RaceSounds.hpp"
@@ -34,7 +36,7 @@ constexpr double kFrame = 1.0 / 60;
 
 struct Settings {
     int music = 1, sound = 1;  // the switches
-    float commentary = 1, musicSlider = 1;
+    float commentary = 1, musicSlider = 1, soundSlider = 1;
 };
 
 // The real scene, each frame followed by its sound, as --audio-out mixes it.
@@ -52,6 +54,7 @@ struct Heard {
         store.setFloat("Commentary", s.commentary);
         store.setFloat("Commentary_Slider", s.commentary);
         store.setFloat("Music_Slider", s.musicSlider);
+        store.setFloat("Sound_Slider", s.soundSlider);
         game.load(scene);
     }
     engine::World& world() { return *game.w; }
@@ -149,14 +152,34 @@ TEST(RaceSound, TheCountdownPlaysThreeClipsOnTheCommentaryAndTheGoOnAnEffect) {
     EXPECT_NE(std::find(effects.begin(), effects.end(), &race.source("Gameplay")), effects.end());
 }
 
-TEST(RaceSound, ButtonsClickWhereAudioIsOn) {
-    Heard menu(kMenuScene, {.music = 0, .sound = 1, .commentary = 0});
-    menu.seconds(0.5);
-    const double before = menu.now();
-    ASSERT_EQ(menu.peak(0, before), 0.0f);
-    ASSERT_TRUE(menu.game.press(game::names::kPopUpOk));
-    menu.seconds(0.2);
-    EXPECT_GT(menu.peak(before, menu.now()), 0.05f);
+// In the menus every button clicks, the wallet rings its coins as the balance changes, and a level
+// whose stars are won shows them with a star's sound; none of it with the effects switched off.
+TEST(RaceSound, TheMenusClickRingCoinsAndShowStarsWhereEffectsAreOn) {
+    for (const int effects : {1, 0}) {
+        SCOPED_TRACE(effects ? "effects on" : "effects off");
+        Heard menu(kMenuScene, {.music = 0, .sound = effects, .commentary = 0});
+        menu.game.w->settings().setInt("WinCondition0", 1);  // level 1 of mode 1 won once
+        menu.seconds(0.5);
+        ASSERT_EQ(menu.peak(0, menu.now()), 0.0f);
+        auto heard = [&](const std::string& what, const std::function<void()>& act) {
+            const double before = menu.now();
+            act();
+            menu.seconds(0.3);
+            const float p = menu.peak(before, menu.now());
+            if (effects)
+                EXPECT_GT(p, 0.05f) << what;
+            else
+                EXPECT_EQ(p, 0.0f) << what;
+        };
+        heard("Click", [&] { ASSERT_TRUE(menu.game.press(game::names::kPopUpOk)); });
+        menu.source("Click").mute = true;  // from here on each case hears only its own sound
+        heard("Coins Sound", [&] { menu.game.component<game::ShopManager>("ShopManager").Add_Coins(100); });
+        menu.game.press(game::names::kPlay);
+        menu.game.press(game::names::modeButton(1));
+        menu.game.press(game::names::kSelectModeButton);
+        menu.seconds(0.5);
+        heard("Star Sound", [&] { ASSERT_TRUE(menu.game.press(game::names::levelButton(1))); });
+    }
 }
 
 // The caller names a new leader within a second when it is free (no call in the 4 s before), and calls
@@ -223,15 +246,26 @@ TEST(RaceSound, TheCallerIsQuietWithTheCommentaryAtZero) {
     EXPECT_EQ(race.peak(0, race.now()), 0.0f);
 }
 
-TEST(RaceSound, MusicFollowsItsSlider) {
-    std::map<float, float> level;
+// The menu's music at its slider's level, and the hooves at the effects slider's.
+TEST(RaceSound, MusicAndEffectsFollowTheirSliders) {
+    std::map<float, float> music, hooves;
     for (const float slider : {1.0f, 0.4f}) {
         Heard menu(kMenuScene, {.music = 1, .sound = 0, .commentary = 0, .musicSlider = slider});
         menu.seconds(3);
-        level[slider] = menu.rms(0.5, 3);
+        music[slider] = menu.rms(0.5, 3);
+
+        Heard race(kRaceScene, {.music = 0, .sound = 1, .commentary = 0, .soundSlider = slider});
+        race.toTheSlider();
+        race.source("Go").mute = true;
+        game::StartRace::instance->start_Manually();
+        const double released = race.now();
+        race.seconds(3);
+        hooves[slider] = race.rms(released + 1, released + 3);
     }
-    ASSERT_GT(level[1.0f], 0.01f);
-    EXPECT_NEAR(level[0.4f] / level[1.0f], 0.4f, 0.01f);
+    for (auto* level : {&music, &hooves}) {
+        ASSERT_GT((*level)[1.0f], 0.003f);
+        EXPECT_NEAR((*level)[0.4f] / (*level)[1.0f], 0.4f, 0.01f);
+    }
 }
 
 TEST(RaceSound, NothingIsHeardWhilePaused) {
