@@ -16,9 +16,6 @@ constexpr float kGain = 0.3f;  // headroom for a few sources at full volume at o
 // its source by what the device has queued, which stays well below this.
 constexpr double kResync = 0.25;
 
-// Where in a stride each hoof strikes: the hind feet, then the fronts half a stride on, each pair a
-// little apart (the gait the 3D horse is drawn in).
-constexpr float kStrikes[] = {0.0f, 0.12f, 0.5f, 0.62f};
 constexpr float kHoofGain = 0.6f;       // of a source's gain: a strike is loud and short
 constexpr float kHearingScale = 12.0f;  // world units from the camera at which a horse sounds at half
 
@@ -109,9 +106,10 @@ void Mixer::startStrikes(engine::World& world, size_t samples) {
         const float distance =
             brain ? glm::length(horse->transform().position() - brain->transform().position()) : 0.0f;
         const float gain = kGain * kHoofGain * std::clamp(gallop->volume, 0.0f, 1.0f) * nearness(distance);
-        // Every strike the stride passed since the last mix, placed where in these samples it fell.
+        // Every strike the stride passed since the last mix, placed where in these samples it fell; each
+        // hoof strikes as the drawn horse puts it down, so what is heard keeps step with what is seen.
         for (int foot = 0; foot < 4; ++foot) {
-            const float at = kStrikes[foot];
+            const float at = hoofDownPhase(kLegLead[foot]);
             for (float n = std::floor(before - at) + 1 + at; n <= strides; n += 1.0f) {
                 const double share = (n - before) / (strides - before);
                 const double delay = share * static_cast<double>(samples) / sampleRate_;

@@ -1,6 +1,6 @@
 // What the window plays: each playing source's clip at its volume, nothing while the world's audio is
-// paused; the clips the build carries; and the SDL output, which plays where there is a device and
-// stays quiet where not.
+// paused; each running horse's hooves; the clips the build carries; and the SDL output, which plays where
+// there is a device and stays quiet where not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,9 @@
 #include "app/window/mixer.hpp"
 #include "content/sound_clips.hpp"
 #include "engine/log.hpp"
+#include "packages/animal_controller/HorseLocomotion.hpp"
+#include "packages/camera_rig/CameraBrain.hpp"
+#include "packages/course/CoursePath.hpp"
 #include "tests/support/platform.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -124,6 +127,83 @@ TEST_F(Sound, EachSourcePlaysItsOwnClip) {
     const auto both = frames(6);
     EXPECT_NE(both, alone);
     EXPECT_LE(peak(both), 1.0f);
+}
+
+// A horse's gallop, heard from the camera: each hoof as the drawn horse puts it down, nothing while it
+// stands, and softer the farther it runs from the camera.
+struct Gallop : ::testing::Test {
+    testing_support::TestWorld world;
+    packages::HorseLocomotion* horse = nullptr;
+    engine::Object* camera = nullptr;
+
+    void SetUp() override {
+        world->build([&](engine::World& w) {
+            w.createObject("course").addComponent<packages::CoursePath>().waypoints = {{0, 0, 0},
+                                                                                       {0, 0, 500}};
+            horse = &w.createObject("horse").addComponent<packages::HorseLocomotion>();
+            horse->speed = 5.0f;  // a stride a second: the two hooves of a pair do not overlap
+            w.createObject(clips::kGallopSource).addComponent<engine::AudioSource>().clip =
+                clips::kHoof.clip();
+            camera = &w.createObject("camera");
+            camera->addComponent<packages::CameraBrain>();
+        });
+    }
+    // What `seconds` of frames sound like, each frame's share of samples as the headless runner mixes.
+    std::vector<float> heard(app::Mixer& mixer, double seconds) {
+        std::vector<float> all;
+        double owed = 0;
+        for (double t = 0; t < seconds - 1e-9; t += testing_support::kFrame) {
+            world.frames(1);
+            owed += testing_support::kFrame * kRate;
+            std::vector<float> out(static_cast<size_t>(owed));
+            owed -= static_cast<double>(out.size());
+            mixer.mix(*world, out);
+            all.insert(all.end(), out.begin(), out.end());
+        }
+        return all;
+    }
+    static float rms(const std::vector<float>& s) {
+        double sum = 0;
+        for (float v : s) sum += v * v;
+        return s.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(s.size())));
+    }
+    // The seconds at which a strike begins: sound after a stretch of silence.
+    static std::vector<double> onsets(const std::vector<float>& s) {
+        std::vector<double> at;
+        size_t quiet = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i] != 0.0f && quiet >= 32) at.push_back(static_cast<double>(i) / kRate);
+            quiet = s[i] == 0.0f ? quiet + 1 : 0;
+        }
+        return at;
+    }
+};
+
+TEST_F(Gallop, EachHoofStrikesAsTheDrawnHorsePutsItDown) {
+    app::Mixer mixer{kRate};
+    EXPECT_TRUE(onsets(heard(mixer, 1)).empty()) << "a standing horse is not heard";
+    horse->startRunning();
+    const std::vector<double> got = onsets(heard(mixer, 3));
+    // From its mark at a stride a second, the drawn hind legs come down 0.13 and 0.25 s into each
+    // stride and the front ones 0.63 and 0.75 s (each as its swing reaches furthest forward).
+    std::vector<double> want;
+    for (int stride = 0; stride < 3; ++stride)
+        for (const double at : {0.13, 0.25, 0.63, 0.75}) want.push_back(stride + at);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.03) << i;
+}
+
+TEST_F(Gallop, AHorseFarFromTheCameraIsHeardSofter) {
+    app::Mixer mixer{kRate};
+    horse->startRunning();
+    camera->transform().setPosition({3, 0, 5});  // beside the horse's first 10 units
+    const float near = rms(heard(mixer, 2));
+    camera->transform().setPosition({40, 0, 15});  // across the field from its next 10
+    std::vector<float> after = heard(mixer, 2);
+    after.erase(after.begin(), after.begin() + kRate / 5);  // strikes begun beside the camera ring on
+    const float far = rms(after);
+    EXPECT_GT(far, 0.0f);
+    EXPECT_GT(near, 4 * far);
 }
 
 // Every clip the scenes name is one the build carries, as long as the scenes say (a source stops when

@@ -66,15 +66,14 @@ std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, bool gall
     b.add(at(body, {0, bodyHeight * 0.08f, bodyLength * 0.42f}), {bodyWidth * 1.02f, bodyHeight * 0.9f, 0.5f},
           look.coat);  // the chest, a little fuller
 
-    // Legs: hind ones lead the stride by their offsets, the fronts follow half a stride later (a gallop).
+    // Legs: each swings at its own lead in the stride.
     const float sides[2] = {-1.0f, 1.0f};
-    const float hindOffset[2] = {0.0f, 0.12f}, frontOffset[2] = {0.5f, 0.62f};
     const glm::vec3 lowerColour = look.socks ? kWhite : look.coat;
     for (int k = 0; k < 2; ++k) {
         const float x = sides[k] * (bodyWidth * 0.5f - 0.1f);
         float swingF = 0, foldF = 0, swingH = 0, foldH = 0;
         if (galloping) {
-            const float tf = kTau * (phase + frontOffset[k]), th = kTau * (phase + hindOffset[k]);
+            const float tf = kTau * (phase + kLegLead[2 + k]), th = kTau * (phase + kLegLead[k]);
             swingF = 32.0f * std::sin(tf);
             foldF = -60.0f * std::max(0.0f, std::cos(tf));  // folds back as it comes forward
             swingH = 28.0f * std::sin(th) - 6.0f;

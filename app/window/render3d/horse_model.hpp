@@ -25,6 +25,16 @@ struct HorsePart {
 
 inline constexpr float kStrideLength = 5.0f;  // world units run per gallop stride
 
+// How far each leg leads the stride (the hind legs, then the front legs, each pair one side and then the
+// other): the front pair half a stride after the hind pair, each pair a little apart (a gallop).
+inline constexpr float kLegLead[4] = {0.0f, 0.12f, 0.5f, 0.62f};
+
+// The point of the stride (0..1) at which a leg with that lead puts its hoof down: its swing is then
+// furthest forward, and it stays down while it swings back. The gallop is heard at these points.
+constexpr float hoofDownPhase(float lead) {
+    return lead <= 0.25f ? 0.25f - lead : 1.25f - lead;
+}
+
 // Where in its stride a horse is that has run `distance`: 0..1.
 float gallopPhase(float distance);
 
