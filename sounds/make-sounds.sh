@@ -85,17 +85,20 @@ encode star 1 "$work/star.wav"
 # first round's ringing notes and sounds like the middle of the tune.
 python3 "$here/tunes.py" "$work" > "$work/loops.txt"
 while read -r name seconds; do
+    level=-3
+    [ "$name" = race-music ] && level=-7  # the caller speaks over it
     fluidsynth -q -n -i -r 44100 -g 0.6 -F "$work/$name-full.wav" "$font" "$work/$name.mid" >/dev/null
-    s "$work/$name-full.wav" -r $rate -c 1 "$work/$name.wav" trim "$seconds" "$seconds" norm -3
+    s "$work/$name-full.wav" -r $rate -c 1 "$work/$name.wav" trim "$seconds" "$seconds" norm $level
     encode "$name" -1 "$work/$name.wav"
 done < "$work/loops.txt"
 
 # --- speech ----------------------------------------------------------------------------------------
 # The caller's phrases, each rendered once and joined by the game at run time; the names once each.
+# Trimmed to the voice, with a short fade at either end so that no click is heard where two are joined.
 say() {  # name text
     espeak-ng -v en-gb -s 165 -p 55 -a 180 -w "$work/$1-raw.wav" "$2"
     s "$work/$1-raw.wav" -r $rate -c 1 "$work/$1.wav" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% \
-        reverse norm -2
+        reverse fade h 0.01 reverse fade h 0.02 reverse norm -2
     encode "$1" -1 "$work/$1.wav"
 }
 say call-off "And they're off!"

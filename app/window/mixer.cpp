@@ -16,7 +16,7 @@ constexpr float kGain = 0.3f;  // headroom for a few sources at full volume at o
 // its source by what the device has queued, which stays well below this.
 constexpr double kResync = 0.25;
 
-constexpr float kHoofGain = 0.6f;       // of a source's gain: a strike is loud and short
+constexpr float kHoofGain = 0.35f;      // of a source's gain: the field's gallop stays under the caller
 constexpr float kHearingScale = 12.0f;  // world units from the camera at which a horse sounds at half
 
 // How loud a horse is heard from the camera: full beside it, fading with distance.
