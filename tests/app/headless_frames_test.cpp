@@ -14,10 +14,7 @@ namespace {
 
 TEST(HeadlessFrames, SavesAFrameEverySoManySecondsOfGameTime) {
     testing_support::TempDir dir;
-    app::Options options;
-    options.headless = true;
-    options.dataDir = dir.path().string();
-    options.maxSeconds = 2.5;
+    app::Options options = app_testing::headlessFor(dir.path(), 2.5);
     options.screenshotEvery = 1.0;
     options.screenshotDir = (dir.path() / "frames").string();
     options.screenshot = (dir.path() / "last.png").string();
@@ -36,10 +33,7 @@ TEST(HeadlessFrames, AFolderThatCannotBeMadeStopsTheRunBeforeItStarts) {
     SKIP_WITHOUT_OS("capture standard error");
     testing_support::TempDir dir;
     std::ofstream(dir.path() / "taken") << "a file, not a folder";
-    app::Options options;
-    options.headless = true;
-    options.dataDir = dir.path().string();
-    options.maxSeconds = 1;
+    app::Options options = app_testing::headlessFor(dir.path(), 1);
     options.screenshotEvery = 1.0;
     options.screenshotDir = (dir.path() / "taken" / "frames").string();
     testing::internal::CaptureStderr();

@@ -25,6 +25,7 @@
 #include "game/race/StartRace.hpp"
 #include "game/scene_names.hpp"
 #include "packages/race_positions/RacePositionTracker.hpp"
+#include "tests/app/run_game.hpp"
 #include "tests/support/game_scenes.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -322,10 +323,7 @@ namespace {
 // the run before any frame.
 TEST(AudioOut, AHeadlessRunWritesItsSoundAsWavInGameTime) {
     testing_support::TempDir dir;
-    app::Options options;
-    options.headless = true;
-    options.dataDir = dir.path().string();
-    options.maxSeconds = 3;
+    app::Options options = app_testing::headlessFor(dir.path(), 3);
     options.audioOut = (dir.path() / "run.wav").string();
     ASSERT_EQ(app::runHeadless(options), 0);
     const app::WavSound wav = app::readWav(options.audioOut);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/common/options.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace app_testing {
@@ -43,6 +44,15 @@ inline Run runGame(const std::string& args, const std::filesystem::path& dataDir
     run.out = slurp(out);
     run.err = slurp(err);
     return run;
+}
+
+// The options of a headless run in this process for `seconds` of game time, its data in `dataDir`.
+inline app::Options headlessFor(const std::filesystem::path& dataDir, double seconds) {
+    app::Options options;
+    options.headless = true;
+    options.dataDir = dataDir.string();
+    options.maxSeconds = seconds;
+    return options;
 }
 
 inline std::string journey(const std::string& name) {
