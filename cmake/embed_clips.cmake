@@ -15,7 +15,7 @@ foreach(clip IN LISTS clips)
   math(EXPR n "${n} + 1")
 endforeach()
 file(WRITE "${OUT}.new" "// Made by cmake/embed_clips.cmake from the clips in sounds/; not to be edited.
-#include \"app/window/clip_data.hpp\"
+#include \"app/sound/clip_data.hpp\"
 
 namespace app {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/window/mixer.hpp"
-#include "app/window/wav_file.hpp"
+#include "app/sound/mixer.hpp"
+#include "app/sound/wav_file.hpp"
 #include "engine/world.hpp"
 
 namespace app {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/window/mixer.hpp"
+#include "app/sound/mixer.hpp"
 #include "engine/world.hpp"
 
 namespace app {

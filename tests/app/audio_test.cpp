@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/sound/clip_book.hpp"
+#include "app/sound/mixer.hpp"
 #include "app/window/audio_out.hpp"
-#include "app/window/clip_book.hpp"
-#include "app/window/mixer.hpp"
 #include "content/sound_clips.hpp"
 #include "engine/log.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"

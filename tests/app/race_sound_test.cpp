@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/headless/headless.hpp"
-#include "app/window/mixer.hpp"
-#include "app/window/wav_file.hpp"
+#include "app/sound/mixer.hpp"
+#include "app/sound/wav_file.hpp"
 #include "content/sound_clips.hpp"
 #include "game/menus/ShopManager.hpp"
 #include "game/menus/Sound_Manager.hpp"

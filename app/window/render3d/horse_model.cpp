@@ -44,11 +44,6 @@ void leg(Builder& b, const glm::mat4& body, glm::vec3 root, float upper, float l
 
 }  // namespace
 
-float gallopPhase(float distance) {
-    const float p = distance / kStrideLength;
-    return p - std::floor(p);
-}
-
 std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, bool galloping) {
     Builder b;
     const float legUpper = look.champion ? 0.62f : 0.55f;

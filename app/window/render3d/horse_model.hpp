@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "app/common/gallop.hpp"
+
 namespace app {
 
 struct HorseLook {
@@ -22,21 +24,6 @@ struct HorsePart {
     float taper;          // the top face's size against the bottom's (1: a plain box)
     glm::vec3 colour;
 };
-
-inline constexpr float kStrideLength = 5.0f;  // world units run per gallop stride
-
-// How far each leg leads the stride (the hind legs, then the front legs, each pair one side and then the
-// other): the front pair half a stride after the hind pair, each pair a little apart (a gallop).
-inline constexpr float kLegLead[4] = {0.0f, 0.12f, 0.5f, 0.62f};
-
-// The point of the stride (0..1) at which a leg with that lead puts its hoof down: its swing is then
-// furthest forward, and it stays down while it swings back. The gallop is heard at these points.
-constexpr float hoofDownPhase(float lead) {
-    return lead <= 0.25f ? 0.25f - lead : 1.25f - lead;
-}
-
-// Where in its stride a horse is that has run `distance`: 0..1.
-float gallopPhase(float distance);
 
 // The figure at a point of the stride; galloping false: standing square (the phase is ignored).
 std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, bool galloping);

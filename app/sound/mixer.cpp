@@ -1,9 +1,9 @@
-#include "app/window/mixer.hpp"
+#include "app/sound/mixer.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/window/render3d/horse_model.hpp"
+#include "app/common/gallop.hpp"
 #include "content/sound_clips.hpp"
 #include "engine/object.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"

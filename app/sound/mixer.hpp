@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window/clip_book.hpp"
+#include "app/sound/clip_book.hpp"
 #include "engine/audio.hpp"
 #include "engine/ref.hpp"
 #include "engine/world.hpp"

@@ -1,4 +1,4 @@
-#include "app/window/clip_book.hpp"
+#include "app/sound/clip_book.hpp"
 
 #include <stb_vorbis.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/window/clip_data.hpp"
+#include "app/sound/clip_data.hpp"
 #include "engine/log.hpp"
 
 namespace app {

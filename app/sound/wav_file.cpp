@@ -1,4 +1,4 @@
-#include "app/window/wav_file.hpp"
+#include "app/sound/wav_file.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,26 @@
+#pragma once
+// A horse's gallop as both front-ends know it: the drawn horse swings its legs, and the sound strikes
+// its hooves, at the same points of a stride that follows the distance it has run.
+#include <cmath>
+
+namespace app {
+
+inline constexpr float kStrideLength = 5.0f;  // world units run per gallop stride
+
+// How far each leg leads the stride (the hind legs, then the front legs, each pair one side and then the
+// other): the front pair half a stride after the hind pair, each pair a little apart (a gallop).
+inline constexpr float kLegLead[4] = {0.0f, 0.12f, 0.5f, 0.62f};
+
+// Where in its stride a horse is that has run `distance`: 0..1.
+inline float gallopPhase(float distance) {
+    const float p = distance / kStrideLength;
+    return p - std::floor(p);
+}
+
+// The point of the stride (0..1) at which a leg with that lead puts its hoof down: its swing is then
+// furthest forward, and it stays down while it swings back.
+constexpr float hoofDownPhase(float lead) {
+    return lead <= 0.25f ? 0.25f - lead : 1.25f - lead;
+}
+
+}  // namespace app
