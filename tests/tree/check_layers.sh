@@ -44,15 +44,16 @@ for layer in "${!below[@]}"; do
     done < <(grep -rnE --include='*.cpp' --include='*.hpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' "$layer")
 done
 
-# Within app/: common/ serves both front-ends and includes neither; headless/ includes the window only
-# through its one seam, the offscreen frame saver.
+# Within app/: common/ and sound/ serve both front-ends and include neither; headless/ includes the
+# window only through its one seam, the offscreen frame saver.
 if [ -d app ]; then
     while IFS=: read -r file line text; do
         [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"app/(headless|window)/([^\"]+)\" ]] || continue
         used="${BASH_REMATCH[1]}" header="app/${BASH_REMATCH[1]}/${BASH_REMATCH[2]}"
         case "$file" in
-            app/common/*)
-                echo "$file:$line: app/common includes $header; common/ uses neither headless/ nor window/"
+            app/common/* | app/sound/*)
+                folder="${file#app/}" folder="${folder%%/*}"
+                echo "$file:$line: app/$folder includes $header; $folder/ uses neither headless/ nor window/"
                 faults=$((faults + 1))
                 ;;
             app/headless/*)
@@ -62,7 +63,7 @@ if [ -d app ]; then
                 fi
                 ;;
         esac
-    done < <(grep -rnE --include='*.cpp' --include='*.hpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' app/common app/headless 2>/dev/null)
+    done < <(grep -rnE --include='*.cpp' --include='*.hpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include' app/common app/headless app/sound 2>/dev/null)
 fi
 
 if [ "$faults" -gt 0 ]; then
