@@ -44,6 +44,12 @@ constexpr std::string_view kJournalMode = "PRAGMA journal_mode=DELETE";
 constexpr std::string_view kJournalMode = "PRAGMA journal_mode=WAL";
 #endif
 
+// The log is kept small, since a phone near full storage has little room for it: SQLite copies it into
+// the file every kLogPages pages (its own default lets it grow to 4 MB), and a log that has been copied
+// is cut back to kLogBytes when it starts again. trimLog() empties it at scene loads and on the way out.
+constexpr int kLogPages = 16;
+constexpr int kLogBytes = 64 * 1024;
+
 // Only a file SQLite itself finds corrupt, or that is not a database, counts as damaged and is moved aside.
 // Any other failure (a full or read-only disk, a lock, no memory) says nothing about the file, which is
 // left exactly as it is.
@@ -178,7 +184,9 @@ struct SettingsStore::Impl {
     bool setAside(const OpenFailure& why);
     void closeDb();
     void save(const std::string& key, Value value);
+    int writeOnce(std::string& error);
     bool writePending();
+    bool trimLog();
     void flush();
     void reportStray(const std::string& key) const;
     void forget() {
@@ -224,6 +232,8 @@ std::optional<OpenFailure> SettingsStore::Impl::open() {
     if (auto bad = queryText(db, kJournalMode, text)) return bad;
     // NORMAL is enough in WAL mode: a committed write survives a killed process; flush() covers power loss.
     if (auto bad = queryText(db, "PRAGMA synchronous=NORMAL", text)) return bad;
+    if (auto bad = queryText(db, fmt::format("PRAGMA journal_size_limit={}", kLogBytes), text)) return bad;
+    if (auto bad = queryText(db, fmt::format("PRAGMA wal_autocheckpoint={}", kLogPages), text)) return bad;
     if (auto bad = queryText(db, fmt::format("CREATE TABLE IF NOT EXISTS {}", kTable), text)) return bad;
 
     constexpr std::string_view kUpsert =
@@ -303,8 +313,7 @@ void SettingsStore::Impl::save(const std::string& key, Value value) {
 }
 
 // Every pending key in one transaction, so a failing disk never leaves half of them behind.
-bool SettingsStore::Impl::writePending() {
-    if (!db || pending.empty()) return pending.empty();
+int SettingsStore::Impl::writeOnce(std::string& error) {
     auto exec = [this](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
     int rc = exec("BEGIN IMMEDIATE");
     for (auto key = pending.begin(); rc == SQLITE_OK && key != pending.end(); ++key) {
@@ -321,10 +330,18 @@ bool SettingsStore::Impl::writePending() {
         sqlite3_clear_bindings(upsert);
     }
     if (rc == SQLITE_OK) rc = exec("COMMIT");
-    const std::string error = rc == SQLITE_OK ? "" : sqlite3_errmsg(db);
+    error = rc == SQLITE_OK ? "" : sqlite3_errmsg(db);
     // A failed statement may already have rolled the transaction back; then this does nothing.
     if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) exec("ROLLBACK");
+    return rc;
+}
 
+bool SettingsStore::Impl::writePending() {
+    if (!db || pending.empty()) return pending.empty();
+    std::string error;
+    int rc = writeOnce(error);
+    // A full disk may be full of the log itself: copied into the file and cut, it leaves room to try again.
+    if ((rc & 0xff) == SQLITE_FULL && trimLog()) rc = writeOnce(error);
     if (rc == SQLITE_OK) {
         pending.clear();
         if (saveFailing) Log::info(fmt::format("saving settings to {} works again", path.string()));
@@ -341,6 +358,16 @@ bool SettingsStore::Impl::writePending() {
     return false;
 }
 
+// Copies the whole log into the file and cuts it to nothing; false when some of it stays.
+bool SettingsStore::Impl::trimLog() {
+    if (!db) return false;
+    int logFrames = 0;
+    int copiedFrames = 0;
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copiedFrames);
+    return rc == SQLITE_OK && logFrames == copiedFrames;
+}
+
 void SettingsStore::Impl::flush() {
     if (!db && retryOpen && !pending.empty()) {
         if (auto bad = open()) closeDb();
@@ -350,7 +377,8 @@ void SettingsStore::Impl::flush() {
     // With synchronous=NORMAL a checkpoint syncs the log before copying it and the database file after.
     int logFrames = 0;
     int copiedFrames = 0;
-    const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &copiedFrames);
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copiedFrames);
     if (rc != SQLITE_OK || logFrames != copiedFrames) {
         const std::string reason = rc != SQLITE_OK ? sqlite3_errmsg(db) : "the log is still being read";
         Log::error(fmt::format("cannot make settings in {} durable ({})", path.string(), reason));
@@ -520,6 +548,10 @@ std::vector<std::string> SettingsStore::keys() const {
 
 void SettingsStore::flush() {
     impl_->flush();
+}
+
+void SettingsStore::trimLog() {
+    impl_->trimLog();
 }
 
 uint64_t SettingsStore::writesSaved() const {

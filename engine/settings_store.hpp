@@ -39,6 +39,9 @@ public:
     std::vector<std::string> keys() const;  // every stored key, strays too, in byte order
 
     void flush();  // durable against power loss once it returns
+    // Copies the write-ahead log into the file and cuts it to nothing, so that it never fills a small
+    // disk: the world does it at every scene load, flush() and closing do it too.
+    void trimLog();
 
     const std::filesystem::path& path() const;
     // How many writes have reached the file so far: a front-end that copies the file elsewhere (the

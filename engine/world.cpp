@@ -317,6 +317,8 @@ void World::switchScene(int index, SceneBatch* built) {
     for (auto& o : objects_)
         if (!o->kept_ && !o->markedForRemoval() && !o->parent()) destroy(*o);
     removeMarked();
+    // Between scenes the player is waiting anyway: the settings' log goes into the file here.
+    if (settings_) settings_->trimLog();
     SceneBatch fresh;
     if (!built) {
         for (const auto& part : scenes_.entry(index).parts) buildInto(fresh, part);

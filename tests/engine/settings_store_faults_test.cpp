@@ -2,6 +2,8 @@
 // mount. A player's finished races must reach the file however the disk behaves meanwhile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "engine/log.hpp"
 #include "engine/settings_store.hpp"
+#include "engine/world.hpp"
 #include "tests/support/scratch_mount.hpp"
 
 namespace engine {
@@ -71,6 +74,8 @@ TEST(SettingsStoreFullDisk, RacesFinishedWhileTheDiskIsFullAreSavedOnceItHasRoom
         LogCapture log;
         SettingsStore store(file);
         finishRace(store, 0);
+        // Flushed, the log is cut to nothing, so the next write needs new room that a full disk lacks.
+        store.flush();
         ASSERT_TRUE(disk.fill());
         finishRace(store, 1);
         finishRace(store, 2);
@@ -92,6 +97,7 @@ TEST(SettingsStoreFullDisk, WhatCouldNotBeSavedIsWrittenOnTheWayOut) {
         LogCapture log;
         SettingsStore store(file);
         finishRace(store, 0);
+        store.flush();
         ASSERT_TRUE(disk.fill());
         finishRace(store, 1);
         EXPECT_TRUE(log.contains("cannot save settings"));
@@ -121,6 +127,63 @@ TEST(SettingsStoreFullDisk, AFullDiskAtStartKeepsTheStoreAndPlaysWithIt) {
         finishRace(store, 2);
     }
     expectRacesSaved(file, 2);
+}
+
+// A race as the game writes it, one key a write, between two scene loads: the menu's choice, the win's
+// results, the next level. Levels and modes wrap as the game's do, so the store stays the game's size.
+void playRace(World& world, int32_t race) {
+    SettingsStore& store = world.settings();
+    const int32_t mode = race / 10 % 4;
+    const std::string level = std::to_string(race % 10);
+    const std::string m = std::to_string(mode);
+    world.loadSceneNow(0);
+    store.setInt("CurrentMode", mode);
+    store.setInt("CurrentLevel" + m, race % 10);
+    store.setInt("No", race % 10);
+    store.setInt("Store_Object0", 1);
+    store.setInt("StoreObject_Selected", 0);
+    world.loadSceneNow(1);
+    for (const char* star : {"Perfect", "WinCondition", "FirstPosition"}) store.setInt(star + level, 1);
+    store.setInt("Complete" + level, race % 10);
+    store.setInt("UnlockLevel" + m, race % 10 + 1);
+    store.setInt("Total_Cash", store.getInt("Total_Cash") + 750);
+    store.setInt("CurrentLevel" + m, race % 10 + 1);
+    store.setInt("No", race % 10 + 1);
+    store.setFloat("Music", 0.5f);
+    store.setFloat("Sound", 1.0f);
+}
+
+TEST(SettingsStoreSmallDisk, TheLogNeverFillsASmallDiskSoEveryRaceIsKept) {
+    const struct Case {
+        size_t bytes;
+        int32_t races;
+    } cases[] = {{256 * 1024, 30}, {1024 * 1024, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bytes / 1024) + " KB, " + std::to_string(c.races) + " races");
+        ScratchMount disk(c.bytes);
+        SKIP_UNLESS_MOUNTED(disk);
+        const fs::path file = disk.path() / "settings.db";
+        {
+            LogCapture log;
+            WorldOptions options;
+            options.settingsPath = file;
+            World world(options);
+            world.setBuildList({{"menu", {}}, {"race", {}}});
+            uintmax_t biggestLog = 0;
+            for (int32_t race = 0; race < c.races; ++race) {
+                playRace(world, race);
+                std::error_code ec;
+                biggestLog = std::max(biggestLog, fs::file_size(file.string() + "-wal", ec));
+            }
+            EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+            std::printf("%zu KB disk, %d races: the log reached %ju KB at most\n", c.bytes / 1024, c.races,
+                        biggestLog / 1024);
+        }
+        LogCapture log;
+        SettingsStore store(file);
+        EXPECT_EQ(store.getInt("Total_Cash"), 750 * c.races);
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    }
 }
 
 TEST(SettingsStoreReadOnly, AReadOnlyStoreIsReadAndPlayedAndLeftAsItWas) {
