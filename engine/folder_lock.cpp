@@ -10,6 +10,16 @@
 
 namespace engine {
 
+namespace {
+
+// Only media that cannot lock at all may be played unlocked; any other trouble with the lock file would
+// let a second copy in beside the first.
+bool noLocksHere(int error) {
+    return error == EROFS || error == ENOLCK || error == EOPNOTSUPP;
+}
+
+}  // namespace
+
 FolderLock::FolderLock(const std::filesystem::path& folder) : file_(folder / "in-use.lock") {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -21,11 +31,13 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : file_(folder / "in
     if (fd_ < 0 && (createError == EROFS || createError == EACCES))
         fd_ = ::open(file_.c_str(), O_RDONLY | kFlags);
     if (fd_ < 0) {
-        reason_ = std::strerror(createError);
+        state_ = createError == EROFS ? State::Unavailable : State::Refused;
+        reason_ = createError == ELOOP ? "it is a symbolic link" : std::strerror(createError);
         return;
     }
     struct stat info {};
     if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        state_ = State::Refused;
         reason_ = "it is not a regular file";
         return;
     }
@@ -35,6 +47,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : file_(folder / "in
         state_ = State::InUse;
         reason_ = "another copy of the game is using it";
     } else {
+        state_ = noLocksHere(errno) ? State::Unavailable : State::Refused;
         reason_ = std::strerror(errno);
     }
 }

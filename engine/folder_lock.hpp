@@ -15,6 +15,7 @@ public:
         Held,         // ours until this object goes
         InUse,        // another process holds it
         Unavailable,  // no lock can be taken here (read-only media, a file system without locks)
+        Refused,      // the lock file is something else (a link, a folder, a FIFO) or cannot be opened
     };
 
     // Takes the lock file "in-use.lock" in folder, creating the folder and the file where it can.

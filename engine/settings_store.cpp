@@ -419,8 +419,18 @@ SettingsStore::SettingsStore(fs::path path) : impl_(std::make_unique<Impl>()) {
 
     // A FIFO would block the first read forever, and a device or folder is not ours to write.
     const fs::file_type type = fs::status(s.path, ec).type();
+    if (type == fs::file_type::none) {  // a link loop, a folder without permission, a name too long
+        Log::error(fmt::format("settings file {} cannot be reached ({}); {}", s.path.string(), ec.message(),
+                               kInMemoryOnly));
+        return;
+    }
     if (type != fs::file_type::not_found && type != fs::file_type::regular) {
         Log::error(fmt::format("settings file {} is not a regular file; {}", s.path.string(), kInMemoryOnly));
+        return;
+    }
+
+    if (const std::string tooLong = pathTooLong(s.path); !tooLong.empty()) {
+        Log::error(fmt::format("{}; {}", tooLong, kInMemoryOnly));
         return;
     }
 
@@ -560,6 +570,20 @@ uint64_t SettingsStore::writesSaved() const {
 
 const fs::path& SettingsStore::path() const {
     return impl_->path;
+}
+
+std::string SettingsStore::pathTooLong(const fs::path& path) {
+    // SQLite opens a store by its full path, links resolved, and names its journal beside it.
+    constexpr size_t kLongestSuffix = std::string_view("-journal").size();
+    std::error_code ec;
+    fs::path full = fs::weakly_canonical(path, ec);
+    if (ec) full = fs::absolute(path, ec);
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const size_t limit = vfs ? static_cast<size_t>(vfs->mxPathname) - kLongestSuffix : 0;
+    const size_t bytes = full.string().size();
+    if (bytes <= limit) return "";
+    return fmt::format("the settings file {} has a path of {} bytes, and at most {} can be opened",
+                       path.string(), bytes, limit);
 }
 
 fs::path SettingsStore::defaultPath() {

@@ -48,6 +48,10 @@ public:
     // browser build keeps it in the page's storage) copies it when this grows.
     uint64_t writesSaved() const;
 
+    // Why a store at path can never be opened, for a front-end to refuse it before play starts: empty
+    // while its full path is short enough for the store and the files beside it.
+    static std::string pathTooLong(const std::filesystem::path& path);
+
     // $XDG_DATA_HOME/horserace/settings.db, falling back to ~/.local/share/horserace/settings.db.
     static std::filesystem::path defaultPath();
 

@@ -51,8 +51,9 @@ std::string usage() {
            "     could not be opened or its screenshot saved\n"
            "  2  found before any frame runs: a bad command line, a bad script or one that cannot be read,\n"
            "     a log file or screenshot folder that cannot be written, no display without --headless,\n"
-           "     a display that cannot be reached, another copy of the game using the data folder, or a\n"
-           "     store, log or script that is not a regular file\n";
+           "     a display that cannot be reached, another copy of the game using the data folder, a\n"
+           "     data folder that is not a folder, cannot be reached or has too long a path, a lock file\n"
+           "     that is no lock, or a store, log or script that is not a regular file\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {

@@ -25,10 +25,12 @@ inline std::string quoted(const std::string& s) {
     return q + "'";
 }
 
-// Runs `horserace --headless ARGS` with its data in `dataDir`.
-inline Run runGame(const std::string& args, const std::filesystem::path& dataDir) {
-    const auto out = dataDir / "stdout.txt";
-    const auto err = dataDir / "stderr.txt";
+// Runs `horserace --headless ARGS` with its data in `dataDir`, its output kept in `outputs` (by default
+// the data folder).
+inline Run runGame(const std::string& args, const std::filesystem::path& dataDir,
+                   const std::filesystem::path& outputs = {}) {
+    const auto out = (outputs.empty() ? dataDir : outputs) / "stdout.txt";
+    const auto err = (outputs.empty() ? dataDir : outputs) / "stderr.txt";
     const std::string command = std::string(HORSERACE_BINARY) + " --headless --data-dir " +
                                 quoted(dataDir.string()) + " " + args + " > " + quoted(out.string()) +
                                 " 2> " + quoted(err.string());

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "tests/support/platform.hpp"
@@ -55,13 +56,47 @@ TEST(FolderLock, AKilledHolderNeverBlocksTheNext) {
     EXPECT_EQ(FolderLock(folder.path()).state(), FolderLock::State::Held);
 }
 
-TEST(FolderLock, AFifoAtTheLockNameIsRefusedWithoutHanging) {
-    SKIP_WITHOUT_OS("make FIFOs");
-    TempDir folder;
-    ASSERT_EQ(::mkfifo((folder.path() / "in-use.lock").c_str(), 0600), 0);
-    FolderLock lock(folder.path());
-    EXPECT_EQ(lock.state(), FolderLock::State::Unavailable);
-    EXPECT_EQ(lock.reason(), "it is not a regular file");
+// Anything at the lock's name that is not a lock file we can open would let a second copy in beside the
+// first, so it is refused with its reason; only media that cannot lock at all play unlocked.
+TEST(FolderLock, ALockFileThatIsNoLockIsRefusedWithItsReason) {
+    SKIP_WITHOUT_OS("make FIFOs and links");
+    struct Case {
+        const char* what;
+        void (*make)(const std::filesystem::path& lock);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a symbolic link to a file",
+         [](const auto& lock) {
+             std::ofstream(lock.parent_path() / "elsewhere").put('\n');
+             std::filesystem::create_symlink(lock.parent_path() / "elsewhere", lock);
+         },
+         "symbolic link"},
+        {"a dangling symbolic link",
+         [](const auto& lock) { std::filesystem::create_symlink(lock.parent_path() / "nothing", lock); },
+         "symbolic link"},
+        {"a folder", [](const auto& lock) { std::filesystem::create_directory(lock); }, "directory"},
+        {"a FIFO, without hanging", [](const auto& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a file nobody may open",
+         [](const auto& lock) {
+             std::ofstream(lock).put('\n');
+             ::chmod(lock.c_str(), 0);
+         },
+         "ermission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.reason) == "ermission denied" && ::geteuid() == 0) {
+            std::printf("skipped %s: root opens every file\n", c.what);
+            continue;
+        }
+        TempDir folder;
+        c.make(folder.path() / "in-use.lock");
+        FolderLock lock(folder.path());
+        EXPECT_EQ(lock.state(), FolderLock::State::Refused);
+        EXPECT_NE(lock.reason().find(c.reason), std::string::npos) << lock.reason();
+    }
 }
 
 TEST(FolderLock, OnReadOnlyMediaAnExistingLockFileStillLocksAndNoneMeansUnavailable) {

@@ -427,6 +427,28 @@ TEST_F(SettingsStoreTest, AFifoOrAFolderWhereTheFileShouldBeIsNeverOpened) {
     EXPECT_TRUE(fs::is_directory(folder_.path() / "folder.db"));
 }
 
+// A path that can never be opened says why, and never promises a save that cannot happen.
+TEST_F(SettingsStoreTest, APathThatCanNeverBeOpenedSaysWhyAndPromisesNoSave) {
+    SKIP_WITHOUT_OS("make links");
+    fs::create_symlink("looped.db", folder_.path() / "looped.db");
+    fs::path deep = folder_.path();
+    while (deep.string().size() < 500) deep /= std::string(100, 'd');
+    const struct Case {
+        fs::path path;
+        const char* says;
+    } cases[] = {{folder_.path() / "looped.db", "symbolic links"}, {deep / "settings.db", "at most 504"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        LogCapture log;
+        SettingsStore store(c.path);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains(c.says)) << log.lines().front();
+        EXPECT_TRUE(log.contains("will not be saved")) << log.lines().front();
+        store.setInt("laps", 1);
+        EXPECT_EQ(store.getInt("laps"), 1);
+    }
+}
+
 TEST_F(SettingsStoreTest, AStoredValueThatIsNoIntOrFloatReadsTheFallbackAndIsNamedOnceWhenRead) {
     runSql(file(),
            "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
