@@ -254,14 +254,37 @@ std::optional<OpenFailure> SettingsStore::Impl::validate() {
     if (auto bad = queryText(db, "PRAGMA integrity_check", text)) return bad;
     if (text != "ok") return OpenFailure{Trouble::Damaged, "integrity check failed: " + text};
 
-    constexpr std::string_view kOthers =
-        "SELECT count(*) FROM sqlite_master WHERE name NOT IN ('settings', 'sqlite_autoindex_settings_1')";
-    if (auto bad = queryText(db, kOthers, text)) return bad;
-    if (text != "0") return OpenFailure{Trouble::Damaged, "it holds tables that are not settings"};
-    // SQLite keeps the creating statement verbatim, so any other shape (types, collation, columns) shows.
-    if (auto bad = queryText(db, "SELECT sql FROM sqlite_master WHERE name = 'settings'", text)) return bad;
-    if (!text.empty() && text != fmt::format("CREATE TABLE {}", kTable))
-        return OpenFailure{Trouble::Damaged, "the settings table has an unexpected shape: " + text};
+    // Every schema row, compared whole with the game's own: a trigger or view shares no name space with
+    // the table, and one on settings could drop or undo every write while the table itself looks right.
+    struct SchemaRow {
+        std::string type, name, table, sql;
+        bool operator==(const SchemaRow&) const = default;
+    };
+    const std::vector<SchemaRow> ours = {
+        {"index", "sqlite_autoindex_settings_1", "settings", ""},
+        {"table", "settings", "settings", fmt::format("CREATE TABLE {}", kTable)},
+    };
+    std::vector<SchemaRow> found;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name",
+                                -1, &stmt, nullptr);
+    auto column = [&stmt](int i) {
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        return std::string(chars ? chars : "");
+    };
+    while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        found.push_back({column(0), column(1), column(2), column(3)});
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return failure(db, rc);
+    if (found.empty() || found == ours) return std::nullopt;
+    for (const SchemaRow& row : found)
+        if (std::find(ours.begin(), ours.end(), row) == ours.end())
+            return OpenFailure{Trouble::Damaged,
+                               fmt::format("it holds the {} {} on {} that the game never makes: {}", row.type,
+                                           quote(row.name, 40), quote(row.table, 40), quote(row.sql, 120))};
+    return OpenFailure{Trouble::Damaged, "its settings table lacks its key's index"};
     return std::nullopt;
 }
 

@@ -333,6 +333,26 @@ const std::vector<Damage>& damages() {
                     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL COLLATE NOCASE, value NOT NULL);"
                     "INSERT INTO settings VALUES ('laps', 3);");
          }},
+        // Schema rows beside a sound table: each would drop or undo writes while the table looks right.
+        {"a trigger that drops every update",
+         [](const fs::path& f) {
+             { SettingsStore(f).setInt("laps", 3); }
+             runSql(f, "CREATE TRIGGER settings BEFORE UPDATE ON settings BEGIN SELECT RAISE(IGNORE); END;");
+         }},
+        {"a trigger that deletes after each update",
+         [](const fs::path& f) {
+             { SettingsStore(f).setInt("laps", 3); }
+             runSql(f,
+                    "CREATE TRIGGER settings AFTER UPDATE ON settings BEGIN "
+                    "DELETE FROM settings WHERE rowid % 10 != 0; END;");
+         }},
+        {"a view and an index of their own",
+         [](const fs::path& f) {
+             { SettingsStore(f).setInt("laps", 3); }
+             runSql(
+                 f,
+                 "CREATE VIEW settings_view AS SELECT * FROM settings; CREATE INDEX v ON settings(value);");
+         }},
         {"a truncated store",
          [](const fs::path& f) {
              {
