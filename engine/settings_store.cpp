@@ -296,7 +296,9 @@ std::optional<OpenFailure> SettingsStore::Impl::load() {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &stmt, nullptr);
     while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 0));
+        // As text, which SQLite hands over in UTF-8 whatever the file's own encoding (a UTF-16 store's raw
+        // bytes would be no key the game asks for); the size is asked after, of the UTF-8 form.
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         std::string key(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
         rc = SQLITE_OK;
         if (pending.contains(key)) continue;

@@ -447,6 +447,32 @@ TEST_F(SettingsStoreTest, AFifoOrAFolderWhereTheFileShouldBeIsNeverOpened) {
     EXPECT_TRUE(fs::is_directory(folder_.path() / "folder.db"));
 }
 
+// A store another tool made in UTF-16 reads its keys as the game names them, and the next write changes
+// the stored value instead of writing a fresh one over it.
+TEST_F(SettingsStoreTest, AUtf16StoreOfEitherByteOrderIsReadAndWrittenByItsKeys) {
+    for (const char* encoding : {"UTF-16le", "UTF-16be"}) {
+        SCOPED_TRACE(encoding);
+        TempFolder folder;
+        const fs::path path = folder.path() / "settings.db";
+        runSql(path, std::string("PRAGMA encoding = '") + encoding +
+                         "';"
+                         "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                         "INSERT INTO settings VALUES ('Total_Cash', 7500), ('Music', 0.5), ('Grün', 2);");
+        {
+            LogCapture log;
+            SettingsStore store(path);
+            EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+            EXPECT_EQ(store.getInt("Total_Cash"), 7500);
+            EXPECT_EQ(store.getFloat("Music"), 0.5f);
+            EXPECT_EQ(store.getInt("Grün"), 2);
+            store.setInt("Total_Cash", store.getInt("Total_Cash") + 750);
+        }
+        SettingsStore store(path);
+        EXPECT_EQ(store.getInt("Total_Cash"), 8250);
+        EXPECT_EQ(store.keys(), (std::vector<std::string>{"Grün", "Music", "Total_Cash"}));
+    }
+}
+
 // A path that can never be opened says why, and never promises a save that cannot happen.
 TEST_F(SettingsStoreTest, APathThatCanNeverBeOpenedSaysWhyAndPromisesNoSave) {
     SKIP_WITHOUT_OS("make links");
