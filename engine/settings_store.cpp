@@ -50,6 +50,8 @@ constexpr std::string_view kJournalMode = "PRAGMA journal_mode=WAL";
 constexpr int kLogPages = 16;
 constexpr int kLogBytes = 64 * 1024;
 
+constexpr std::string_view kInMemoryOnly = "settings are kept in memory only and will not be saved";
+
 // Only a file SQLite itself finds corrupt, or that is not a database, counts as damaged and is moved aside.
 // Any other failure (a full or read-only disk, a lock, no memory) says nothing about the file, which is
 // left exactly as it is.
@@ -64,6 +66,8 @@ OpenFailure failure(sqlite3* db, int rc) {
     const int primary = rc & 0xff;
     const Trouble trouble =
         primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Trouble::Damaged : Trouble::Unavailable;
+    // A reader cannot roll back the journal left beside the file; SQLite's own words name no journal.
+    if (rc == SQLITE_READONLY_ROLLBACK) return {trouble, "a journal beside it must be rolled back first"};
     return {trouble, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
 }
 
@@ -173,18 +177,20 @@ struct SettingsStore::Impl {
     std::unordered_map<std::string, StrayValue> strays;  // stored values that are no int or float
     mutable std::set<std::string> reportedStrays;        // read, and said so once
     std::vector<fs::path> foldersToSync;                 // whose entries flush() has yet to make durable
-    bool retryOpen = false;    // the file was sound but could not be written: try again at each write
-    bool saveFailing = false;  // so a failing disk logs once, not on every write
-    uint64_t writesSaved = 0;  // writes that reached the file, for a copy that follows them (the browser)
+    bool retryOpen = false;     // the file was sound but could not be written: try again at each write
+    bool retriesEnded = false;  // the file turned out damaged on a retry: changes since stay unsaved
+    bool saveFailing = false;   // so a failing disk logs once, not on every write
+    uint64_t writesSaved = 0;   // writes that reached the file, for a copy that follows them (the browser)
 
     std::optional<OpenFailure> look(bool immutable);
     std::optional<OpenFailure> open();
     std::optional<OpenFailure> validate();
     std::optional<OpenFailure> load();
-    bool setAside(const OpenFailure& why);
+    bool setAside(const OpenFailure& why, std::string_view then);
     void closeDb();
     void save(const std::string& key, Value value);
     int writeOnce(std::string& error);
+    void reopen();
     bool writePending();
     bool trimLog();
     void flush();
@@ -327,14 +333,32 @@ void SettingsStore::Impl::save(const std::string& key, Value value) {
     cache.insert_or_assign(key, value);
     strays.erase(key);
     pending.insert(key);
-    if (!db && retryOpen) {
-        // The disk may have room again, or the file may be writable now; what it holds meanwhile is read.
-        if (auto bad = open()) {
-            closeDb();
-            retryOpen = bad->trouble == Trouble::Unavailable;
-        }
-    }
+    // The disk may have room again, or the file may be writable now; what it holds meanwhile is read.
+    if (!db && retryOpen) reopen();
     if (db) writePending();
+}
+
+// A file that could not be written is opened again. Found damaged now (a journal beside it may have been
+// rolled into it), it is set aside and a fresh file gets every setting this run holds, so nothing read or
+// changed is lost; where even that fails, the line says so and the exit names what stayed unsaved.
+void SettingsStore::Impl::reopen() {
+    auto bad = open();
+    if (!bad) return;
+    closeDb();
+    if (bad->trouble == Trouble::Unavailable) return;
+    retryOpen = false;
+    retriesEnded = true;
+    if (!setAside(*bad, "saved this run's settings to a fresh file")) return;
+    bad = open();
+    if (!bad) {
+        for (const auto& [key, value] : cache) pending.insert(key);
+        return;
+    }
+    closeDb();
+    retryOpen = bad->trouble == Trouble::Unavailable;
+    Log::error(
+        fmt::format("cannot use the fresh settings file {} ({}); {}", path.string(), bad->reason,
+                    retryOpen ? "settings are kept in memory until it can be written" : kInMemoryOnly));
 }
 
 // Every pending key in one transaction, so a failing disk never leaves half of them behind.
@@ -394,9 +418,7 @@ bool SettingsStore::Impl::trimLog() {
 }
 
 void SettingsStore::Impl::flush() {
-    if (!db && retryOpen && !pending.empty()) {
-        if (auto bad = open()) closeDb();
-    }
+    if (!db && retryOpen && !pending.empty()) reopen();
     if (!db) return;
     writePending();
     // With synchronous=NORMAL a checkpoint syncs the log before copying it and the database file after.
@@ -414,18 +436,15 @@ void SettingsStore::Impl::flush() {
         Log::error(fmt::format("cannot sync folder {} holding the settings", foldersToSync.back().string()));
 }
 
-constexpr std::string_view kInMemoryOnly = "settings are kept in memory only and will not be saved";
-
-bool SettingsStore::Impl::setAside(const OpenFailure& why) {
+bool SettingsStore::Impl::setAside(const OpenFailure& why, std::string_view then) {
     const MovedAside moved = moveAside(path, ".damaged", {"-wal", "-shm", "-journal"});
     if (!moved.error.empty()) {
         Log::error(fmt::format("settings file {} is damaged ({}) and cannot be moved aside ({}); {}",
                                path.string(), why.reason, moved.error, kInMemoryOnly));
         return false;
     }
-    Log::error(
-        fmt::format("settings file {} is damaged ({}); moved it to {} and started with default settings",
-                    path.string(), why.reason, moved.path.string()));
+    Log::error(fmt::format("settings file {} is damaged ({}); moved it to {} and {}", path.string(),
+                           why.reason, moved.path.string(), then));
     return true;
 }
 
@@ -495,7 +514,7 @@ SettingsStore::SettingsStore(fs::path path) : impl_(std::make_unique<Impl>()) {
     }
     s.forget();
     if (failed->trouble == Trouble::Damaged && existed) {
-        if (!s.setAside(*failed)) return;
+        if (!s.setAside(*failed, "started with default settings")) return;
         failed = s.open();
         if (!failed) return;
         s.closeDb();
@@ -510,7 +529,7 @@ SettingsStore::SettingsStore(fs::path path) : impl_(std::make_unique<Impl>()) {
 SettingsStore::~SettingsStore() {
     Impl& s = *impl_;
     s.flush();
-    if (!s.pending.empty() && (s.retryOpen || s.db)) {
+    if (!s.pending.empty() && (s.retryOpen || s.db || s.retriesEnded)) {
         constexpr size_t kNamed = 10;  // a readable line, not a dump of every key
         std::string keys;
         size_t named = 0;

@@ -473,6 +473,56 @@ TEST_F(SettingsStoreTest, AUtf16StoreOfEitherByteOrderIsReadAndWrittenByItsKeys)
     }
 }
 
+// Another database's journal, left hot by a process that died mid-transaction: a child writes it and
+// dies, as a crashed tool would.
+void makeHotJournal(const fs::path& other) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(other.c_str(), &db);
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=DELETE; CREATE TABLE other (a, b);"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)"
+                     "INSERT INTO other SELECT i, randomblob(100) FROM n;"
+                     "PRAGMA cache_size=1; BEGIN; UPDATE other SET b = randomblob(200);",
+                     nullptr, nullptr, nullptr);
+        ::_exit(0);  // no rollback, no close: the journal stays hot
+    }
+    ::waitpid(child, nullptr, 0);
+    ASSERT_GT(fs::file_size(other.string() + "-journal"), 512u);
+}
+
+// A journal that belongs to another database, put beside the store, is rolled into it by the first
+// write's open. The game then holds every setting it read and changed: they go to a fresh file, the
+// damaged one kept aside, and nothing stops being saved without a line.
+TEST_F(SettingsStoreTest, AForeignJournalRolledInOnAWriteLosesNoSetting) {
+    SKIP_WITHOUT_OS("start processes");
+    {
+        SettingsStore store(file());
+        store.setInt("Total_Cash", 7500);
+        store.setFloat("Music", 0.5f);
+    }
+    makeHotJournal(folder_.path() / "other.db");
+    fs::copy_file(folder_.path() / "other.db-journal", file().string() + "-journal");
+    {
+        LogCapture log;
+        SettingsStore store(file());
+        EXPECT_EQ(store.getInt("Total_Cash"), 7500);
+        store.setInt("Total_Cash", store.getInt("Total_Cash") + 750);
+        store.setInt("Complete0", 1);
+        EXPECT_TRUE(log.contains("journal")) << log.lines().front();
+        EXPECT_TRUE(log.contains("to a fresh file")) << log.lines().back();
+    }
+    EXPECT_TRUE(fs::exists(file().string() + ".damaged"));
+    LogCapture log;
+    SettingsStore store(file());
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    EXPECT_EQ(store.getInt("Total_Cash"), 8250);
+    EXPECT_EQ(store.getFloat("Music"), 0.5f);
+    EXPECT_EQ(store.getInt("Complete0"), 1);
+}
+
 // A path that can never be opened says why, and never promises a save that cannot happen.
 TEST_F(SettingsStoreTest, APathThatCanNeverBeOpenedSaysWhyAndPromisesNoSave) {
     SKIP_WITHOUT_OS("make links");
