@@ -177,10 +177,11 @@ struct SettingsStore::Impl {
     std::unordered_map<std::string, StrayValue> strays;  // stored values that are no int or float
     mutable std::set<std::string> reportedStrays;        // read, and said so once
     std::vector<fs::path> foldersToSync;                 // whose entries flush() has yet to make durable
-    bool retryOpen = false;     // the file was sound but could not be written: try again at each write
-    bool retriesEnded = false;  // the file turned out damaged on a retry: changes since stay unsaved
-    bool saveFailing = false;   // so a failing disk logs once, not on every write
-    uint64_t writesSaved = 0;   // writes that reached the file, for a copy that follows them (the browser)
+    bool retryOpen = false;          // the file was sound but could not be written: try again at each write
+    bool retriesEnded = false;       // the file turned out damaged on a retry: changes since stay unsaved
+    bool saveFailing = false;        // so a failing disk logs once, not on every write
+    bool durabilityFailing = false;  // said once a run: the way out calls flush() once more
+    uint64_t writesSaved = 0;  // writes that reached the file, for a copy that follows them (the browser)
 
     std::optional<OpenFailure> look(bool immutable);
     std::optional<OpenFailure> open();
@@ -428,12 +429,15 @@ void SettingsStore::Impl::flush() {
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copiedFrames);
     if (rc != SQLITE_OK || logFrames != copiedFrames) {
         const std::string reason = rc != SQLITE_OK ? sqlite3_errmsg(db) : "the log is still being read";
-        Log::error(fmt::format("cannot make settings in {} durable ({})", path.string(), reason));
+        if (!durabilityFailing)
+            Log::error(fmt::format("cannot make settings in {} durable ({})", path.string(), reason));
+        durabilityFailing = true;
         return;
     }
     while (!foldersToSync.empty() && syncFolder(foldersToSync.back())) foldersToSync.pop_back();
-    if (!foldersToSync.empty())
-        Log::error(fmt::format("cannot sync folder {} holding the settings", foldersToSync.back().string()));
+    if (foldersToSync.empty() || durabilityFailing) return;
+    Log::error(fmt::format("cannot sync folder {} holding the settings", foldersToSync.back().string()));
+    durabilityFailing = true;
 }
 
 bool SettingsStore::Impl::setAside(const OpenFailure& why, std::string_view then) {

@@ -523,6 +523,26 @@ TEST_F(SettingsStoreTest, AForeignJournalRolledInOnAWriteLosesNoSetting) {
     EXPECT_EQ(store.getInt("Complete0"), 1);
 }
 
+// A reader in the middle of the log keeps a flush from finishing; the run says so once, not at every
+// flush and again on the way out.
+TEST_F(SettingsStoreTest, AFlushThatCannotFinishIsSaidOnce) {
+    LogCapture log;
+    {
+        SettingsStore store(file());
+        store.setInt("laps", 1);
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &reader), SQLITE_OK);
+        sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM settings;", nullptr, nullptr, nullptr);
+        store.setInt("laps", 2);
+        store.flush();
+        store.flush();
+        sqlite3_close(reader);
+        store.setInt("laps", 3);
+    }
+    ASSERT_EQ(log.lines().size(), 1u) << log.lines().back();
+    EXPECT_TRUE(log.contains("durable"));
+}
+
 // A path that can never be opened says why, and never promises a save that cannot happen.
 TEST_F(SettingsStoreTest, APathThatCanNeverBeOpenedSaysWhyAndPromisesNoSave) {
     SKIP_WITHOUT_OS("make links");
