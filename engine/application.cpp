@@ -29,20 +29,24 @@ extern char** environ;
 
 namespace engine {
 
-bool Application::isOpenableUrl(const std::string& url) {
+std::string Application::urlRefusal(const std::string& url) {
     std::string lower(url.substr(0, 8));
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return std::tolower(c); });
-    const bool http = lower.rfind("http://", 0) == 0 && url.size() > 7;
-    const bool https = lower.rfind("https://", 0) == 0 && url.size() > 8;
-    if (!http && !https) return false;
+    const size_t scheme = lower.rfind("http://", 0) == 0 ? 7 : lower.rfind("https://", 0) == 0 ? 8 : 0;
+    if (scheme == 0) return "only http and https addresses are opened";
+    if (url.size() == scheme) return "it names no host";
     // No spaces or control characters: the address travels as one argument and must be one address.
-    return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c == ' '; }))
+        return "it holds a space";
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; }))
+        return "it holds a control character";
+    return "";
 }
 
 bool Application::openURL(const std::string& url) {
-    if (!isOpenableUrl(url)) {
-        Log::error("refusing to open " + quote(url, 200) + ": only http and https addresses are opened");
+    if (const std::string refusal = urlRefusal(url); !refusal.empty()) {
+        Log::error("refusing to open " + quote(url, 200) + ": " + refusal);
         return false;
     }
     Log::info("open url: " + url);

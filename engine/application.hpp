@@ -28,7 +28,8 @@ public:
     // Opens an http or https address in the browser (xdg-open, no shell, the address as one argument).
     // Anything else is refused with a log line. Returns whether the address was accepted.
     bool openURL(const std::string& url);
-    static bool isOpenableUrl(const std::string& url);
+    // Why url is not opened (not http or https, no host, a space or control character in it), or empty.
+    static std::string urlRefusal(const std::string& url);
     // Headless runs only log the address; the window launches the browser.
     void setLaunchesBrowser(bool launches) { launchesBrowser_ = launches; }
     void setBrowserCommand(std::filesystem::path program) { browser_ = std::move(program); }  // tests

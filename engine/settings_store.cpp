@@ -97,8 +97,12 @@ std::optional<Value> valueOf(sqlite3_stmt* stmt, int column) {
             if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) break;
             return static_cast<int32_t>(v);
         }
-        case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(stmt, column));
+        case SQLITE_FLOAT: {
+            // A finite real beyond a float's range would turn into infinity, a value it never held.
+            const double v = sqlite3_column_double(stmt, column);
+            if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) break;
+            return static_cast<float>(v);
+        }
     }
     return std::nullopt;  // a value we never write reads as missing
 }
@@ -108,15 +112,17 @@ using StrayValue = SettingsStore::StrayValue;
 StrayValue strayOf(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
         case SQLITE_INTEGER:
-            return {StrayValue::Kind::Whole, {}, sqlite3_column_int64(stmt, column)};
+            return {StrayValue::Kind::Whole, {}, sqlite3_column_int64(stmt, column), 0};
+        case SQLITE_FLOAT:
+            return {StrayValue::Kind::Real, {}, 0, sqlite3_column_double(stmt, column)};
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
             return {StrayValue::Kind::Text,
-                    std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, column))),
+                    std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, column))), 0,
                     0};
         }
         default:
-            return {StrayValue::Kind::Blob, {}, 0};
+            return {StrayValue::Kind::Blob, {}, 0, 0};
     }
 }
 
@@ -125,6 +131,8 @@ std::string describe(const StrayValue& stray) {
     switch (stray.kind) {
         case StrayValue::Kind::Whole:
             return fmt::format("{}, beyond an int's range", stray.whole);
+        case StrayValue::Kind::Real:
+            return fmt::format("{}, beyond a float's range", stray.real);
         case StrayValue::Kind::Text:
             return "the text " + quote(stray.text, 40);
         case StrayValue::Kind::Blob:

@@ -29,11 +29,13 @@ public:
     bool hasKey(const std::string& key) const;
 
     // A stored value this store never writes (a hand-edited or damaged file): a text, a whole number
-    // beyond an int, a blob. getInt and getFloat read it as their fallback and log that once, by key.
+    // beyond an int, a finite real beyond a float, a blob. getInt and getFloat read it as their fallback
+    // and log that once, by key.
     struct StrayValue {
-        enum class Kind { Text, Whole, Blob } kind;
+        enum class Kind { Text, Whole, Real, Blob } kind;
         std::string text;   // Text: the text
         int64_t whole = 0;  // Whole: the number
+        double real = 0;    // Real: the number
     };
     std::optional<StrayValue> stray(const std::string& key) const;
     std::vector<std::string> keys() const;  // every stored key, strays too, in byte order

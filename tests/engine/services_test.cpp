@@ -38,29 +38,36 @@ TEST(Random, IntegerRangeReachesEveryValue) {
     for (int count : seen) EXPECT_GT(count, 50);
 }
 
-TEST(OpenUrl, OnlyHttpAndHttpsAddressesAreAccepted) {
+TEST(OpenUrl, OnlyHttpAndHttpsAddressesAreAcceptedAndARefusalSaysWhy) {
     struct Case {
         const char* url;
-        bool accepted;
+        const char* refusal;  // empty: opened
     };
     const Case cases[] = {
-        {"https://example.com/privacy", true},
-        {"http://example.com", true},
-        {"HTTPS://EXAMPLE.COM", true},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"https://", false},
-        {"https://a b", false},
-        {"https://a\n--help", false},
-        {"-https://example.com", false},
-        {"", false},
+        {"https://example.com/privacy", ""},
+        {"http://example.com", ""},
+        {"HTTPS://EXAMPLE.COM", ""},
+        {"file:///etc/passwd", "only http and https"},
+        {"javascript:alert(1)", "only http and https"},
+        {"https://", "no host"},
+        {"https://a b", "a space"},
+        {"https://a\n--help", "a control character"},
+        {"-https://example.com", "only http and https"},
+        {"", "only http and https"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Application::isOpenableUrl(c.url), c.accepted) << c.url;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        const std::string refusal = Application::urlRefusal(c.url);
+        if (*c.refusal == '\0')
+            EXPECT_EQ(refusal, "");
+        else
+            EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+    }
 
     LogCapture log;
     Application app;
-    EXPECT_FALSE(app.openURL("ftp://example.com"));
-    EXPECT_TRUE(log.contains("only http and https"));
+    EXPECT_FALSE(app.openURL("https://a b"));
+    EXPECT_TRUE(log.contains("holds a space"));
     EXPECT_TRUE(app.openURL("https://example.com"));
     EXPECT_TRUE(log.contains("open url: https://example.com"));
 }

@@ -569,7 +569,7 @@ TEST_F(SettingsStoreTest, AStoredValueThatIsNoIntOrFloatReadsTheFallbackAndIsNam
     runSql(file(),
            "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
            "INSERT INTO settings VALUES ('Total_Cash', '5000'), ('huge', 5000000000), ('blob', x'00ff'),"
-           "('fine', 3), ('bell\a', 'x\x1b[31m');");
+           "('fine', 3), ('bell\a', 'x\x1b[31m'), ('vast', 1e308), ('endless', 1e999);");
     LogCapture log;
     SettingsStore store(file());
     EXPECT_TRUE(log.lines().empty());
@@ -578,17 +578,21 @@ TEST_F(SettingsStoreTest, AStoredValueThatIsNoIntOrFloatReadsTheFallbackAndIsNam
     EXPECT_EQ(store.getInt("huge", -1), -1);
     EXPECT_EQ(store.getInt("blob", -1), -1);
     EXPECT_EQ(store.getInt("bell\a", -1), -1);
+    EXPECT_EQ(store.getFloat("vast", -1.0f), -1.0f);  // not infinity, a value it never held
+    EXPECT_EQ(store.getFloat("endless"), std::numeric_limits<float>::infinity());
     EXPECT_EQ(store.getInt("fine"), 3);
-    ASSERT_EQ(log.lines().size(), 4u);  // one a key, however often it is read
+    ASSERT_EQ(log.lines().size(), 5u);  // one a key, however often it is read
     EXPECT_TRUE(log.contains("\"Total_Cash\"") && log.contains("the text \"5000\""));
     EXPECT_TRUE(log.contains("5000000000, beyond an int's range"));
+    EXPECT_TRUE(log.contains("1e+308, beyond a float's range"));
     for (const std::string& line : log.lines()) EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
 
     ASSERT_TRUE(store.stray("Total_Cash"));
     EXPECT_EQ(store.stray("Total_Cash")->text, "5000");
     EXPECT_EQ(store.stray("huge")->whole, 5000000000);
     EXPECT_FALSE(store.stray("fine"));
-    EXPECT_EQ(store.keys(), (std::vector<std::string>{"Total_Cash", "bell\a", "blob", "fine", "huge"}));
+    EXPECT_EQ(store.keys(),
+              (std::vector<std::string>{"Total_Cash", "bell\a", "blob", "endless", "fine", "huge", "vast"}));
     store.setInt("Total_Cash", 5000);  // a write replaces the stray value
     EXPECT_FALSE(store.stray("Total_Cash"));
     EXPECT_EQ(store.getInt("Total_Cash"), 5000);
