@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cfloat>
+#include <cmath>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -81,7 +82,10 @@ bool number(Reader& r, std::string_view text, bool asFloat, std::variant<int32_t
         out = static_cast<int32_t>(*n);
         return true;
     }
-    const auto x = realIn(text, -FLT_MAX, FLT_MAX);
+    // Every real that rounds to a finite float: 3.4028235e38, the largest float as it prints, lies a
+    // little above FLT_MAX itself. Half a step past FLT_MAX (2^103) would round up to infinity.
+    static const double kFloatReach = std::nextafter(static_cast<double>(FLT_MAX) + 0x1p103, 0.0);
+    const auto x = realIn(text, -kFloatReach, kFloatReach);
     if (!x) return r.fail(outOfRange(r.verb(), "a float", -FLT_MAX, FLT_MAX, text));
     out = static_cast<float>(*x);
     return true;
@@ -232,7 +236,9 @@ std::string ScriptError::message() const {
 
 ParsedScript parseScript(const std::string& text) {
     Script script;
-    std::istringstream in(text);
+    // Editors may begin a UTF-8 file with a byte-order mark; it is no part of the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string raw;
     int line = 0;
     while (std::getline(in, raw)) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <fstream>
 #include <iterator>
 
@@ -62,6 +63,22 @@ TEST(Script, ParsesEveryCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ(as(16, action::ExpectLog{}).text, "comes at Position");
     EXPECT_EQ(as(17, action::Ads{}).key, "b.show");
     EXPECT_EQ(as(17, action::Ads{}).value, "fail");
+}
+
+// What editors and a float's own printing produce is read as meant: a byte-order mark before the first
+// line, and the largest float written as it prints, which lies a little above its exact value.
+TEST(Script, AByteOrderMarkAndTheLargestFloatAsItPrintsAreRead) {
+    const auto parsed = parseScript(
+        "\xEF\xBB\xBFwait 1\n"
+        "set-key Music float 3.4028235e38\n"
+        "set-key Music float -3.4028235e38\n");
+    ASSERT_TRUE(parsed.script) << parsed.error.message();
+    const auto& c = parsed.script->commands;
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(std::get<action::Wait>(c[0].action).seconds, 1);
+    EXPECT_EQ(std::get<action::SetKey>(c[1].action).value, (std::variant<int32_t, float>(FLT_MAX)));
+    EXPECT_EQ(std::get<action::SetKey>(c[2].action).value, (std::variant<int32_t, float>(-FLT_MAX)));
+    EXPECT_FALSE(parseScript("set-key Music float 3.4028236e38\n").script) << "rounds to infinity";
 }
 
 TEST(Script, BadLinesNameTheirLineAndReason) {
