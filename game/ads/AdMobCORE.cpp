@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log.hpp"
 #include "engine/world.hpp"
@@ -13,9 +14,13 @@ namespace game {
 namespace {
 constexpr int kInterstitialRetries = 5;  // load failures followed by a fresh request, per run
 constexpr int kBannerRetries = 5;        // banner load failures that ask the orchestrator again
-// Rewarded requests after a failed load or a show with none loaded or loading, per run; bounded so that
-// a network that never fills is not asked for ever.
-constexpr int kRewardedRetries = 5;
+// After a failed rewarded load the next request waits, twice as long after each failure in a row, so
+// that a network that fills late (a player who started offline) still gets asked, and one that never
+// fills is asked once a minute. Seconds of the network's own time: the world's unscaled time.
+constexpr double kRewardedFirstWait = 2.0;
+constexpr double kRewardedLongestWait = 60.0;
+// Requests that players' shows may ask within a minute, on top of the waiting ones.
+constexpr size_t kPressRequestsPerMinute = 5;
 }  // namespace
 
 AdMobCORE::AdMobCORE(sdk::NetworkA& network, engine::World& world) : network_(network), world_(world) {}
@@ -94,6 +99,7 @@ void AdMobCORE::CreateAndLoadRewardedAd(const std::string& adID3) {
         .closed = onMainThread([this, id] { onRewardedClosed(id); }),
     });
     rewardedLoading_ = true;
+    rewardedRetryAt_ = -1.0;  // this request is the one a wait was for
     rewardedAd->load(sdk::AdRequest{});
 }
 
@@ -114,7 +120,7 @@ void AdMobCORE::ShowAdmobRewardAD() {
     if (!rewardedAd || !rewardedAd->isLoaded()) {
         // Nothing to show and nothing on its way (its loads failed): ask again, so that the next press
         // can show one. A load on its way is left alone: a new request would destroy it.
-        if (!rewardedLoading_) retryRewarded();
+        if (!rewardedLoading_) askOnPress();
         return;
     }
     if (!rewardedAd->show()) return;
@@ -156,14 +162,28 @@ void AdMobCORE::onRewardedAnswered(uint64_t id, bool loaded) {
     // The answer to a rewarded ad replaced since says nothing of the current one.
     if (!isCurrentRewarded(id)) return;
     rewardedLoading_ = false;
-    if (!loaded) retryRewarded();
+    if (loaded) {
+        rewardedFailuresInARow_ = 0;
+        return;
+    }
+    const double wait =
+        std::min(kRewardedLongestWait, kRewardedFirstWait * std::exp2(rewardedFailuresInARow_));
+    if (wait < kRewardedLongestWait) ++rewardedFailuresInARow_;
+    rewardedRetryAt_ = world_.unscaledTime() + wait;
 }
 
-bool AdMobCORE::retryRewarded() {
-    if (RewardedID.empty() || rewardedRetries_ >= kRewardedRetries) return false;
-    ++rewardedRetries_;
+void AdMobCORE::retryWhenDue() {
+    if (rewardedRetryAt_ < 0.0 || world_.unscaledTime() < rewardedRetryAt_ || RewardedID.empty()) return;
     CreateAndLoadRewardedAd(RewardedID);
-    return true;
+}
+
+void AdMobCORE::askOnPress() {
+    if (RewardedID.empty()) return;
+    const double now = world_.unscaledTime();
+    while (!pressRequests_.empty() && pressRequests_.front() <= now - 60.0) pressRequests_.pop_front();
+    if (pressRequests_.size() >= kPressRequestsPerMinute) return;
+    pressRequests_.push_back(now);
+    CreateAndLoadRewardedAd(RewardedID);
 }
 
 void AdMobCORE::onRewardedClosed(uint64_t id) {

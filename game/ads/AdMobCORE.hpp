@@ -2,14 +2,16 @@
 // Network A's client: the game's one banner view, large banner view, interstitial and rewarded ad. It
 // builds their requests, shows the interstitial and the rewarded ad when they are loaded, and handles
 // their events: it logs them, asks for a new interstitial after each close and after a load failure
-// (five times a run at most), asks for a new rewarded ad after each show and close and, five times a run
-// at most, after a load failure or a show asked for while none is loaded or loading, and passes the
-// reward to the orchestrator. Owned by AdsManager, its only caller, on the main thread.
+// (five times a run at most), asks for a new rewarded ad after each show and close, after a load failure
+// (waiting 2, 4, 8 ... up to 60 s of the network's own time) and at a show asked for while none is loaded
+// or loading (a few a minute), and passes the reward to the orchestrator. Owned by AdsManager, its only
+// caller, on the main thread.
 //
 // Network A raises its events on its own worker thread. Every handler here only puts its work on
 // network A's main-thread queue, so this client's fields, the orchestrator and the game are touched on
 // the main thread alone; work queued for a client that has gone since is dropped.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +63,9 @@ public:
     void ShowAdmobRewardAD();        // shows the loaded rewarded ad and at once asks for the next one
     void ReinitializeIterstitial();  // a fresh request of the same interstitial ad unit
 
+    // Once a frame: asks for the rewarded ad again when the wait after its failed load is over.
+    void retryWhenDue();
+
     // Shown rewarded ads whose close has not come yet (their handles are kept so that they still pay).
     size_t rewardedAdsOnScreen() const { return shownRewarded_.size(); }
 
@@ -73,8 +78,8 @@ private:
     bool isCurrentInterstitial(uint64_t id) const;
     bool isCurrentRewarded(uint64_t id) const;
     void onRewardedAnswered(uint64_t id, bool loaded);
-    // A fresh request of the rewarded ad unit while the run's retries last; false once they are spent.
-    bool retryRewarded();
+    // A player's show with nothing loaded or loading asks at once, a few times a minute at most.
+    void askOnPress();
     void onInterstitialFailedToLoad(uint64_t id, const sdk::LoadError& error);
     void onRewardedClosed(uint64_t id);
     void onRewardEarned(const sdk::Reward& reward);
@@ -83,8 +88,10 @@ private:
     sdk::NetworkA& network_;
     engine::World& world_;
     std::vector<std::unique_ptr<sdk::RewardedAd>> shownRewarded_;
-    bool rewardedLoading_ = false;  // the current rewarded ad's load has not been answered yet
-    int rewardedRetries_ = 0;       // fresh requests after a failure or a show with nothing loaded
+    bool rewardedLoading_ = false;      // the current rewarded ad's load has not been answered yet
+    int rewardedFailuresInARow_ = 0;    // each one doubles the wait before the next request
+    double rewardedRetryAt_ = -1.0;     // the network's time of the next request after a failure; <0: none
+    std::deque<double> pressRequests_;  // times of the requests players' shows asked, the last minute's
 };
 
 }  // namespace game

@@ -57,6 +57,10 @@ void AdsManager::start() {
     initialize();
 }
 
+void AdsManager::update() {
+    if (adMob) adMob->retryWhenDue();
+}
+
 void AdsManager::initialize() {
     if (initialized) return;
     engine::Log::info("initialize called ...");

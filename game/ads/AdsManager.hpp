@@ -81,7 +81,8 @@ public:
     // Registers the first orchestrator of the run and keeps it across loads; a later copy removes its
     // own scene object, and the first one stays with all its state.
     void awake() override;
-    void start() override;  // initialize()
+    void start() override;   // initialize()
+    void update() override;  // network A's rewarded ad asked again once its wait is over
 
     // One-time start of both networks.
     void initialize();

@@ -185,31 +185,50 @@ void untilRewardedLoads(AdRun& r, size_t n) {
     for (int guard = 0; r.loadsOf(AdFormat::Rewarded).size() < n && guard < 3600; ++guard) r.ticks(1);
 }
 
-TEST_F(AdMobClient, AFailedRewardedLoadIsAskedAgainSoThatItPaysOnceNetworkAFills) {
+// Ticks until network A's time (the world's unscaled time) reaches `seconds`.
+void untilTime(AdRun& r, double seconds) {
+    while (r.w->unscaledTime() < seconds) r.ticks(1);
+}
+
+// A player who started offline: network A fills only from 30 s on and network B cannot show. The
+// rewarded ad is still asked for after its failures, so the press at 60 s finds one and pays.
+TEST_F(AdMobClient, ARewardedAdThatFailedWhileOfflineIsShownOnceNetworkAFills) {
     run.profile().aFill = 0;
+    run.profile().bShowOk = false;
     run.build(AdScene().withWallet());
-    untilRewardedLoads(run, 2);  // the first load failed and was asked again; so does the second
+    untilTime(run, 30.0);
     run.profile().aFill = 1;
-    run.settle(2.5);  // the third loads
+    untilTime(run, 60.0);
     run.store().setInt("watchvideomain", 1);
-    run.ads->ShowadmobREWARDEDAdD();
+    run.ads->ShowZeltaRewardVideoAd();
+    run.ticks(1);  // network B's failure to show comes at the next frame, and falls back to network A
     EXPECT_EQ(run.onScreen(), std::string("A Rewarded ") + kRewardedUnit);
     run.untilClear();
     EXPECT_EQ(run.store().getInt("watchvideomain"), 0);
+    EXPECT_EQ(run.store().getInt("Total_Cash"), 200);
 }
 
-TEST_F(AdMobClient, RewardedLoadsAreAskedAgainFiveTimesARunAndPressesNeverAddToThem) {
+// A network that never fills is asked again after 2, 4, 8 ... s, then once a minute, for the whole run;
+// a press with nothing loaded or loading asks at once, a few times a minute at most.
+TEST_F(AdMobClient, RewardedRetriesWaitLongerEachTimeAndPressesAskAFewTimesAMinute) {
     run.profile().aFill = 0;
     run.build(AdScene().withWallet());
     untilRewardedLoads(run, 1);
     run.ads->ShowadmobREWARDEDAdD();  // a load is on its way: the press leaves it be
-    run.ads->ShowadmobREWARDEDAdD();
     EXPECT_EQ(run.loadsOf(AdFormat::Rewarded).size(), 1u);
-    run.settle(10.0);
-    EXPECT_EQ(run.loadsOf(AdFormat::Rewarded).size(), 6u);  // the first and five more
-    for (int press = 0; press < 3; ++press) run.ads->ShowadmobREWARDEDAdD();
-    run.settle(3.0);
-    EXPECT_EQ(run.loadsOf(AdFormat::Rewarded).size(), 6u);
+    untilTime(run, 300.0);
+    const auto loads = run.loadsOf(AdFormat::Rewarded);
+    ASSERT_EQ(loads.size(), 9u);
+    const double waits[] = {2, 4, 8, 16, 32, 60, 60, 60};
+    for (size_t i = 1; i < loads.size(); ++i)  // each load is answered a.load (1 s) after it is asked
+        EXPECT_NEAR(loads[i].time - loads[i - 1].time, 1.0 + waits[i - 1], 0.05) << "request " << i;
+
+    run.settle(2.0);  // the last failure is answered: nothing is loaded or loading now
+    for (int press = 0; press < 8; ++press) {
+        run.ads->ShowadmobREWARDEDAdD();
+        run.settle(2.0);
+    }
+    EXPECT_EQ(run.loadsOf(AdFormat::Rewarded).size(), loads.size() + 5);
     EXPECT_EQ(run.onScreen(), "");
 }
 
