@@ -51,7 +51,7 @@ bool pauseRace(engine::World& world) {
     const engine::Canvas* hud = race->GamePlayUi.get();
     const auto* screen = hud ? hud->object().getComponent<content::WayBack>() : nullptr;
     if (!screen || !screen->button || !engine::reachable(*screen->button)) return false;
-    race->dialogue_Functionality("pause");
+    race->pauseWithoutAds();
     return true;
 }
 

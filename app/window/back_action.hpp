@@ -11,9 +11,9 @@ namespace app {
 // True when it pressed something.
 bool goBack(engine::World& world);
 
-// When the window loses focus or is minimised: a running race pauses through its "pause" command, as
-// long as the player could pause it now (the race screen's way back shown and no screen over it). True when
-// it did.
+// When the window loses focus or is minimised: a running race pauses as its "pause" command does, but
+// without the command's ads, as long as the player could pause it now (the race screen's way back shown
+// and no screen over it). True when it did.
 bool pauseRace(engine::World& world);
 
 }  // namespace app

@@ -225,11 +225,15 @@ void GameManager::looseCommand() {
     world().audio().setPaused(true);
 }
 
-void GameManager::pauseCommand() {
+void GameManager::pauseWithoutAds() {
     showScreen(GamePause_Canvas, true);
     world().audio().setPaused(true);
     world().setTimeScale(0.0f);
     enableRaceSound(false);
+}
+
+void GameManager::pauseCommand() {
+    pauseWithoutAds();
     withAds(world(), [](AdsManager& ads) {
         ads.ShowLargeBanner();
         ads.ShowSequence(0);

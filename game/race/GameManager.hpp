@@ -63,6 +63,9 @@ public:
     // Screens.
     void Change_HintText();
     void dialogue_Functionality(const std::string& dialogue_Panel);
+    // The pause the game does by itself (focus lost, minimised, a phone turned upright): the "pause"
+    // command's steps but its ad calls, so that leaving the game for a moment costs no interstitial.
+    void pauseWithoutAds();
     void skipvideo();
     void load_Scene();
 

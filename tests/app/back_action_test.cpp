@@ -11,7 +11,9 @@
 #include "content/game_content.hpp"
 #include "content/ui_kit.hpp"
 #include "engine/ui.hpp"
+#include "game/race/GameManager.hpp"
 #include "game/scene_names.hpp"
+#include "tests/game/ads/ad_networks_fixture.hpp"
 #include "tests/support/case_names.hpp"
 #include "tests/support/game_scenes.hpp"
 #include "tests/support/test_world.hpp"
@@ -166,6 +168,31 @@ TEST(RealScreensTable, CoversEveryScreenOfTheThreeScenes) {
                 << o->name() << " has a way back but no row in the table";
         }
     }
+}
+
+// Losing focus pauses a running race as its pause button would, but asks for no ad: coming back to the
+// game costs the player no interstitial.
+TEST(FocusLost, PausesTheRaceWithoutAnAd) {
+    using namespace ads_testing;
+    AdRun run;
+    engine::Canvas* hud = nullptr;
+    run.build(AdScene()
+                  .withRace()
+                  .with(sequence({game::AdNetwork::ADMOBINTERSTITIAL}, game::AdNetwork::ZELTAADS, false))
+                  .configured([&hud](game::AdsManager& ads) {
+                      engine::World& w = ads.world();
+                      hud = &w.createObject("GamePlayUi").addComponent<engine::Canvas>();
+                      auto& pause = w.createObject("Pause", &hud->object()).addComponent<engine::Button>();
+                      pause.rect = {0, 0, 10, 10};
+                      hud->object().addComponent<content::WayBack>().button = &pause;
+                  }));
+    run.race->GamePlayUi = hud;
+    run.settle();
+    ASSERT_TRUE(app::pauseRace(*run.w));
+    EXPECT_EQ(run.w->timeScale(), 0.0f);
+    EXPECT_TRUE(run.w->audio().paused());
+    run.ticks(3);
+    EXPECT_EQ(run.onScreen(), "");
 }
 
 }  // namespace

@@ -61,4 +61,25 @@ TEST_F(AdsRaceEndToEnd, ThePauseScreenShowsTheLargeBannerAndAsksSequenceZero) {
     for (const auto& b : run.networkA().visibleBanners()) EXPECT_NE(b.unit, kLargeBannerUnit);
 }
 
+// The game's own pause (the window lost focus, a phone turned upright) holds the race as the pause
+// button does, but asks for no ad: coming back costs no interstitial, and the next press of the pause
+// button still gets sequence 0's.
+TEST_F(AdsRaceEndToEnd, TheGamesOwnPauseHoldsTheRaceWithoutAnAd) {
+    run.build(
+        AdScene().withRace().with(sequence({AdNetwork::ADMOBINTERSTITIAL}, AdNetwork::ZELTAADS, false)));
+    run.settle();
+    run.ads->initializeAdmobLargeBanner();
+    run.settle();
+    engine::World& world = *run.w;
+    run.race->pauseWithoutAds();
+    EXPECT_EQ(world.timeScale(), 0.0f);
+    EXPECT_TRUE(world.audio().paused());
+    run.ticks(3);
+    EXPECT_EQ(run.onScreen(), "");
+    for (const auto& b : run.networkA().visibleBanners()) EXPECT_NE(b.unit, kLargeBannerUnit);
+    run.race->dialogue_Functionality("resume");
+    run.race->dialogue_Functionality("pause");
+    EXPECT_EQ(run.onScreen(), std::string("A Interstitial ") + kInterstitialUnit);
+}
+
 }  // namespace
