@@ -72,7 +72,7 @@ void Core::load(const std::shared_ptr<AdState>& ad, const AdRequest& request) {
     ad->loaded = false;
     const uint64_t generation = ++ad->generation;
     const bool fill = fills(profile.aFill, random.value());
-    record(loads, LoadRecord{ad->format, ad->unit, request, now, fill});
+    record(loads, LoadRecord{ad->format, ad->unit, request, now, fill, personalized});
     Event e;
     e.due = now + profile.aLoad;
     e.kind = fill ? EventKind::Loaded : EventKind::FailedToLoad;
@@ -174,6 +174,16 @@ void NetworkA::initialize(std::function<void(const InitStatus&)> onComplete) {
 bool NetworkA::isInitialized() const {
     std::lock_guard lock(core_->mutex);
     return core_->initialized;
+}
+
+void NetworkA::setPersonalizedAds(bool allowed) {
+    std::lock_guard lock(core_->mutex);
+    core_->personalized = allowed;
+}
+
+bool NetworkA::personalizedAds() const {
+    std::lock_guard lock(core_->mutex);
+    return core_->personalized;
 }
 
 void NetworkA::runOnMainThread(std::function<void()> action) {

@@ -56,6 +56,11 @@ public:
     void initialize(std::function<void(const InitStatus&)> onComplete);
     bool isInitialized() const;
 
+    // Whether ads may be personalised (true until told otherwise): a player who has not agreed gets
+    // non-personalised ads. Every load asked from then on carries the setting (LoadRecord).
+    void setPersonalizedAds(bool allowed);
+    bool personalizedAds() const;
+
     // Runs action on the main thread during the next frame (during this one when queued by an event
     // of this frame). Any thread.
     void runOnMainThread(std::function<void()> action);

@@ -68,7 +68,8 @@ struct Core {
 
     bool stopping = false;
     bool initialized = false;
-    double now = 0;  // the latest frame's time
+    bool personalized = true;  // ads may be personalised: the player's consent, as the game last said
+    double now = 0;            // the latest frame's time
     uint64_t nextSeq = 0;
     uint64_t nextId = 1;
     std::vector<Event> events;  // sorted by due time, then seq

@@ -90,8 +90,9 @@ struct LoadRecord {
     AdFormat format = AdFormat::Banner;
     std::string unit;
     AdRequest request;
-    double time = 0;    // network A's time when it was asked
-    bool fills = true;  // whether it will load (drawn when asked)
+    double time = 0;           // network A's time when it was asked
+    bool fills = true;         // whether it will load (drawn when asked)
+    bool personalized = true;  // the network's consent setting when it was asked
 };
 
 // One show or hide asked of a live network A ad (a full-screen ad's show counts once it goes on the

@@ -62,7 +62,7 @@ void NetworkB::frame(double now) {
 }
 
 void NetworkB::startWith(std::string gameId, bool testMode, StartListener* listener, engine::Lifeline line) {
-    record(calls_, Call{Call::Kind::Start, gameId, now_});
+    record(calls_, Call{Call::Kind::Start, gameId, now_, personalized_});
     gameId_ = std::move(gameId);
     testMode_ = testMode;
     auto failed = [&](StartError error, std::string message) {
@@ -83,7 +83,7 @@ void NetworkB::startWith(std::string gameId, bool testMode, StartListener* liste
 }
 
 void NetworkB::loadWith(std::string placement, LoadListener* listener, engine::Lifeline line) {
-    record(calls_, Call{Call::Kind::Load, placement, now_});
+    record(calls_, Call{Call::Kind::Load, placement, now_, personalized_});
     auto failed = [&](LoadError error, std::string message) {
         return toListener(listener, line, [placement, error, message = std::move(message)](LoadListener& l) {
             l.onLoadFailed(placement, error, message);
@@ -104,7 +104,7 @@ void NetworkB::loadWith(std::string placement, LoadListener* listener, engine::L
 }
 
 void NetworkB::showWith(std::string placement, ShowListener* listener, engine::Lifeline line) {
-    record(calls_, Call{Call::Kind::Show, placement, now_});
+    record(calls_, Call{Call::Kind::Show, placement, now_, personalized_});
     auto failed = [&](ShowError error, std::string message) {
         later(0,
               toListener(listener, line, [placement, error, message = std::move(message)](ShowListener& l) {

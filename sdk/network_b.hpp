@@ -81,6 +81,11 @@ public:
     const std::string& gameId() const { return gameId_; }
     bool isReady(const std::string& placement) const;
 
+    // Whether ads may be personalised (true until told otherwise): a player who has not agreed gets
+    // non-personalised ads. Every call from then on carries the setting (Call).
+    void setPersonalizedAds(bool allowed) { personalized_ = allowed; }
+    bool personalizedAds() const { return personalized_; }
+
     // Once per frame with the frame's time in seconds: delivers the callbacks due by then.
     void frame(double now);
 
@@ -90,6 +95,7 @@ public:
         Kind kind = Kind::Start;
         std::string placement;  // the game identifier for Start
         double time = 0;
+        bool personalized = true;  // the consent setting when it was made
     };
     const std::vector<Call>& calls() const { return calls_; }  // in order (the latest 1000 at least)
 
@@ -113,6 +119,7 @@ private:
     std::map<std::string, bool> ready_;
     bool started_ = false;
     bool testMode_ = false;
+    bool personalized_ = true;
     std::string gameId_;
     double now_ = 0;
     uint64_t nextSeq_ = 0;

@@ -84,6 +84,7 @@ void AdsManager::initialize() {
                        {"gpAdmobInterstitialIDSplash", !gpAdmobInterstitialIDSplash.empty()},
                        {"gpZeltaAdsID", !gpZeltaAdsID.empty()}});
 
+    applyConsent();
     // The gate is read here only: a device refused at start gets no ads for the rest of the run.
     if (ramcheck::ishowads) {
         initializeZeltaAds();
@@ -93,6 +94,14 @@ void AdsManager::initialize() {
         engine::Log::info(" due to memory admob sdk will not run");
     }
     initialized = true;
+}
+
+void AdsManager::applyConsent() {
+    if (!services) return;
+    // A player who closed the question without agreeing still gets ads, but none made for them.
+    const bool agreed = read(world().settings(), keys::privacy) == 1;
+    services->networkA().setPersonalizedAds(agreed);
+    services->networkB().setPersonalizedAds(agreed);
 }
 
 void AdsManager::startNetworkA() {

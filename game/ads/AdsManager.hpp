@@ -86,6 +86,9 @@ public:
 
     // One-time start of both networks.
     void initialize();
+    // Tells both networks whether their ads may be personalised: only once the player has agreed
+    // ("privacy" 1). At start-up, and again when the player agrees.
+    void applyConsent();
 
     // --- requests --------------------------------------------------------------------------------
     void ShowSequence(int sequenceId);          // the next full-screen ad of sequence sequenceId

@@ -7,6 +7,7 @@
 
 #include "engine/log.hpp"
 #include "game/ads/AdRequests.hpp"
+#include "game/ads/AdsManager.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace game {
@@ -63,6 +64,8 @@ void privacyPolicy::OnAgreeButton() {
     OnCloseButton();
     auto& store = world().settings();
     if (read(store, keys::privacy) == 0) write(store, keys::privacy, 1);
+    // From now on the networks may personalise their ads.
+    if (AdsManager* ads = AdsManager::Instance(world())) ads->applyConsent();
 }
 
 void privacyPolicy::OnClosefun() {

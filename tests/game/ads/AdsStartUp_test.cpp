@@ -2,6 +2,11 @@
 // device gate; network A's continuation then asks for its ads and shows the banner.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/menus/privacyPolicy.hpp"
 #include "tests/game/ads/ad_networks_fixture.hpp"
 
 using namespace ads_testing;
@@ -117,6 +122,43 @@ TEST_F(AdsStartUp, WithoutNetworksEveryRequestIsDroppedAfterOneLine) {
     EXPECT_EQ(ads->adMob, nullptr);
     EXPECT_TRUE(run.networkA().loads().empty());
     EXPECT_TRUE(run.networkB().calls().empty());
+}
+
+// A player who closed the consent question without agreeing still gets the same ads, asked the same
+// way, but each network is told at start-up that they must not be personalised; agreeing lifts it.
+TEST_F(AdsStartUp, WithoutConsentBothNetworksServeAdsThatAreNotPersonalisedUntilThePlayerAgrees) {
+    auto requests = [](AdRun& r) {
+        std::vector<std::tuple<AdFormat, std::string, sdk::AdRequest::Extras>> asked;
+        for (const auto& load : r.networkA().loads())
+            asked.emplace_back(load.format, load.unit, load.request.extras());
+        return asked;
+    };
+    std::vector<std::tuple<AdFormat, std::string, sdk::AdRequest::Extras>> askedWithConsent;
+    {
+        AdRun agreed;  // one orchestrator a run: this one goes before the next is built
+        agreed.store().setInt("privacy", 1);
+        agreed.build();
+        agreed.settle();
+        askedWithConsent = requests(agreed);
+        for (const auto& load : agreed.networkA().loads()) EXPECT_TRUE(load.personalized);
+    }
+    closeGate();
+    game::privacyPolicy* consent = nullptr;
+    run.store().setInt("privacy", 0);
+    run.build(AdScene().configured([&consent](AdsManager& ads) {
+        consent = &ads.world().createObject("consent").addComponent<game::privacyPolicy>();
+    }));
+    run.settle();
+    EXPECT_FALSE(run.networkA().personalizedAds());
+    EXPECT_FALSE(run.networkB().personalizedAds());
+    EXPECT_EQ(requests(run), askedWithConsent);
+    ASSERT_FALSE(run.networkA().loads().empty());
+    for (const auto& load : run.networkA().loads()) EXPECT_FALSE(load.personalized);
+    for (const auto& call : run.networkB().calls()) EXPECT_FALSE(call.personalized);
+
+    consent->OnAgreeButton();
+    EXPECT_TRUE(run.networkA().personalizedAds());
+    EXPECT_TRUE(run.networkB().personalizedAds());
 }
 
 }  // namespace
