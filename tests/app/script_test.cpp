@@ -15,8 +15,9 @@ using namespace app;
 namespace {
 
 TEST(Script, ParsesEveryCommandSkippingCommentsAndBlankLines) {
+    // Editors may start the file with a byte-order mark.
     const auto parsed = parseScript(
-        "# a journey\n"
+        "\xEF\xBB\xBF# a journey\n"
         "\n"
         "wait 1.5\n"
         "frames 3   # trailing comment\n"
@@ -35,10 +36,12 @@ TEST(Script, ParsesEveryCommandSkippingCommentsAndBlankLines) {
         "expect-hidden MenuCanvas\n"
         "expect-text LevelNo_Text Level 1\n"
         "expect-log comes at Position\n"
-        "ads b.show fail\n");
+        "ads b.show fail\n"
+        "set-key Music float 3.4028235e38\n"  // the largest float as it prints, a little above its value
+        "set-key Music float -3.4028235e38\n");
     ASSERT_TRUE(parsed.script) << parsed.error.message();
     const auto& c = parsed.script->commands;
-    ASSERT_EQ(c.size(), 18u);
+    ASSERT_EQ(c.size(), 20u);
     auto as = [&c](size_t i, auto type) { return std::get<decltype(type)>(c[i].action); };
     EXPECT_EQ(c[0].line, 3);
     EXPECT_DOUBLE_EQ(as(0, action::Wait{}).seconds, 1.5);
@@ -63,22 +66,8 @@ TEST(Script, ParsesEveryCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ(as(16, action::ExpectLog{}).text, "comes at Position");
     EXPECT_EQ(as(17, action::Ads{}).key, "b.show");
     EXPECT_EQ(as(17, action::Ads{}).value, "fail");
-}
-
-// What editors and a float's own printing produce is read as meant: a byte-order mark before the first
-// line, and the largest float written as it prints, which lies a little above its exact value.
-TEST(Script, AByteOrderMarkAndTheLargestFloatAsItPrintsAreRead) {
-    const auto parsed = parseScript(
-        "\xEF\xBB\xBFwait 1\n"
-        "set-key Music float 3.4028235e38\n"
-        "set-key Music float -3.4028235e38\n");
-    ASSERT_TRUE(parsed.script) << parsed.error.message();
-    const auto& c = parsed.script->commands;
-    ASSERT_EQ(c.size(), 3u);
-    EXPECT_EQ(std::get<action::Wait>(c[0].action).seconds, 1);
-    EXPECT_EQ(std::get<action::SetKey>(c[1].action).value, (std::variant<int32_t, float>(FLT_MAX)));
-    EXPECT_EQ(std::get<action::SetKey>(c[2].action).value, (std::variant<int32_t, float>(-FLT_MAX)));
-    EXPECT_FALSE(parseScript("set-key Music float 3.4028236e38\n").script) << "rounds to infinity";
+    EXPECT_EQ(as(18, action::SetKey{}).value, (std::variant<int32_t, float>(FLT_MAX)));
+    EXPECT_EQ(as(19, action::SetKey{}).value, (std::variant<int32_t, float>(-FLT_MAX)));
 }
 
 TEST(Script, BadLinesNameTheirLineAndReason) {
@@ -105,6 +94,7 @@ TEST(Script, BadLinesNameTheirLineAndReason) {
         {"set-key Total_Cash int 5.5\n", 1, "set-key needs a whole number from -2147483648 to 2147483647"},
         {"set-key Total_Cash int 4294967396\n", 1, "from -2147483648 to 2147483647, not \"4294967396\""},
         {"set-key Music float 1e39\n", 1, "set-key needs a float from"},
+        {"set-key Music float 3.4028236e38\n", 1, "set-key needs a float from"},  // rounds to infinity
         {"expect-key Total_Cash lots\n", 1, "\"lots\" is not a number"},
         {"expect-key Total_Cash 5000000000\n", 1, "from -2147483648 to 2147483647"},
         {"expect-scene menu\n", 1, "scene index from 0 to 2147483647"},

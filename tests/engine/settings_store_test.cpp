@@ -306,6 +306,14 @@ struct Damage {
     std::function<void(const fs::path&)> make;
 };
 
+// A store the game wrote, then changed by `sql` as another tool would.
+std::function<void(const fs::path&)> changedBy(std::string sql) {
+    return [sql = std::move(sql)](const fs::path& f) {
+        { SettingsStore(f).setInt("laps", 3); }
+        runSql(f, sql);
+    };
+}
+
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> all = {
         {"garbage bytes", [](const fs::path& f) { writeBytes(f, randomBytes(8192, 1)); }},
@@ -315,12 +323,8 @@ const std::vector<Damage>& damages() {
              writeBytes(f, std::string("SQLite format 3\0", 16) + randomBytes(4080, 2));
          }},
         {"a malformed schema",
-         [](const fs::path& f) {
-             { SettingsStore(f).setInt("laps", 3); }
-             runSql(f,
-                    "PRAGMA writable_schema = ON;"
-                    "UPDATE sqlite_master SET sql = 'CREATE TABLE settings (' WHERE name = 'settings';");
-         }},
+         changedBy("PRAGMA writable_schema = ON;"
+                   "UPDATE sqlite_master SET sql = 'CREATE TABLE settings (' WHERE name = 'settings';")},
         {"a table of the wrong shape",
          [](const fs::path& f) {
              runSql(f,
@@ -335,24 +339,13 @@ const std::vector<Damage>& damages() {
          }},
         // Schema rows beside a sound table: each would drop or undo writes while the table looks right.
         {"a trigger that drops every update",
-         [](const fs::path& f) {
-             { SettingsStore(f).setInt("laps", 3); }
-             runSql(f, "CREATE TRIGGER settings BEFORE UPDATE ON settings BEGIN SELECT RAISE(IGNORE); END;");
-         }},
+         changedBy("CREATE TRIGGER settings BEFORE UPDATE ON settings BEGIN SELECT RAISE(IGNORE); END;")},
         {"a trigger that deletes after each update",
-         [](const fs::path& f) {
-             { SettingsStore(f).setInt("laps", 3); }
-             runSql(f,
-                    "CREATE TRIGGER settings AFTER UPDATE ON settings BEGIN "
-                    "DELETE FROM settings WHERE rowid % 10 != 0; END;");
-         }},
+         changedBy("CREATE TRIGGER settings AFTER UPDATE ON settings BEGIN "
+                   "DELETE FROM settings WHERE rowid % 10 != 0; END;")},
         {"a view and an index of their own",
-         [](const fs::path& f) {
-             { SettingsStore(f).setInt("laps", 3); }
-             runSql(
-                 f,
-                 "CREATE VIEW settings_view AS SELECT * FROM settings; CREATE INDEX v ON settings(value);");
-         }},
+         changedBy(
+             "CREATE VIEW settings_view AS SELECT * FROM settings; CREATE INDEX v ON settings(value);")},
         {"a truncated store",
          [](const fs::path& f) {
              {
