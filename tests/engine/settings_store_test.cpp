@@ -519,6 +519,7 @@ TEST_F(SettingsStoreTest, AForeignJournalRolledInOnAWriteLosesNoSetting) {
 // A reader in the middle of the log keeps a flush from finishing; the run says so once, not at every
 // flush and again on the way out.
 TEST_F(SettingsStoreTest, AFlushThatCannotFinishIsSaidOnce) {
+    SKIP_WITHOUT_OS("keep a write-ahead log (it keeps a rollback journal)");
     LogCapture log;
     {
         SettingsStore store(file());
