@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "tests/support/platform.hpp"
 #include "tests/support/scratch_mount.hpp"
@@ -56,6 +58,40 @@ TEST(FolderLock, AKilledHolderNeverBlocksTheNext) {
     EXPECT_EQ(FolderLock(folder.path()).state(), FolderLock::State::Held);
 }
 
+// Takes the lock in folder, in this process, and lets it go.
+std::pair<FolderLock::State, std::string> lockHere(const std::filesystem::path& folder) {
+    FolderLock lock(folder);
+    return {lock.state(), lock.reason()};
+}
+
+// Takes the lock in folder as a player would: root opens every file, so as root a child process that
+// has become an ordinary user takes it and says how it went.
+std::pair<FolderLock::State, std::string> lockAsAPlayer(const std::filesystem::path& folder) {
+    if (::geteuid() != 0) return lockHere(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    int answer[2];
+    if (::pipe(answer) != 0) return {FolderLock::State::Held, "no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(1);
+        FolderLock lock(folder);
+        const std::string said = std::to_string(static_cast<int>(lock.state())) + lock.reason();
+        const bool written =
+            ::write(answer[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(answer[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(answer[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<size_t>(n));
+    ::close(answer[0]);
+    ::waitpid(child, nullptr, 0);
+    if (said.empty()) return {FolderLock::State::Held, "the child could not become an ordinary user"};
+    return {static_cast<FolderLock::State>(said[0] - '0'), said.substr(1)};
+}
+
 // Anything at the lock's name that is not a lock file we can open would let a second copy in beside the
 // first, so it is refused with its reason; only media that cannot lock at all play unlocked.
 TEST(FolderLock, ALockFileThatIsNoLockIsRefusedWithItsReason) {
@@ -64,6 +100,7 @@ TEST(FolderLock, ALockFileThatIsNoLockIsRefusedWithItsReason) {
         const char* what;
         void (*make)(const std::filesystem::path& lock);
         const char* reason;
+        bool asAPlayer = false;  // root opens every file: an ordinary user must try this one
     };
     const Case cases[] = {
         {"a symbolic link to a file",
@@ -83,19 +120,15 @@ TEST(FolderLock, ALockFileThatIsNoLockIsRefusedWithItsReason) {
              std::ofstream(lock).put('\n');
              ::chmod(lock.c_str(), 0);
          },
-         "ermission denied"},
+         "ermission denied", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (std::string(c.reason) == "ermission denied" && ::geteuid() == 0) {
-            std::printf("skipped %s: root opens every file\n", c.what);
-            continue;
-        }
         TempDir folder;
         c.make(folder.path() / "in-use.lock");
-        FolderLock lock(folder.path());
-        EXPECT_EQ(lock.state(), FolderLock::State::Refused);
-        EXPECT_NE(lock.reason().find(c.reason), std::string::npos) << lock.reason();
+        const auto [state, reason] = c.asAPlayer ? lockAsAPlayer(folder.path()) : lockHere(folder.path());
+        EXPECT_EQ(state, FolderLock::State::Refused);
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
     }
 }
 
