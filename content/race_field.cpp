@@ -72,6 +72,7 @@ PlayerModel playerModel(engine::World& world, Ui& ui, int horse, bool upper, con
 
     Object& rotator = world.createObject(game::tag::kRotator, &model);
     rotator.setTag(game::tag::kRotator);
+    locomotion.steering = &rotator;  // the player's steering shifts the lane the horse runs in
     auto& steer = rotator.addComponent<game::JoystickPlayerMove>();
     steer.joystick = hud.joystick->getComponent<packages::Joystick>();
     steer.speed = at::kSteerSpeed;
@@ -139,6 +140,7 @@ Rival rival(engine::World& world, Ui& ui, int index, const Hud& hud) {
     auto& sprint = horse.addComponent<packages::EnableDisableEvents>();
     sprint.setEnabled(false);
     auto& locomotion = *horse.getComponent<packages::HorseLocomotion>();
+    locomotion.ridesByItself = true;  // nobody steers a rival: its locomotion keeps and finds its lanes
     sprint.onEnableEvent.addListener(locomotion, &packages::HorseLocomotion::sprintOn);
     sprint.onDisableEvent.addListener(locomotion, &packages::HorseLocomotion::sprintOff);
     watcherFor(world, horse, *hud.banner, false);

@@ -1,10 +1,18 @@
 #include "packages/animal_controller/HorseLocomotion.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/log.hpp"
 #include "engine/object.hpp"
 #include "engine/world.hpp"
 
 namespace packages {
+namespace {
+
+constexpr float kStretchSpan = 2.0f;  // path units either side over which a lane's length is measured
+
+}  // namespace
 
 void HorseLocomotion::startRunning() {
     if (running_) return;
@@ -17,12 +25,98 @@ void HorseLocomotion::startRunning() {
     const CoursePath::Projection at = course->project(transform().position());
     distance_ = at.distance;
     lane_ = at.lateral;
+    ownLane_ = lane_;
     height_ = at.height;
+    pace_ = 0.0f;
+    heldFor_ = 0.0f;
+    hasTarget_ = false;
+    blocker_ = nullptr;
+    // The field: every horse of the scene, each knowing the others whichever starts first.
+    field_.clear();
+    for (HorseLocomotion* other : world().findObjectsOfType<HorseLocomotion>()) {
+        if (other == this) continue;
+        field_.emplace_back(other);
+        const bool known = std::any_of(other->field_.begin(), other->field_.end(),
+                                       [this](const engine::Ref<HorseLocomotion>& h) { return h == this; });
+        if (!known) other->field_.emplace_back(this);
+    }
     running_ = true;
 }
 
 void HorseLocomotion::stopRunning() {
     running_ = false;
+}
+
+float HorseLocomotion::lane() const {
+    const engine::Object* steered = steering.get();
+    return lane_ + (steered ? steered->transform().localPosition().x : 0.0f);
+}
+
+HorseLocomotion* HorseLocomotion::findBlocker() const {
+    HorseLocomotion* nearest = nullptr;
+    float nearestGap = kBlockGap;
+    const float mine = lane();
+    for (const engine::Ref<HorseLocomotion>& ref : field_) {
+        HorseLocomotion* other = ref.get();
+        if (!other || !other->running_ || other->runningPath_.get() != runningPath_.get()) continue;
+        const float gap = other->distance_ - distance_;
+        if (gap <= 0.0f || gap > nearestGap) continue;
+        if (std::fabs(other->lane() - mine) >= kLaneWidth) continue;
+        nearest = other;
+        nearestGap = gap;
+    }
+    return nearest;
+}
+
+bool HorseLocomotion::laneFree(float lane) const {
+    for (const engine::Ref<HorseLocomotion>& ref : field_) {
+        const HorseLocomotion* other = ref.get();
+        if (!other || !other->running_ || other->runningPath_.get() != runningPath_.get()) continue;
+        const float gap = other->distance_ - distance_;
+        if (gap > -kBlockGap && gap < 2.0f * kBlockGap && std::fabs(other->lane() - lane) < kLaneWidth)
+            return false;
+    }
+    return true;
+}
+
+void HorseLocomotion::moveOut(const HorseLocomotion& ahead, float dt) {
+    if (hasTarget_ && std::fabs(targetLane_ - lane_) < 1e-4f) hasTarget_ = false;  // there, and held again
+    if (!hasTarget_) {
+        // Beside the one ahead, on the side nearer this horse first, then the other.
+        const float side = lane_ >= ahead.lane() ? 1.0f : -1.0f;
+        for (float s : {side, -side}) {
+            const float candidate = ahead.lane() + s * kLaneWidth * 1.25f;
+            if (std::fabs(candidate) <= kLaneLimit && laneFree(candidate)) {
+                hasTarget_ = true;
+                targetLane_ = candidate;
+                break;
+            }
+        }
+    }
+    if (!hasTarget_) return;
+    const float step = kMoveOutSpeed * dt;
+    lane_ += std::clamp(targetLane_ - lane_, -step, step);
+}
+
+void HorseLocomotion::keepOwnLane(float dt) {
+    const float turn = runningPath_->turnAhead(distance_, kBendLookAhead);
+    const float inside = std::fabs(turn) > kBendTurn ? (turn > 0.0f ? kInsideShift : -kInsideShift) : 0.0f;
+    const float wanted = std::clamp(ownLane_ + inside, -kLaneLimit, kLaneLimit);
+    if (std::fabs(wanted - lane_) < 1e-4f || !laneFree(wanted)) return;
+    const float step = kMoveOutSpeed * dt;
+    lane_ += std::clamp(wanted - lane_, -step, step);
+}
+
+float HorseLocomotion::stretch() const {
+    const float from = std::max(0.0f, distance_ - kStretchSpan);
+    const float to = std::min(runningPath_->length(), distance_ + kStretchSpan);
+    if (to - from < 1e-3f) return 1.0f;
+    const float l = lane();
+    const CoursePath::Sample a = runningPath_->sampleAt(from);
+    const CoursePath::Sample b = runningPath_->sampleAt(to);
+    const glm::vec3 chord = (b.point + b.side * l) - (a.point + a.side * l);
+    const float across = std::sqrt(chord.x * chord.x + chord.z * chord.z);
+    return std::clamp(across / (to - from), 0.25f, 4.0f);
 }
 
 void HorseLocomotion::fixedUpdate() {
@@ -32,8 +126,26 @@ void HorseLocomotion::fixedUpdate() {
         running_ = false;
         return;
     }
+    const float dt = world().deltaTime();
+    HorseLocomotion* ahead = findBlocker();
+    if (ahead != blocker_.get()) heldFor_ = 0.0f;
+    blocker_ = ahead;
+    pace_ = currentSpeed();
+    if (ahead) {
+        const float theirs = ahead->pace_ > 0.0f ? ahead->pace_ : ahead->currentSpeed();
+        pace_ = std::min(pace_, theirs);
+        heldFor_ += dt;
+        if (ridesByItself && heldFor_ >= kMoveOutPatience) moveOut(*ahead, dt);
+    } else if (hasTarget_) {
+        // Finish the move begun, then keep the new lane a while.
+        const float step = kMoveOutSpeed * dt;
+        lane_ += std::clamp(targetLane_ - lane_, -step, step);
+        if (std::fabs(targetLane_ - lane_) < 1e-4f) hasTarget_ = false;
+    } else if (ridesByItself) {
+        keepOwnLane(dt);
+    }
     const float end = course->length();
-    distance_ += currentSpeed() * world().deltaTime();
+    distance_ += pace_ * dt / stretch();
     if (distance_ >= end) {
         distance_ = end;
         running_ = false;

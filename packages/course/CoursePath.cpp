@@ -113,6 +113,11 @@ glm::vec3 CoursePath::sideAt(float distance) const {
     return sampleAt(distance).side;
 }
 
+float CoursePath::turnAhead(float distance, float ahead) const {
+    const glm::vec3 now = directionAt(distance), later = directionAt(distance + ahead);
+    return now.z * later.x - now.x * later.z;
+}
+
 CoursePath::Projection CoursePath::project(glm::vec3 worldPoint) const {
     const WorldPath& p = path();
     const auto& points = p.points;

@@ -57,6 +57,9 @@ public:
     glm::vec3 directionAt(float distance) const;     // unit running direction of the segment there
     glm::vec3 sideAt(float distance) const;          // unit horizontal vector to the right of it
     Projection project(glm::vec3 worldPoint) const;  // onto the nearest point of the path
+    // How far the path turns between a distance and `ahead` units further on: the sine of the angle
+    // between the two running directions, positive to the right. A bend's inside is on its sign's side.
+    float turnAhead(float distance, float ahead) const;
 
 private:
     // The path in world space, worked out again only when the layout's transform or the waypoints

@@ -2,6 +2,10 @@
 // and the events of enabling and disabling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/log.hpp"
 #include "engine/physics.hpp"
 #include "packages/animal_controller/DelayedEventRaiser.hpp"
@@ -138,15 +142,82 @@ TEST_F(Running, RunsNothingWhileTheGameIsPausedAndStopsAtThePathsEnd) {
     EXPECT_NEAR(at().z, 100.0f, 1e-4f);
 }
 
-TEST_F(Running, KeepsItsLaneRoundACornerAndFacesTheRunningDirection) {
-    path->waypoints = {{0, 0, 0}, {0, 0, 10}, {50, 0, 10}};
-    horse->startRunning();  // at distance 5, lane +2 (to the right)
-    w.frames(100, 0.02f);   // 20 units: 15 along the path, on the eastward leg
-    EXPECT_NEAR(horse->distance(), 25.0f, 1e-3f);
-    EXPECT_NEAR(at().x, 15.0f, 1e-3f);
-    EXPECT_NEAR(at().z, 8.0f, 1e-3f);  // right of an eastward leg is south
-    const glm::vec3 facing = horse->transform().forward();
-    EXPECT_NEAR(facing.x, 1.0f, 1e-4f);
+TEST_F(Running, RunsItsSpeedAlongItsLaneSoTheInsideOfABendGainsGroundAndFacesTheRunningDirection) {
+    // North 10 units, a quarter circle of radius 10 to the right, then east. 30 world units from
+    // distance 5: on the inside (lane +2, radius 8) the bend is 12.6 long, on the outside (lane -2,
+    // radius 12) 18.8, against the path's 15.7.
+    std::vector<glm::vec3> bend{{0, 0, 0}};
+    for (int i = 0; i <= 20; ++i) {
+        const float a = glm::radians(90.0f) * static_cast<float>(i) / 20.0f;
+        bend.push_back({10.0f - 10.0f * std::cos(a), 0, 10.0f + 10.0f * std::sin(a)});
+    }
+    bend.push_back({60, 0, 20});
+    struct Case {
+        float lane, distance, x, z;
+    };
+    for (const Case c : {Case{2.0f, 38.1f, 22.4f, 18.0f}, Case{-2.0f, 31.9f, 16.2f, 22.0f}}) {
+        horse->stopRunning();
+        path->waypoints = bend;
+        horse->transform().setPosition({c.lane, 0, 5});
+        horse->startRunning();
+        w.frames(150, 0.02f);
+        EXPECT_NEAR(horse->distance(), c.distance, 0.5f) << "lane " << c.lane;
+        EXPECT_NEAR(at().x, c.x, 0.5f) << "lane " << c.lane;
+        EXPECT_NEAR(at().z, c.z, 1e-3f) << "lane " << c.lane;  // right of an eastward leg is south
+        EXPECT_NEAR(horse->transform().forward().x, 1.0f, 1e-4f);
+    }
+}
+
+// --- lanes and blocks -----------------------------------------------------------------------------
+
+// A slow horse 5 units ahead of a fast one in the same lane on a long straight.
+struct Block : ::testing::Test {
+    TestWorld w;
+    HorseLocomotion *slow = nullptr, *fast = nullptr;
+    engine::Object* rotator = nullptr;  // the fast one's steering
+    void SetUp() override {
+        w->build([&](engine::World& world) {
+            world.createObject("course").addComponent<CoursePath>().waypoints = {{0, 0, 0}, {0, 0, 1000}};
+            auto horse = [&](const char* name, float z, float speed) {
+                auto& h = world.createObject(name);
+                h.transform().setPosition({0, 0, z});
+                auto& locomotion = h.addComponent<HorseLocomotion>();
+                locomotion.speed = speed;
+                return &locomotion;
+            };
+            slow = horse("slow", 10, 8.0f);
+            fast = horse("fast", 5, 12.0f);
+            rotator = &world.createObject("rotator", &fast->object());
+            fast->steering = rotator;
+        });
+        slow->startRunning();
+        fast->startRunning();
+    }
+};
+
+TEST_F(Block, AHorseCloseBehindInItsLaneIsHeldToTheOnesPaceUntilItSteersOut) {
+    w.seconds(5, 0.02f);
+    EXPECT_EQ(fast->blockedBy(), slow);
+    EXPECT_FLOAT_EQ(fast->pace(), 8.0f);
+    EXPECT_LT(fast->distance(), slow->distance());
+    rotator->transform().setLocalPosition({2.0f, 0, 0});  // the rider steers into the next lane
+    w.seconds(3, 0.02f);
+    EXPECT_EQ(fast->blockedBy(), nullptr);
+    EXPECT_FLOAT_EQ(fast->pace(), 12.0f);
+    EXPECT_GT(fast->distance(), slow->distance() + 5.0f);
+}
+
+TEST_F(Block, AHorseThatRidesByItselfMovesOutIntoAFreeLaneWithinTheBandAndPasses) {
+    fast->steering = nullptr;
+    fast->ridesByItself = true;
+    float widest = 0.0f;
+    for (int step = 0; step < 250; ++step) {
+        w.frames(1, 0.02f);
+        widest = std::max(widest, std::fabs(fast->lane()));
+    }
+    EXPECT_GT(fast->distance(), slow->distance());
+    EXPECT_GE(widest, HorseLocomotion::kLaneWidth) << "it passed without leaving the lane";
+    EXPECT_LE(widest, HorseLocomotion::kLaneLimit);
 }
 
 TEST_F(Running, WithoutAPathItTakesTheActiveCourseAndWithNoneItSaysSo) {

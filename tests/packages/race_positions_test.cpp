@@ -44,7 +44,8 @@ struct Field : ::testing::Test {
             const float speeds[] = {10.0f, 15.0f, 5.0f};
             for (int k = 0; k < 3; ++k) {
                 auto& horse = world.createObject("horse " + std::to_string(k));
-                horse.transform().setPosition({static_cast<float>(k), 0, starts[k]});
+                // Lanes apart, so that none holds another up.
+                horse.transform().setPosition({3.0f * static_cast<float>(k), 0, starts[k]});
                 auto& locomotion = horse.addComponent<HorseLocomotion>();
                 locomotion.speed = speeds[k];
                 horses.push_back(&locomotion);
