@@ -47,6 +47,9 @@ void FinalSprint::finish() {
     if (!levels->AddPlayerIntoList(*racer)) return;  // this racer has already finished
     const bool isPlayer = racer->name() == names::kPlayer;
     levels->getplayerListwithPositions();
+    // A rival crossing after the player fills its own row of the score card on show.
+    if (!isPlayer && levels->playerTempPosition > 0)
+        if (GameManager* game = screens()) game->writeScoreCardTimes();
     if (isPlayer) {
         if (GameManager* game = screens()) {
             if (playerLost(*levels))

@@ -96,10 +96,12 @@ void GameManager::Change_HintText() {
 // --- the finish view ----------------------------------------------------------------------------
 
 void GameManager::writeScoreCardTimes() {
-    StartRace* start = StartRace::instance.get();
-    const float raceTime = start ? start->timer : 0.0f;
+    const LevelManager* levels = LevelManager::instacne.get();
     const engine::Ref<engine::Text>* rows[] = {&Time1, &Time2, &Time3, &Time4, &Time5};
-    for (int k = 1; k <= 5; ++k) setText(*rows[k - 1], scoreCardRow(raceTime, k));
+    for (size_t k = 0; k < std::size(rows); ++k) {
+        const bool finished = levels && k < levels->finishSeconds.size();
+        setText(*rows[k], finished ? formatTime(FinishTime::of(levels->finishSeconds[k])) : kStillRunning);
+    }
 }
 
 void GameManager::beforeWin() {

@@ -69,6 +69,9 @@ public:
     void skipvideo();
     void load_Scene();
 
+    // Each score-card row's finisher's time as it crossed; "--:--" for a row still running.
+    void writeScoreCardTimes();
+
 private:
     // The screen commands of dialogue_Functionality.
     void winCommand();
@@ -81,7 +84,6 @@ private:
     void skipCommand();
 
     void leave();  // shows the loading screen; the next scene loads a second later
-    void writeScoreCardTimes();
     void logRaceEvent(const char* outcome);
     bool outcomeRequested_ = false;  // "win" or "loose" already scheduled in this race
 };

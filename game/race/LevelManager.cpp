@@ -159,6 +159,10 @@ bool LevelManager::AddPlayerIntoList(engine::Object& racer) {
             return false;
         }
     playerPoswithnames.push_back(&racer);
+    const StartRace* start = StartRace::instance.get();
+    finishSeconds.push_back(!start                           ? 0.0f
+                            : racer.name() == names::kPlayer ? start->timer
+                                                             : start->sinceRelease());
     return true;
 }
 

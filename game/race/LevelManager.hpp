@@ -40,8 +40,9 @@ public:
 
     // The finishing order: racer objects in the order they crossed the finish, and the score card.
     std::vector<engine::Ref<engine::Object>> playerPoswithnames;
-    int playerTempPosition = 0;  // the player's finishing position (1-based); 0 until the player is in
-    int AiHorsesCount = 0;       // rivals in the race
+    std::vector<float> finishSeconds;  // each finisher's time from the release, as it crossed
+    int playerTempPosition = 0;        // the player's finishing position (1-based); 0 until the player is in
+    int AiHorsesCount = 0;             // rivals in the race
     std::vector<engine::Ref<engine::Text>> positionNo;
     std::vector<engine::Ref<engine::Text>> playerName;
     engine::Ref<engine::Object> Antonio, Hugo, Brayden, Diego;
@@ -56,6 +57,8 @@ public:
     void deactive_All_Horses();
 
     // The finishing order. A racer already in the list is not entered again (false, with a log line).
+    // The player's time is the race clock, which stops at its crossing; a rival's, the time since the
+    // release.
     bool AddPlayerIntoList(engine::Object& racer);
     bool checkTotalHorses() const;  // every racer is in: more entries than rivals
     // (Re)fills every score-card row from the first, records the player's place and the first-place key.

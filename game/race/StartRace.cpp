@@ -86,10 +86,13 @@ void StartRace::start() {
     }
     startTimer = false;
     timer = 0.0f;
+    sinceRelease_ = 0.0f;
+    released_ = false;
 }
 
 void StartRace::update() {
     if (startTimer) timer += world().deltaTime();
+    if (released_) sinceRelease_ += world().deltaTime();
 }
 
 // --- start circles ------------------------------------------------------------------------------
@@ -227,6 +230,7 @@ void StartRace::start_Game(float delay) {
     setActive(sprintButton, true);
     setActive(currPositionText, true);
     startTimer = true;
+    released_ = true;
 
     const int count = static_cast<int>(AiHorse.size());
     if (auto* player = raiserOf(entry(AiHorse, 0))) player->delay = delay;

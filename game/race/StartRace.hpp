@@ -55,6 +55,9 @@ public:
     engine::Ref<packages::Minimap> UGUIMap;
     bool startTimer = false;  // the race clock runs while true
     float timer = 0.0f;       // the race clock, seconds of game time
+    // Seconds of game time since the release, running on after the race clock stops at the player's
+    // crossing: what a rival that crosses later is timed by.
+    float sinceRelease() const { return sinceRelease_; }
 
     void awake() override;
     void start() override;
@@ -77,6 +80,8 @@ public:
     void deActive_Start_Particles();
 
 private:
+    float sinceRelease_ = 0.0f;
+    bool released_ = false;
     engine::Sequence countdown();
     void startSliderCalls();
     void playCommentary();

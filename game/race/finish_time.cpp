@@ -9,7 +9,6 @@ namespace game {
 
 namespace {
 constexpr int kSecondsPerMinute = 60;
-constexpr int kMiddleRow = 3;  // the row that shows the player's own time
 }  // namespace
 
 FinishTime FinishTime::of(float raceSeconds) {
@@ -23,12 +22,6 @@ FinishTime FinishTime::of(float raceSeconds) {
 
 std::string formatTime(FinishTime time) {
     return fmt::format("{:02}:{:02}", time.minutes, time.seconds);
-}
-
-std::string scoreCardRow(float raceSeconds, int k) {
-    const FinishTime own = FinishTime::of(raceSeconds);
-    const int total = std::max(own.minutes * kSecondsPerMinute + own.seconds + (k - kMiddleRow), 0);
-    return formatTime({total / kSecondsPerMinute, total % kSecondsPerMinute});
 }
 
 }  // namespace game

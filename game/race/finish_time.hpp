@@ -1,6 +1,6 @@
 #pragma once
 // The race clock as the score card writes it: minutes and seconds, each in at least two digits
-// ("01:05"). The score card shows five rows around the player's time, 2 s before to 2 s after it.
+// ("01:05"). Each score-card row shows its finisher's own time.
 #include <string>
 
 namespace game {
@@ -14,9 +14,7 @@ struct FinishTime {
 
 std::string formatTime(FinishTime time);  // "mm:ss"
 
-// Row k (1 to 5) of the score card: the player's time plus k - 3 whole seconds. A row that crosses a
-// minute carries into or borrows from the minutes (00:59 + 1 s reads 01:00), and no row reads below
-// 00:00, so a row never shows negative seconds or 60 and more.
-std::string scoreCardRow(float raceSeconds, int k);
+// What a score-card row shows for a racer that has not crossed the line yet.
+inline constexpr const char* kStillRunning = "--:--";
 
 }  // namespace game

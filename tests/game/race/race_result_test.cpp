@@ -29,6 +29,12 @@ struct Result : RaceTest {
     }
     game::GameManager& game() { return *scene.gameManager; }
     engine::SettingsStore& store() { return w->settings(); }
+    // The player crosses the line at the clock's 75.4 s, ahead of every rival.
+    void playerCrosses() {
+        Object* player = w->find(game::names::kPlayer);
+        ASSERT_NE(player, nullptr);
+        ASSERT_TRUE(scene.levelManager->AddPlayerIntoList(*player));
+    }
     std::vector<std::string> times() const {
         std::vector<std::string> t;
         for (const auto& row : scene.times) t.push_back(row->text);
@@ -36,7 +42,8 @@ struct Result : RaceTest {
     }
 };
 
-const std::vector<std::string> kTimesAt75{"01:13", "01:14", "01:15", "01:16", "01:17"};
+// The player's own time in its row, the rivals still running.
+const std::vector<std::string> kTimesAt75{"01:15", "--:--", "--:--", "--:--", "--:--"};
 
 // What the race shows after its end: the finish view's captions and canvases, the result screens, and
 // which camera runs.
@@ -86,6 +93,7 @@ TEST_P(RaceEnd, ShowsTheFinishViewThenTheResultScreen) {
     const FinishCase& c = GetParam();
     make(0, 2, 1);
     scene.timeText->text = "--";
+    playerCrosses();
     for (int call = 1; call <= 2; ++call) {
         SCOPED_TRACE(call == 1 ? "first call" : "called again");
         (game().*c.finish)();
