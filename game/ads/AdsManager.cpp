@@ -8,6 +8,7 @@
 #include "game/ads/AdMobCORE.hpp"
 #include "game/ads/ramcheck.hpp"
 #include "game/menus/ShopManager.hpp"
+#include "game/menus/Store_Manager.hpp"
 #include "game/race/GameManager.hpp"
 #include "game/scene_refs.hpp"
 #include "game/state/saved_keys.hpp"
@@ -293,9 +294,11 @@ void AdsManager::GrantReward() {
     // Each key is cleared before it is paid, so a payout can never be paid again.
     if (read(store, keys::watchvideomain) == 1) {
         write(store, keys::watchvideomain, 0);
-        if (ShopManager* wallet = world().findObjectOfType<ShopManager>())
+        if (ShopManager* wallet = world().findObjectOfType<ShopManager>()) {
             wallet->Add_Coins(kStoreVideoCoins);
-        else
+            // The store's own balance follows the wallet, so the two counters on screen agree.
+            if (Store_Manager* shop = world().findObjectOfType<Store_Manager>()) shop->updatecash();
+        } else
             engine::Log::info("reward: no coin wallet loaded; the store video's coins are dropped");
     }
     if (read(store, keys::skipvideo) == 1) {

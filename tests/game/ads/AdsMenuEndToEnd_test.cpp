@@ -1,5 +1,6 @@
 // The menu scene's ad calls, end to end: through the device gate and the orchestrator to the simulated
-// networks, with the store's video paying its 200 coins into the wallet.
+// networks, with the store's video paying its 200 coins into the wallet, which the store's
+// own balance shows at once.
 #include <gtest/gtest.h>
 
 #include "tests/game/ads/ad_networks_fixture.hpp"
@@ -39,7 +40,7 @@ struct AdsMenuEndToEnd : AdNetworks {
     }
 };
 
-TEST_F(AdsMenuEndToEnd, TheStoreVideoPaysTwoHundredCoinsIntoTheWallet) {
+TEST_F(AdsMenuEndToEnd, TheStoreVideoPaysTwoHundredCoinsIntoTheWalletAndBothBalancesShowThem) {
     run.store().setInt("Total_Cash", 100);
     scene.store->watchvideomain();
     EXPECT_EQ(run.onScreen(), "B Rewarded video");
@@ -47,6 +48,7 @@ TEST_F(AdsMenuEndToEnd, TheStoreVideoPaysTwoHundredCoinsIntoTheWallet) {
     EXPECT_EQ(run.store().getInt("Total_Cash"), 300);
     EXPECT_EQ(run.store().getInt("watchvideomain"), 0);
     EXPECT_EQ(scene.walletCash->text, "300");
+    EXPECT_EQ(scene.storeCash->text, "300");
 }
 
 TEST_F(AdsMenuEndToEnd, TheScreensAskForTheirBannersAndSequences) {
