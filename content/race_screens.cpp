@@ -86,6 +86,7 @@ void resultScreens(engine::World& world, Ui& ui, GameManager& gm) {
                 l.rowSize);
         return ui.text(name, win, {l.value.x, y, l.value.width, l.value.height}, "", l.rowSize, color);
     };
+    summary.finished[0] = &ui.text("Win Finished_Text", win, l.finished, "", l.rowSize, Palette::accent());
     gm.Time_Text = &row(0, "Time_Text", "Time", Palette::text());
     gm.PerfectStartCoins_Text = &row(1, "PerfectStartCoins_Text", "Perfect start", Palette::text());
     gm.TotalEarningCoins_Text = &row(2, "TotalEarningCoins_Text", "Coins earned", Palette::accent());
@@ -105,6 +106,7 @@ void resultScreens(engine::World& world, Ui& ui, GameManager& gm) {
     ui.noWayBack(loss);
     ui.backdrop(loss);
     ui.text("Loss Title", loss, at::kColumnTitle, "Race Lost", at::kTitleSize, Palette::lose());
+    summary.finished[1] = &ui.text("Loss Finished_Text", loss, l.lossFinished, "", at::kBodySize);
     summary.needed = &ui.text("Needed_Text", loss, l.needed, "", at::kBodySize);
     ui.button("Skip Level", loss, l.skip, "Skip Level (Video)", call(gm, &GameManager::skipvideo));
     ui.button(game::names::kLossRestart, loss, l.tryAgain, "Try Again",

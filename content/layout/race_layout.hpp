@@ -80,11 +80,12 @@ struct ResultLayout {
     Rect firstStar;  // perfect start, win, first place, side by side
     float starStep;
     Rect firstStarLabel;
+    Rect finished;            // "You finished 3rd", above the rows
     float firstRow, rowStep;  // Time, Perfect start, Coins earned
     Rect label, value;        // columns of a row (their y is the row's)
     Rect countCoin, countUp;  // the coins counting up
     Rect next, restart, home;
-    Rect needed;  // the loss screen: the place that was needed
+    Rect lossFinished, needed;  // the loss screen: the place reached and the place that was needed
     Rect skip, tryAgain, lossHome;
     float starLabelSize, rowSize, countUpSize;
 };
@@ -93,16 +94,18 @@ inline constexpr ResultLayout kResult{
     .firstStar = {.x = 1030, .y = 290, .width = 140, .height = 140},
     .starStep = 290,
     .firstStarLabel = {.x = 980, .y = 435, .width = 240, .height = 40},
-    .firstRow = 490,
-    .rowStep = 60,
+    .finished = {.x = 960, .y = 478, .width = 900, .height = 56},
+    .firstRow = 536,
+    .rowStep = 56,
     .label = {.x = 960, .y = 0, .width = 440, .height = 56},
     .value = {.x = 1420, .y = 0, .width = 440, .height = 56},
-    .countCoin = {.x = 1200, .y = 690, .width = 70, .height = 70},
-    .countUp = {.x = 1280, .y = 680, .width = 400, .height = 90},
+    .countCoin = {.x = 1200, .y = 716, .width = 70, .height = 70},
+    .countUp = {.x = 1280, .y = 706, .width = 400, .height = 90},
     .next = {.x = 960, .y = 800, .width = 440, .height = 110},
     .restart = {.x = 1440, .y = 800, .width = 440, .height = 110},
     .home = {.x = 1200, .y = 930, .width = 440, .height = 110},
-    .needed = {.x = kBannerFreeLeft, .y = 300, .width = kWidth - kBannerFreeLeft - 40, .height = 80},
+    .lossFinished = {.x = kBannerFreeLeft, .y = 295, .width = kWidth - kBannerFreeLeft - 40, .height = 80},
+    .needed = {.x = kBannerFreeLeft, .y = 375, .width = kWidth - kBannerFreeLeft - 40, .height = 80},
     .skip = inColumn(460, 640, 110),
     .tryAgain = inColumn(610, 640, 110),
     .lossHome = inColumn(760, 640, 110),

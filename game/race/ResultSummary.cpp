@@ -27,8 +27,14 @@ bool shown(const engine::Ref<engine::Object>& screen) {
 void ResultSummary::update() {
     const bool win = shown(winScreen);
     const bool loss = shown(lossScreen);
-    if (win && !winShown_) beginWin();
-    if (loss && !lossShown_) showNeeded();
+    if (win && !winShown_) {
+        beginWin();
+        showFinished(finished[0].get());
+    }
+    if (loss && !lossShown_) {
+        showNeeded();
+        showFinished(finished[1].get());
+    }
     winShown_ = win;
     lossShown_ = loss;
     if (!win) return;
@@ -64,6 +70,15 @@ void ResultSummary::showNeeded() {
     if (!text || !levels) return;
     text->text =
         fmt::format("You needed {} place or better.", packages::ordinal(std::max(1, levels->winPosition())));
+}
+
+// The place the finishing list gave the player; nothing while it has no place (a screen opened by a
+// command before the player crossed).
+void ResultSummary::showFinished(engine::Text* text) const {
+    const LevelManager* levels = LevelManager::instacne.get();
+    if (!text) return;
+    const int place = levels ? levels->playerTempPosition : 0;
+    text->text = place > 0 ? fmt::format("You finished {}", packages::ordinal(place)) : "";
 }
 
 }  // namespace game

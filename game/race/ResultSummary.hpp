@@ -1,7 +1,8 @@
 #pragma once
 // What the result screens show beyond their captions: on the win screen, the race's stars (perfect
 // start, win, first place) lighting one by one and the coins earned counting up; on the loss screen,
-// the place that was needed. Each starts afresh whenever its screen comes on.
+// the place that was needed; on both, the place the player finished in. Each starts afresh whenever its
+// screen comes on.
 #include <array>
 #include <string>
 
@@ -25,11 +26,14 @@ public:
     engine::Ref<engine::Object> lossScreen;
     engine::Ref<engine::Text> needed;  // "You needed 4th place or better."
 
+    std::array<engine::Ref<engine::Text>, 2> finished;  // on the win and the loss screen: "You finished 3rd"
+
     void update() override;
 
 private:
     void beginWin();
     void showNeeded();
+    void showFinished(engine::Text* text) const;
 
     bool winShown_ = false, lossShown_ = false;
     std::array<bool, 3> earnedStars_{};

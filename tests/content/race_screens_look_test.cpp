@@ -1,11 +1,12 @@
 // What the race's screens tell the player: the live position with the field's size, the field on the
 // progress strip, the stamina left on the sprint button, the stars and coins of a win one by one, and
-// the place a loss needed.
+// the place a loss needed, and the place the player finished in on either screen.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "game/race/GameManager.hpp"
+#include "game/race/LevelManager.hpp"
 #include "packages/animal_controller/SprintButton.hpp"
 #include "tests/content/real_scene.hpp"
 
@@ -81,6 +82,26 @@ TEST(ResultScreens, TheLossSaysWhichPlaceWasNeeded) {
         game::GameManager::instacne->Loose_Dialogue();
         race.w.frames(1);
         EXPECT_EQ(race.text("Needed_Text"), c.says) << "level " << c.level + 1;
+    }
+}
+
+TEST(ResultScreens, BothScreensSayThePlaceThePlayerFinishedIn) {
+    struct Case {
+        bool win;
+        int rivalsAhead;
+        const char* says;
+    };
+    for (const Case c : {Case{true, 0, "You finished 1st"}, Case{true, 2, "You finished 3rd"},
+                         Case{false, 4, "You finished 5th"}}) {
+        RealScene race(content::kRaceScene);
+        game::LevelManager& levels = *game::LevelManager::instacne;
+        const char* rivals[] = {"Antonio", "Hugo", "Brayden", "Diego"};
+        for (int i = 0; i < c.rivalsAhead; ++i) levels.AddPlayerIntoList(*race.object(rivals[i]));
+        levels.AddPlayerIntoList(*race.object("Player"));
+        levels.getplayerListwithPositions();
+        c.win ? game::GameManager::instacne->Win_Dialogue() : game::GameManager::instacne->Loose_Dialogue();
+        race.w.frames(1);
+        EXPECT_EQ(race.text(c.win ? "Win Finished_Text" : "Loss Finished_Text"), c.says);
     }
 }
 
