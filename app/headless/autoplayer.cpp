@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "app/common/ui_actions.hpp"
@@ -11,6 +12,7 @@
 #include "game/race/StartRace.hpp"
 #include "game/scene_names.hpp"
 #include "game/state/saved_keys.hpp"
+#include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/animal_controller/SprintButton.hpp"
 #include "packages/joystick/Joystick.hpp"
 
@@ -20,6 +22,15 @@ namespace {
 constexpr double kThinkingTime = 0.4;  // real seconds between two presses, as a person would take
 constexpr float kPerfectFrom = 0.66f;  // taps inside the perfect window, with room for a frame's fill
 constexpr float kPerfectTo = 0.76f;
+constexpr float kInsideLane = 3.5f;      // the inside of a bend, clear of the rails' hold at about 4
+constexpr float kBendLookAhead = 30.0f;  // a bend this far ahead is taken on its inside
+constexpr float kBendTurn = 0.05f;       // the sine of the turn over the look-ahead that counts as a bend
+constexpr float kTrafficAhead = 14.0f;   // a horse this close ahead in a lane makes that lane blocked
+constexpr float kBeside = 2.0f;          // and one this close behind, as it is beside
+constexpr float kLaneMargin = 0.3f;      // room kept beyond a lane's width when passing
+constexpr float kLaneStep = 0.5f;        // the lanes weighed across the band
+constexpr float kBlockedCost = 20.0f;    // a blocked lane is worth taking only when every lane is
+constexpr float kSteerDeadband = 0.3f;
 
 namespace names = game::names;
 
@@ -106,6 +117,49 @@ bool AutoPlayer::beforeFrame(engine::World& world) {
     return !(racesWanted_ >= 0 && racesFinished_ >= racesWanted_);
 }
 
+void AutoPlayer::steer(engine::World& world) {
+    packages::Joystick* stick = active(joysticks_);
+    engine::Object* rotator = active(rotators_);
+    if (!stick || !rotator) return;
+    engine::Object* model = rotator->parent();
+    const auto* horse = model ? model->getComponent<packages::HorseLocomotion>() : nullptr;
+    const packages::CoursePath* path = horse ? horse->runningPath() : nullptr;
+    if (!path) {
+        stick->setInput(0.0f, 0.0f);
+        return;
+    }
+    const float here = horse->distance();
+    const float lane = horse->lane();
+    // The lane wanted: the inside of the bend ahead (a right-hand turn has its inside to the right); on a
+    // straight with no bend in sight, the lane it has.
+    const float turn = path->turnAhead(here, kBendLookAhead);
+    const float wanted = std::fabs(turn) > kBendTurn ? (turn > 0 ? kInsideLane : -kInsideLane) : lane;
+    // Of the lanes across the band, the one nearest that with no horse ahead in it soon; a horse in the
+    // way is ridden round rather than sat behind.
+    const auto others = world.findObjectsOfType<packages::HorseLocomotion>();
+    auto blocked = [&](float candidate) {
+        for (const packages::HorseLocomotion* other : others) {
+            if (other == horse || !other->running()) continue;
+            const float gap = other->distance() - here;
+            if (gap > -kBeside && gap < kTrafficAhead &&
+                std::fabs(other->lane() - candidate) < packages::HorseLocomotion::kLaneWidth + kLaneMargin)
+                return true;
+        }
+        return false;
+    };
+    float target = lane, best = std::numeric_limits<float>::max();
+    for (float candidate = -kInsideLane; candidate <= kInsideLane + 1e-3f; candidate += kLaneStep) {
+        const float cost = std::fabs(candidate - wanted) + 0.5f * std::fabs(candidate - lane) +
+                           (blocked(candidate) ? kBlockedCost : 0.0f);
+        if (cost < best) {
+            best = cost;
+            target = candidate;
+        }
+    }
+    const float off = target - lane;
+    stick->setInput(std::fabs(off) > kSteerDeadband ? (off > 0 ? 1.0f : -1.0f) : 0.0f, 0.0f);
+}
+
 void AutoPlayer::menus(engine::World& world) {
     if (shown(world, PrivacyPanel)) {
         act(world, names::kAgree);
@@ -171,13 +225,7 @@ void AutoPlayer::race(engine::World& world) {
             if (auto* tap = start->Race_Button->getComponent<engine::Button>()) tap->press();
     }
 
-    // Steering: back towards the middle of the course whenever the horse drifts off it.
-    packages::Joystick* stick = active(joysticks_);
-    engine::Object* rotator = active(rotators_);
-    if (stick && rotator) {
-        const float x = rotator->transform().localPosition().x;
-        stick->setInput(std::fabs(x) > 0.4f ? (x > 0 ? -1.0f : 1.0f) : 0.0f, 0.0f);
-    }
+    if (steers) steer(world);
 
     // Sprint from the final-stretch banner to the line.
     if (shown(world, FinalSprintText)) sprinting_ = true;

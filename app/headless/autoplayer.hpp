@@ -1,8 +1,9 @@
 #pragma once
 // The built-in player of the headless runner: it agrees to the privacy question, goes to the level list,
-// picks the highest open level of the current mode, starts it, taps in the perfect window, steers away
-// from the rails, sprints in the final stretch, and takes the next level after a win or tries again
-// after a loss. It acts through the same buttons and controls a person would use.
+// picks the highest open level of the current mode, starts it, taps in the perfect window, takes the
+// inside of each bend and steers round a horse that blocks its lane (staying off the rails), sprints in
+// the final stretch, and takes the next level after a win or tries again after a loss. It acts through
+// the same buttons and controls a person would use.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,8 @@ public:
 
     // Looks at the screen before a frame and acts; false once the wanted number of races is done.
     bool beforeFrame(engine::World& world);
+
+    bool steers = true;  // false: keeps the lane it starts in, whatever comes
 
 private:
     // What the player watches, by name.
@@ -69,6 +72,7 @@ private:
 
     void menus(engine::World& world);
     void race(engine::World& world);
+    void steer(engine::World& world);
     bool act(engine::World& world, const std::string& button);  // presses it and waits a moment
 
     int racesWanted_;

@@ -12,7 +12,9 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 class TestWorld {
 public:
-    explicit TestWorld(uint32_t seed = 1) : world_(options(seed)) {}
+    explicit TestWorld(uint32_t seed = 1) : world_(options(seed, engine::WorldOptions{}.fixedDeltaTime)) {}
+    // With a physics step of its own: a longer one runs whole races for less.
+    TestWorld(uint32_t seed, float fixedStep) : world_(options(seed, fixedStep)) {}
 
     engine::World& operator*() { return world_; }
     engine::World* operator->() { return &world_; }
@@ -30,9 +32,10 @@ public:
     }
 
 private:
-    engine::WorldOptions options(uint32_t seed) {
+    engine::WorldOptions options(uint32_t seed, float fixedStep) {
         engine::WorldOptions o;
         o.seed = seed;
+        o.fixedDeltaTime = fixedStep;
         o.settingsPath = dir_.path() / "settings.db";
         return o;
     }
