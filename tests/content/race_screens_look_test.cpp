@@ -7,6 +7,8 @@
 
 #include "game/race/GameManager.hpp"
 #include "game/race/LevelManager.hpp"
+#include "game/race/StartRace.hpp"
+#include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/animal_controller/SprintButton.hpp"
 #include "tests/content/real_scene.hpp"
 
@@ -103,6 +105,37 @@ TEST(ResultScreens, BothScreensSayThePlaceThePlayerFinishedIn) {
         race.w.frames(1);
         EXPECT_EQ(race.text(c.win ? "Win Finished_Text" : "Loss Finished_Text"), c.says);
     }
+}
+
+TEST(ScoreCard, EachRowShowsItsFinishersOwnTimeFromTheReleaseAndARacerStillRunningShowsDashes) {
+    RealScene race(content::kRaceScene);
+    // The player's horse, made fast enough to cross well ahead of the field.
+    for (auto* horse : race.world().findObjectsOfType<packages::HorseLocomotion>())
+        if (!horse->ridesByItself) horse->speed = horse->sprintSpeed = 40.0f;
+    const char* rows[] = {"Time1", "Time2", "Time3", "Time4", "Time5"};
+    const game::StartRace& start = *game::StartRace::instance;
+    const game::LevelManager& levels = *game::LevelManager::instacne;
+    double released = -1;
+    std::vector<double> crossed;  // seconds from the release, as each racer enters the finishing list
+    for (int frame = 0; frame < 60 * 120 && crossed.size() < 5; ++frame) {
+        race.w.frames(1);
+        if (released < 0 && start.startTimer) released = race.world().time() - race.world().deltaTime();
+        while (crossed.size() < levels.playerPoswithnames.size())
+            crossed.push_back(race.world().time() - released);
+        if (crossed.size() == 1) {
+            ASSERT_TRUE(race.shown("ScoreCard_Canvas"));
+            EXPECT_EQ(race.text("Time1"), race.text("Time_Text")) << "the player's own row is its time";
+            for (int k = 1; k < 5; ++k) EXPECT_EQ(race.text(rows[k]), "--:--") << rows[k];
+        }
+    }
+    ASSERT_EQ(crossed.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        const std::string shown = race.text(rows[k]);
+        ASSERT_EQ(shown.size(), 5u) << rows[k] << " reads " << shown;
+        const int seconds = std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3, 2));
+        EXPECT_NEAR(seconds, crossed[k], 1.0) << rows[k] << " reads " << shown;
+    }
+    EXPECT_EQ(race.text("Time1"), race.text("Time_Text"));
 }
 
 }  // namespace
