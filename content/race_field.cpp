@@ -107,6 +107,7 @@ PlayerModel playerModel(engine::World& world, Ui& ui, int horse, bool upper, con
         label->fontSize = at::kHud.sprintSize;
     auto& hold = sprint.object().addComponent<packages::SprintButton>();
     hold.horse = &locomotion;
+    hold.face = sprint.object().getComponent<engine::Image>();
     ui.image("Stamina Track " + name, sprint.object(), at::kHud.staminaBar, "bar", Palette::dim());
     hold.staminaBar =
         &ui.image("Stamina " + name, sprint.object(), at::kHud.staminaBar, "bar", Palette::good());

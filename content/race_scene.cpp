@@ -15,6 +15,7 @@
 #include "game/race/LevelManager.hpp"
 #include "game/race/RaceDirector.hpp"
 #include "game/race/RaceSounds.hpp"
+#include "game/race/SprintLens.hpp"
 #include "game/race/StartRace.hpp"
 #include "game/scene_names.hpp"
 #include "packages/animal_controller/CameraInputMapper.hpp"
@@ -57,6 +58,7 @@ Cameras cameras(engine::World& world) {
     freeLook.recentreSeconds = kCameraRecentre;
     freeLook.followDamping = kCameraFollowDamping;
     freeLook.headingDamping = kCameraHeadingDamping;
+    freeLook.object().addComponent<game::SprintLens>().camera = &freeLook;
     Object& camera = world.createObject("Main Camera");
     auto& brain = camera.addComponent<packages::CameraBrain>();
     brain.liveCamera = &freeLook;

@@ -41,6 +41,7 @@ public:
     float recentreSeconds = 1.0f;  // BehindTarget: the lean's way back to 0 once the input stops
     float followDamping = 0.0f;    // seconds
     float headingDamping = 0.0f;   // seconds
+    float fieldOfView = 42.0f;     // degrees, vertical: how wide the lens is
 
     // The heading of this frame around the target, in world degrees, -180..180 (0: looking along +z).
     float heading() const { return heading_; }

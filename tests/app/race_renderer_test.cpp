@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "engine/log.hpp"
 #include "engine/settings_store.hpp"
 #include "game/race/StartRace.hpp"
+#include "game/scene_names.hpp"
+#include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
 #include "tests/support/platform.hpp"
@@ -103,6 +106,54 @@ TEST_F(Race3d, ThePlayersHorseIsNearTheMiddleWhileTheCameraFollows) {
         EXPECT_NEAR(y.centre.x, 0.5f, 0.08f) << "at " << w->time() << " s";
         EXPECT_NEAR(y.centre.y, 0.5f, 0.2f) << "at " << w->time() << " s";
     }
+}
+
+// The start's verdict and the final-sprint banner stand clear of the player's horse, from its feet to
+// the marker over its jockey; and the lens widens while the horse sprints and comes back after.
+TEST_F(Race3d, CaptionsLeaveThePlayersHorseClearAndTheLensWidensInTheSprint) {
+    const engine::Object* verdict = app::findAny(*w, "Verdict PERFECT START!");
+    const engine::Object* banner = app::findAny(*w, game::names::kFinalSprintText);
+    const engine::Object* scoreCard = app::findAny(*w, "ScoreCard_Canvas");
+    ASSERT_TRUE(verdict && banner && scoreCard);
+    const auto* brain = w->findObjectOfType<packages::CameraBrain>();
+    int looked = 0;
+    float widest = 0.0f;
+    for (int k = 0; k < 60 * 120 && !app::isShown(*scoreCard); ++k) {
+        ride(testing_support::kFrame);
+        widest = std::max(widest, brain->fieldOfView);
+        if (k % 15) continue;
+        for (const engine::Object* caption : {verdict, banner}) {
+            if (!caption->activeInHierarchy()) continue;
+            const engine::Object* racer = app::findAny(*w, game::names::kPlayer);
+            ASSERT_TRUE(racer);
+            frame();  // the renderer's view of this frame
+            const glm::vec3 feet = racer->transform().position();
+            const glm::vec3 low = renderer().toReference(feet);
+            const glm::vec3 high = renderer().toReference(feet + glm::vec3(0, 4.2f, 0));
+            const engine::Rect r = caption->getComponent<engine::Text>()->rect;
+            EXPECT_TRUE(r.y + r.height <= high.y || r.y >= low.y)
+                << caption->name() << " at " << r.y << ".." << r.y + r.height << " covers the horse at "
+                << high.y << ".." << low.y << ", " << w->time() << " s";
+            ++looked;
+        }
+    }
+    EXPECT_GT(looked, 3) << "the captions were hardly seen";
+    EXPECT_GT(widest, 46.0f) << "the lens never widened in the sprint";
+    ride(3.0);
+    EXPECT_NEAR(brain->fieldOfView, 42.0f, 0.5f) << "the lens came back once the sprint was over";
+}
+
+TEST_F(Race3d, DustTrailsTheHoovesOfASprintingHorse) {
+    for (int k = 0; k < 60 * 10 && !released(); ++k) ride(testing_support::kFrame);
+    ride(3.0);
+    packages::HorseLocomotion* horse = nullptr;
+    for (auto* h : w->findObjectsOfType<packages::HorseLocomotion>())
+        if (!h->ridesByItself) horse = h;
+    ASSERT_TRUE(horse && horse->running());
+    horse->setSprint(false);
+    const auto plain = frame();
+    horse->setSprint(true);
+    EXPECT_GT(differing(plain, frame()), 200u);
 }
 
 TEST_F(Race3d, TheFieldStandsStillAtTheGates) {

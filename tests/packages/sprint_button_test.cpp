@@ -1,5 +1,8 @@
-// The player's sprint button: held or tapped, it sprints the horse until its stamina runs out.
+// The player's sprint button: held or tapped, it sprints the horse until its stamina runs out; it looks
+// pressed while the horse sprints, and its bar pulses when the stamina is nearly spent.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "packages/animal_controller/SprintButton.hpp"
 #include "tests/support/test_world.hpp"
@@ -48,6 +51,37 @@ TEST_F(SprintButtonTest, TapGivesABurstAndHidingTheButtonLetsGo) {
     button.object().setActive(false);
     button.hold(true);  // a hidden button cannot be held
     EXPECT_FALSE(button.held());
+}
+
+TEST_F(SprintButtonTest, LooksPressedWhileTheHorseSprintsAndItsBarPulsesWhenNearlyEmpty) {
+    engine::Image& face = button.object().addComponent<engine::Image>();
+    engine::Image& bar = w->createObject("bar").addComponent<engine::Image>();
+    button.face = &face;
+    button.staminaBar = &bar;
+    w.frames(2);  // a physics step at least
+    EXPECT_EQ(face.picture, "sprintButton");
+    button.hold(true);
+    w.seconds(0.5);
+    EXPECT_EQ(face.picture, "sprintButtonPressed");
+    // Still plain above a quarter of the stamina.
+    EXPECT_FLOAT_EQ(bar.color.a, 1.0f);
+    button.hold(false);
+    w.frames(2);
+    EXPECT_EQ(face.picture, "sprintButton");
+
+    button.stamina = 1.0f;  // an eighth left
+    float faintest = 1.0f, fullest = 0.0f;
+    for (int k = 0; k < 40; ++k) {
+        w.frames(1);
+        faintest = std::min(faintest, bar.color.a);
+        fullest = std::max(fullest, bar.color.a);
+    }
+    EXPECT_LT(faintest, 0.5f);
+    EXPECT_GT(fullest, 0.9f);
+    button.stamina = 0.0f;  // spent: no pulse, an empty bar
+    w.frames(2);
+    EXPECT_FLOAT_EQ(bar.color.a, 1.0f);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0.0f);
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ constexpr float kNear = 0.3f, kFar = 700.0f;
 const glm::vec4 kGate{0.86f, 0.16f, 0.14f, 1};
 const glm::vec4 kMarker{1.0f, 0.86f, 0.05f, 1};
 const glm::vec4 kShadow{0.05f, 0.08f, 0.03f, 0.55f};
+const glm::vec4 kDust{0.86f, 0.76f, 0.58f, 0.75f};
+constexpr int kDustPuffs = 5;         // behind a sprinting horse's hooves
+constexpr float kDustSpacing = 1.1f;  // world units between two puffs
 constexpr float kLabelHeight = 3.4f;  // world units above a horse's feet
 constexpr float kLabelSize = 28.0f;   // reference pixels
 // While the win view circles the winner, the winner is framed right of the score card that covers the
@@ -212,6 +215,7 @@ void RaceRenderer::addHorses(const engine::World& world, MeshData& into, MeshDat
         } else {
             labels_.push_back({feet + glm::vec3(0, kLabelHeight, 0), look_.name ? look_.name(o) : o.name()});
         }
+        if (h->sprinting() && galloping) addDust(blobs, feet, forward, h->distance());
         if (quality_.shadows) {
             const glm::vec3 ahead =
                 glm::normalize(glm::vec3(forward.x, 0, forward.z) + glm::vec3(0, 0, 1e-6f));
@@ -221,6 +225,24 @@ void RaceRenderer::addHorses(const engine::World& world, MeshData& into, MeshDat
             for (Vertex& v : b.vertices) v.position = glm::vec3(m * glm::vec4(v.position, 1.0f));
             blobs.append(b);
         }
+    }
+}
+
+// Puffs kicked up behind the hooves, streaming away as the horse runs: each grows and fades with its
+// distance behind, and the row moves on with the distance run so that it never stands still.
+void RaceRenderer::addDust(MeshData& into, glm::vec3 feet, glm::vec3 forward, float distance) {
+    const glm::vec3 ahead = glm::normalize(glm::vec3(forward.x, 0, forward.z) + glm::vec3(0, 0, 1e-6f));
+    const float drift = std::fmod(distance, kDustSpacing);
+    for (int i = 0; i < kDustPuffs; ++i) {
+        const float behind = 1.4f + drift + kDustSpacing * static_cast<float>(i);
+        const float age = behind / (1.4f + kDustSpacing * kDustPuffs);  // 0 at the hooves, 1 at the end
+        MeshData puff;
+        glm::vec4 colour = kDust;
+        colour.a *= 1.0f - age;
+        puff.blob({0, 0, 0}, 0.45f + 0.6f * age, 0.45f + 0.6f * age, colour, 10);
+        const glm::mat4 m = placeOf(feet - ahead * behind + glm::vec3(0, 0.08f + 0.5f * age, 0), ahead);
+        for (Vertex& v : puff.vertices) v.position = glm::vec3(m * glm::vec4(v.position, 1.0f));
+        into.append(puff);
     }
 }
 
@@ -246,8 +268,9 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
     else
         glViewport(target.x, target.y, target.w, target.h);
     const engine::Transform& camera = brain->transform();
-    const glm::mat4 projection = glm::perspective(
-        glm::radians(kFieldOfView), static_cast<float>(area.w) / static_cast<float>(area.h), kNear, kFar);
+    const glm::mat4 projection =
+        glm::perspective(glm::radians(brain->fieldOfView),
+                         static_cast<float>(area.w) / static_cast<float>(area.h), kNear, kFar);
     const auto* orbit = brain->object().getComponent<packages::OrbitCamera>();
     const bool circling = orbit && orbit->isActiveAndEnabled();
     const glm::mat4 framing = glm::translate(glm::mat4(1.0f), {circling ? kOrbitFraming : 0.0f, 0, 0});

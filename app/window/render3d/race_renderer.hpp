@@ -61,6 +61,7 @@ private:
     void drawMesh(const GpuMesh& mesh, bool lit = true);
     void drawSky(const glm::mat4& viewProjection);
     void addGates(const engine::World& world, MeshData& into) const;
+    static void addDust(MeshData& into, glm::vec3 feet, glm::vec3 forward, float distance);
     void addHorses(const engine::World& world, MeshData& into, MeshData& blobs);
 
     GlContext& gl_;

@@ -22,6 +22,7 @@ const Look kLooks[] = {
     {"badge", {Shape::Rounded, kPlain}},
     {"shine", {Shape::Rounded, kPlain}},
     {"sprintButton", {Shape::Dot, kPlain}},
+    {"sprintButtonPressed", {Shape::Dot, {0.7f, 0.7f, 0.7f, 1}}},  // darker, as if pushed in
     {"bar", {Shape::Rounded, kPlain}},
     {"line", {Shape::Panel, kPlain}},
     {"marker", {Shape::Rounded, kPlain}},

@@ -1,0 +1,32 @@
+#include "game/race/SprintLens.hpp"
+
+#include <cmath>
+
+#include "engine/object.hpp"
+#include "engine/world.hpp"
+#include "packages/animal_controller/HorseLocomotion.hpp"
+
+namespace game {
+namespace {
+
+// The locomotion on the follow target's object or the nearest one above it.
+const packages::HorseLocomotion* horseAbove(const engine::Transform* target) {
+    for (const engine::Object* o = target ? &target->object() : nullptr; o; o = o->parent())
+        if (const auto* horse = o->getComponent<packages::HorseLocomotion>()) return horse;
+    return nullptr;
+}
+
+}  // namespace
+
+void SprintLens::update() {
+    packages::FreeLookCamera* cam = camera.get();
+    if (!cam) return;
+    const packages::HorseLocomotion* horse = horseAbove(cam->follow.get());
+    const float wanted = horse && horse->running() && horse->sprinting() ? sprinting : normal;
+    const float dt = world().deltaTime();
+    // Most of the way in about easeSeconds, whatever the frame rate.
+    const float share = easeSeconds > 0.0f ? 1.0f - std::exp(-3.0f * dt / easeSeconds) : 1.0f;
+    cam->fieldOfView += (wanted - cam->fieldOfView) * share;
+}
+
+}  // namespace game
