@@ -54,7 +54,13 @@ engine::Object& zone(engine::World& world, engine::Object& parent, const package
 
 std::vector<glm::vec3> courseWaypoints(const LevelDescription& level) {
     std::vector<glm::vec3> points;
-    walk(level, kStep, [&](float, glm::vec3 at, float) { points.push_back(at); });
+    float last = 0.0f;
+    walk(level, kStep, [&](float, glm::vec3 at, float heading) {
+        points.push_back(at);
+        last = heading;
+    });
+    // The run-out: the last straight goes on past the end of the course.
+    points.push_back(points.back() + glm::vec3(std::sin(last), 0.0f, std::cos(last)) * kRunOut);
     return points;
 }
 
@@ -80,6 +86,7 @@ engine::Object& buildCourseLayout(engine::World& world, int index, glm::vec3 ori
     layout.transform().setPosition(origin);
     auto& path = layout.addComponent<packages::CoursePath>();
     path.waypoints = courseWaypoints(level);
+    path.runOut = path.length() - finishDistance(level);  // everything beyond the finish
 
     engine::Object& marks = world.createObject("StartMarks", &layout);
     for (int k = 0; k < kRacers; ++k) {

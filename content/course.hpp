@@ -10,7 +10,9 @@
 
 namespace content {
 
-// The running line of a description, as waypoints every few units (in the layout's own space).
+// The running line of a description, as waypoints every few units (in the layout's own space), with a
+// straight run-out beyond its end where the field slows to a walk after the finish.
+inline constexpr float kRunOut = 60.0f;
 std::vector<glm::vec3> courseWaypoints(const LevelDescription& level);
 
 // Where a bend is: [from, to) along the course, and which way it turns.

@@ -130,6 +130,7 @@ void HorseLocomotion::fixedUpdate() {
     HorseLocomotion* ahead = findBlocker();
     if (ahead != blocker_.get()) heldFor_ = 0.0f;
     blocker_ = ahead;
+    const float before = pace_;
     pace_ = currentSpeed();
     if (ahead) {
         const float theirs = ahead->pace_ > 0.0f ? ahead->pace_ : ahead->currentSpeed();
@@ -144,6 +145,9 @@ void HorseLocomotion::fixedUpdate() {
     } else if (ridesByItself) {
         keepOwnLane(dt);
     }
+    // Past the finish, in the run-out: easing from its pace down to a walk.
+    if (course->runOut > 0.0f && distance_ >= course->raceLength())
+        pace_ = std::max(kWalkSpeed, std::min(pace_, before - kSlowDown * dt));
     const float end = course->length();
     distance_ += pace_ * dt / stretch();
     if (distance_ >= end) {

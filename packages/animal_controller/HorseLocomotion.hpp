@@ -3,7 +3,8 @@
 // startRunning, usually its starter's event; then, each physics step, it covers its speed (or its sprint
 // speed while sprinting) in the world along its own lane, its sideways offset from the path, facing the
 // running direction. So the inside of a bend is shorter than the outside: its progress, the distance
-// along the path it has reached, grows faster there. It stops at the end of the path.
+// along the path it has reached, grows faster there. Past the finish, in the path's run-out, it slows to
+// a walk; it stops at the end of the path.
 //
 // Lanes and blocks: a horse close behind another running in its lane is held to that one's pace until
 // one of them leaves the lane. A horse that rides by itself (a rival) keeps a lane of its own: its start
@@ -37,6 +38,8 @@ public:
     static constexpr float kInsideShift = 4.0f;      // how far a rider by itself moves in for a bend
     static constexpr float kBendLookAhead = 30.0f;   // a bend this far ahead is ridden on its inside
     static constexpr float kBendTurn = 0.05f;        // the turn over the look-ahead that counts as a bend
+    static constexpr float kWalkSpeed = 2.5f;        // world units per second, at the end of the run-out
+    static constexpr float kSlowDown = 4.0f;         // units per second lost each second in the run-out
 
     engine::Ref<CoursePath> path;  // empty: the active course path of the scene when the horse starts
     float speed = 12.0f;           // units per second of game time, in the world

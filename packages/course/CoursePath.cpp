@@ -113,6 +113,10 @@ glm::vec3 CoursePath::sideAt(float distance) const {
     return sampleAt(distance).side;
 }
 
+float CoursePath::raceLength() const {
+    return std::max(0.0f, length() - std::max(0.0f, runOut));
+}
+
 float CoursePath::turnAhead(float distance, float ahead) const {
     const glm::vec3 now = directionAt(distance), later = directionAt(distance + ahead);
     return now.z * later.x - now.x * later.z;

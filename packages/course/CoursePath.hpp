@@ -36,6 +36,7 @@ private:
 class CoursePath : public engine::Component {
 public:
     Waypoints waypoints;  // in this object's local space, from the start to the end
+    float runOut = 0.0f;  // the path's last units, beyond the finish, where the horses slow to a walk
 
     // Where a point lies relative to the path: how far along it (from the start), how far to the right of
     // it (negative: to the left) and how far above it.
@@ -53,6 +54,7 @@ public:
     Sample sampleAt(float distance) const;  // what the three below give, found at once
 
     float length() const;                            // in world units
+    float raceLength() const;                        // from the start to the finish: length less the run-out
     glm::vec3 pointAt(float distance) const;         // world point, distance clamped to [0, length]
     glm::vec3 directionAt(float distance) const;     // unit running direction of the segment there
     glm::vec3 sideAt(float distance) const;          // unit horizontal vector to the right of it

@@ -1,6 +1,7 @@
 #pragma once
 // A camera script that circles a rotation centre: while enabled, each frame it turns about the vertical
-// axis through the centre at its speed and looks at the centre. One shared instance a scene.
+// axis through the centre at its speed and looks at the centre; a centre that moves carries the camera
+// with it. One shared instance a scene.
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
 #include "engine/transform.hpp"
@@ -18,6 +19,11 @@ public:
 
     void awake() override;
     void lateUpdate() override;
+    void onEnable() override;  // starts circling from where the camera is
+
+private:
+    glm::vec3 lastCentre_{0.0f};
+    bool followed_ = false;
 };
 
 }  // namespace packages

@@ -18,7 +18,7 @@ void RaceProgressStrip::start() {
 void RaceProgressStrip::update() {
     if (!path_) path_ = world().findObjectOfType<CoursePath>();
     const CoursePath* path = path_.get();
-    const float length = path ? path->length() : 0.0f;
+    const float length = path ? path->raceLength() : 0.0f;
     for (size_t i = 0; i < markers.size() && i < sliding_.size(); ++i) {
         Marker& m = markers[i];
         // The player's model is chosen when the scene loads, so its tracker is looked up until found.

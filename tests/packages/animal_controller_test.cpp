@@ -220,6 +220,28 @@ TEST_F(Block, AHorseThatRidesByItselfMovesOutIntoAFreeLaneWithinTheBandAndPasses
     EXPECT_LE(widest, HorseLocomotion::kLaneLimit);
 }
 
+TEST_F(Running, PastTheFinishItSlowsToAWalkInTheRunOut) {
+    path->runOut = 60.0f;  // the finish at 40
+    EXPECT_FLOAT_EQ(path->raceLength(), 40.0f);
+    horse->sprintOn();
+    horse->startRunning();
+    w.seconds(1.5, 0.02f);  // 30 units at the sprint: still racing
+    EXPECT_FLOAT_EQ(horse->pace(), 20.0f);
+    w.seconds(1.0, 0.02f);
+    EXPECT_LT(horse->pace(), 20.0f);
+    EXPECT_GT(horse->pace(), HorseLocomotion::kWalkSpeed);
+    float last = horse->pace();
+    for (int step = 0; step < 300 && horse->running(); ++step) {
+        w.frames(1, 0.02f);
+        ASSERT_LE(horse->pace(), last + 1e-4f) << "it never speeds up again";
+        last = horse->pace();
+    }
+    EXPECT_FLOAT_EQ(last, HorseLocomotion::kWalkSpeed);
+    w.seconds(20, 0.02f);
+    EXPECT_FALSE(horse->running());
+    EXPECT_FLOAT_EQ(horse->distance(), 100.0f);
+}
+
 TEST_F(Running, WithoutAPathItTakesTheActiveCourseAndWithNoneItSaysSo) {
     path->object().setActive(false);
     engine::LogCapture log;

@@ -1,4 +1,4 @@
-// The orbit camera circles its rotation centre while enabled.
+// The orbit camera circles its rotation centre while enabled, and a centre that moves carries it along.
 #include <gtest/gtest.h>
 
 #include "packages/orbit_camera/OrbitCamera.hpp"
@@ -32,9 +32,18 @@ TEST(OrbitCameraTest, TheFirstInstanceIsSharedAndCirclesItsCentreLookingAtIt) {
     const glm::vec3 toCentre = glm::normalize(horse->transform().position() - p);
     EXPECT_NEAR(glm::dot(cam->transform().forward(), toCentre), 1.0f, 1e-4f);
 
+    // The horse walks on 30 units north: the camera keeps circling it at the same distance.
+    for (int k = 0; k < 60; ++k) {
+        horse->transform().setPosition(horse->transform().position() + glm::vec3(0, 0, 0.5f));
+        w.frames(1);
+        const glm::vec3 at = cam->transform().position(), c = horse->transform().position();
+        ASSERT_NEAR(glm::distance(glm::vec2(at.x, at.z), glm::vec2(c.x, c.z)), 10.0f, 1e-3f) << "frame " << k;
+    }
+
     cam->setEnabled(false);
+    const glm::vec3 stopped = cam->transform().position();
     w.frames(30);
-    EXPECT_EQ(cam->transform().position(), p);
+    EXPECT_EQ(cam->transform().position(), stopped);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/window/render3d/gl.hpp"
 #include "app/window/render3d/horse_looks.hpp"
 #include "app/window/render3d/shaders.hpp"
+#include "app/window/view/label_layout.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
@@ -317,13 +318,27 @@ glm::vec3 RaceRenderer::toReference(glm::vec3 world) const {
 }
 
 void RaceRenderer::paintLabels(UiPainter& painter) const {
+    struct Placed {
+        float depth;
+        const std::string* name;
+        engine::Rect rect;
+    };
+    std::vector<Placed> shown;
     for (const Label& label : labels_) {
         const glm::vec3 p = toReference(label.at);
         if (p.z <= 0 || p.z > 90.0f) continue;  // behind the camera, or too far to read
         const glm::vec2 size = painter.textSize(label.name, kLabelSize) + glm::vec2(6, 0);
-        const engine::Rect r{p.x - size.x / 2, p.y - size.y, size.x, size.y};
-        painter.drawText(label.name, {r.x + 2, r.y + 2, r.width, r.height}, kLabelSize, {0, 0, 0, 0.7f});
-        painter.drawText(label.name, r, kLabelSize, engine::Color::white());
+        shown.push_back({p.z, &label.name, {p.x - size.x / 2, p.y - size.y, size.x, size.y}});
+    }
+    // The nearest horse keeps its label's place; the labels behind it rise clear of it.
+    std::sort(shown.begin(), shown.end(), [](const Placed& a, const Placed& b) { return a.depth < b.depth; });
+    std::vector<engine::Rect> rects;
+    for (const Placed& p : shown) rects.push_back(p.rect);
+    unstackLabels(rects);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const engine::Rect& r = rects[i];
+        painter.drawText(*shown[i].name, {r.x + 2, r.y + 2, r.width, r.height}, kLabelSize, {0, 0, 0, 0.7f});
+        painter.drawText(*shown[i].name, r, kLabelSize, engine::Color::white());
     }
 }
 

@@ -166,14 +166,15 @@ TEST_F(RaceTest, ARacerCrossingTheFinishAgainIsNotEnteredAgain) {
     releaseWithTap(w, scene);
     ASSERT_TRUE(stepUntil(w, [&] { return finishedCount(scene) == 1; }));
     packages::HorseLocomotion& hugo = *scene.rival("Hugo").locomotion();
-    ASSERT_TRUE(stepUntil(w, [&] { return !hugo.running(); }));  // stopped at the end of the course
+    ASSERT_TRUE(stepUntil(w, [&] { return !hugo.running(); }));  // stopped at the end of the run-out
 
     // Hugo is led back before the finish and through it again.
     engine::LogCapture log;
-    const glm::vec3 end = hugo.transform().position();
-    hugo.transform().setPosition(end - glm::vec3(0, 0, 10));
+    const packages::CoursePath& path = *w->findObjectOfType<packages::CoursePath>();
+    const float line = path.raceLength();  // the finish stands where the run-out begins
+    hugo.transform().setPosition(path.pointAt(line - 8.0f));
     w.frames(2);
-    hugo.transform().setPosition(end - glm::vec3(0, 0, 3));
+    hugo.transform().setPosition(path.pointAt(line + 1.0f));
     w.frames(2);
     EXPECT_EQ(finishedCount(scene), 1u);
     EXPECT_TRUE(log.contains("Hugo has already finished"));
