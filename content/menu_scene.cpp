@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/horse_identity.hpp"
+#include "content/how_to_play.hpp"
 #include "content/layout/menu_layout.hpp"
 #include "content/sound_clips.hpp"
 #include "content/sound_controls.hpp"
@@ -126,6 +127,7 @@ void soundSettings(engine::World& world, Ui& ui, MenuManager& menu, engine::Audi
     music.playOnAwake = true;
     sound.Music = &music;
     sound.Sound = {&click, effects.coins, effects.star};
+    howToPlayPanel(ui, o, "HowToPlay", at::kHowToPlay);  // inside the canvas: hidden with it
     ui.wayBack(o, ui.button("Settings Back", o, at::kColumnBack, "Back",
                             call(menu, &MenuManager::Enable_MenuCanvas)));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/course.hpp"
+#include "content/how_to_play.hpp"
 #include "content/layout/race_layout.hpp"
 #include "content/race_field.hpp"
 #include "content/race_screens.hpp"
@@ -11,6 +12,7 @@
 #include "content/ui_kit.hpp"
 #include "engine/audio.hpp"
 #include "game/menus/Sound_Manager.hpp"
+#include "game/race/FirstRaceHelp.hpp"
 #include "game/race/GameManager.hpp"
 #include "game/race/LevelManager.hpp"
 #include "game/race/RaceDirector.hpp"
@@ -156,6 +158,8 @@ game::StartRace& startSequence(engine::World& world, Ui& ui, game::LevelManager&
         start.PlayersAi.emplace_back(f.upper[static_cast<size_t>(h)].starter);
         start.PlayersAi_2.emplace_back(f.lower[static_cast<size_t>(h)].starter);
     }
+    start.object().addComponent<game::FirstRaceHelp>().panel =
+        &howToPlayPanel(ui, hudRoot, "FirstRaceHelp", l.help);
     return start;
 }
 

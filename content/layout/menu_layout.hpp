@@ -52,6 +52,7 @@ inline constexpr Rect kShortfall{.x = 600, .y = 470, .width = 720, .height = 80}
 inline constexpr float kShortfallSize = 40;
 
 inline constexpr SoundControlsLayout kSettingsSound = soundControlsRightOfBanner(320);
+inline constexpr Rect kHowToPlay{.x = kBannerFreeLeft, .y = 712, .width = 640, .height = 228};  // under them
 
 struct ModesLayout {
     Rect first;                              // mode 1's button; the others follow to its right

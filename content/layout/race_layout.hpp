@@ -16,6 +16,7 @@ struct HudLayout {
     Rect statement, firstLight;  // the lights follow to the right of the first
     float lightStep;
     Rect countdown, verdict, finalSprint;
+    Rect help;  // the first race's how-to-play, left of the field at the start
     Rect tap, slider, hint;
     Rect joystick, leftArrow, rightArrow;
     Rect sprint, staminaBar;
@@ -36,6 +37,7 @@ inline constexpr HudLayout kHud{
     .countdown = {.x = 0, .y = 460, .width = kWidth, .height = 200},
     .verdict = {.x = 0, .y = 725, .width = kWidth, .height = 100},
     .finalSprint = {.x = 0, .y = 725, .width = kWidth, .height = 120},
+    .help = {.x = 40, .y = 290, .width = 640, .height = 228},
     .tap = {.x = 760, .y = 770, .width = 400, .height = 100},
     .slider = {.x = 560, .y = 890, .width = 800, .height = 56},
     .hint = {.x = 560, .y = 1000, .width = 800, .height = 50},
