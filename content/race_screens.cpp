@@ -7,6 +7,7 @@
 #include "content/tables.hpp"
 #include "game/menus/Sound_Manager.hpp"
 #include "game/menus/animation.hpp"
+#include "game/race/BestTime.hpp"
 #include "game/race/GameManager.hpp"
 #include "game/race/LevelManager.hpp"
 #include "game/race/ResultSummary.hpp"
@@ -87,6 +88,9 @@ void resultScreens(engine::World& world, Ui& ui, GameManager& gm) {
         return ui.text(name, win, {l.value.x, y, l.value.width, l.value.height}, "", l.rowSize, color);
     };
     summary.finished[0] = &ui.text("Win Finished_Text", win, l.finished, "", l.rowSize, Palette::accent());
+    auto& best = win.addComponent<game::BestTime>();
+    best.winScreen = &win;
+    best.newRecord = &ui.text("Win NewRecord_Text", win, l.record, "", l.rowSize, Palette::good());
     gm.Time_Text = &row(0, "Time_Text", "Time", Palette::text());
     gm.PerfectStartCoins_Text = &row(1, "PerfectStartCoins_Text", "Perfect start", Palette::text());
     gm.TotalEarningCoins_Text = &row(2, "TotalEarningCoins_Text", "Coins earned", Palette::accent());

@@ -84,7 +84,7 @@ struct ResultLayout {
     Rect firstStar;  // perfect start, win, first place, side by side
     float starStep;
     Rect firstStarLabel;
-    Rect finished;            // "You finished 3rd", above the rows
+    Rect finished, record;    // "You finished 3rd" and "New record!", above the rows
     float firstRow, rowStep;  // Time, Perfect start, Coins earned
     Rect label, value;        // columns of a row (their y is the row's)
     Rect countCoin, countUp;  // the coins counting up
@@ -98,7 +98,8 @@ inline constexpr ResultLayout kResult{
     .firstStar = {.x = 1030, .y = 290, .width = 140, .height = 140},
     .starStep = 290,
     .firstStarLabel = {.x = 980, .y = 435, .width = 240, .height = 40},
-    .finished = {.x = 960, .y = 478, .width = 900, .height = 56},
+    .finished = {.x = 960, .y = 478, .width = 560, .height = 56},
+    .record = {.x = 1520, .y = 478, .width = 340, .height = 56},
     .firstRow = 536,
     .rowStep = 56,
     .label = {.x = 960, .y = 0, .width = 440, .height = 56},

@@ -138,4 +138,37 @@ TEST(ScoreCard, EachRowShowsItsFinishersOwnTimeFromTheReleaseAndARacerStillRunni
     EXPECT_EQ(race.text("Time1"), race.text("Time_Text"));
 }
 
+TEST(BestTimes, OnlyAWinSetsALevelsRecordEachModeItsOwnAndTheWinScreenSaysWhenItFalls) {
+    struct Race {
+        int mode;
+        bool win;
+        float seconds;
+        const char* says;  // on the win screen
+        float best;        // the mode's record for the level afterwards
+    };
+    const Race races[] = {
+        {0, true, 40.0f, "New record!", 40.0f},  // the first win sets it
+        {0, true, 45.0f, "", 40.0f},             // slower
+        {0, false, 30.0f, "", 40.0f},            // a loss sets none, however fast
+        {0, true, 38.5f, "New record!", 38.5f},  // faster
+        {1, true, 50.0f, "New record!", 50.0f},  // another mode keeps its own
+    };
+    RealScene race(content::kRaceScene);
+    engine::SettingsStore& store = race.world().settings();
+    for (const Race& r : races) {
+        store.setInt("CurrentMode", r.mode);
+        race.world().loadSceneNow(content::kRaceScene);
+        race.w.frames(1);
+        game::StartRace::instance->timer = r.seconds;
+        r.win ? game::GameManager::instacne->Win_Dialogue() : game::GameManager::instacne->Loose_Dialogue();
+        race.w.frames(1);
+        const std::string what = "mode " + std::to_string(r.mode) + ", " + std::to_string(r.seconds) + " s";
+        if (r.win) {
+            EXPECT_EQ(race.text("Win NewRecord_Text"), r.says) << what;
+        }
+        EXPECT_FLOAT_EQ(store.getFloat("BestTime" + std::to_string(r.mode) + "_0"), r.best) << what;
+    }
+    EXPECT_FLOAT_EQ(store.getFloat("BestTime0_0"), 38.5f);
+}
+
 }  // namespace
