@@ -32,7 +32,7 @@ inline constexpr HudLayout kHud{
     .progressTrack = {.x = 460, .y = 180, .width = 840, .height = 56},
     .markerWidth = 56,
     .statement = {.x = 0, .y = 270, .width = kWidth, .height = 70},
-    .firstLight = {.x = 780, .y = 350, .width = 100, .height = 100},
+    .firstLight = {.x = 1230, .y = 350, .width = 100, .height = 100},  // right of the player's jockey
     .lightStep = 130,
     .countdown = {.x = 0, .y = 460, .width = kWidth, .height = 200},
     .verdict = {.x = 0, .y = 725, .width = kWidth, .height = 100},

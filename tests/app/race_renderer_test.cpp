@@ -108,14 +108,35 @@ TEST_F(Race3d, ThePlayersHorseIsNearTheMiddleWhileTheCameraFollows) {
     }
 }
 
-// The start's verdict and the final-sprint banner stand clear of the player's horse, from its feet to
-// the marker over its jockey; and the lens widens while the horse sprints and comes back after.
-TEST_F(Race3d, CaptionsLeaveThePlayersHorseClearAndTheLensWidensInTheSprint) {
+// The start lights stand clear of the player's jockey, the start's verdict and the final-sprint banner
+// clear of the player's horse, from its feet to the marker over its jockey; and the lens widens while
+// the horse sprints and comes back after.
+TEST_F(Race3d, LightsAndCaptionsLeaveThePlayersHorseClearAndTheLensWidensInTheSprint) {
     const engine::Object* verdict = app::findAny(*w, "Verdict PERFECT START!");
     const engine::Object* banner = app::findAny(*w, game::names::kFinalSprintText);
     const engine::Object* scoreCard = app::findAny(*w, "ScoreCard_Canvas");
     ASSERT_TRUE(verdict && banner && scoreCard);
     const auto* brain = w->findObjectOfType<packages::CameraBrain>();
+    // Before the release: none of the start lights stands between the camera and the player's jockey.
+    int lit = 0;
+    for (int k = 0; k < 60 * 10 && !released(); k += 10) {
+        ride(10 * testing_support::kFrame);
+        // Looked up afresh: the models of the horses not chosen go at the first frame, racers and all.
+        const engine::Object* racer = w->find(game::names::kPlayer);
+        ASSERT_TRUE(racer);
+        frame();
+        const glm::vec3 jockey =
+            renderer().toReference(racer->transform().position() + glm::vec3(0, 2.6f, 0));
+        for (const char* name : {"Circle 1", "Circle 2", "Circle 3"}) {
+            const engine::Object* light = app::findAny(*w, name);
+            if (!light || !light->activeInHierarchy()) continue;
+            ++lit;
+            const engine::Rect r = light->getComponent<engine::Image>()->rect;
+            EXPECT_FALSE(r.contains({jockey.x, jockey.y})) << name << " covers the player's jockey";
+            EXPECT_GT(std::abs(r.x + r.width / 2 - jockey.x), r.width) << name << " stands over the jockey";
+        }
+    }
+    EXPECT_GT(lit, 0) << "the start lights were never seen";
     int looked = 0;
     float widest = 0.0f;
     for (int k = 0; k < 60 * 120 && !app::isShown(*scoreCard); ++k) {
@@ -124,7 +145,7 @@ TEST_F(Race3d, CaptionsLeaveThePlayersHorseClearAndTheLensWidensInTheSprint) {
         if (k % 15) continue;
         for (const engine::Object* caption : {verdict, banner}) {
             if (!caption->activeInHierarchy()) continue;
-            const engine::Object* racer = app::findAny(*w, game::names::kPlayer);
+            const engine::Object* racer = w->find(game::names::kPlayer);
             ASSERT_TRUE(racer);
             frame();  // the renderer's view of this frame
             const glm::vec3 feet = racer->transform().position();
