@@ -151,15 +151,20 @@ void layRails(CourseMeshes& out, const packages::CoursePath& path) {
         }
 }
 
+constexpr float kFinishPostOut = 15.5f;  // units either side of the path
+
 void layFinishPost(CourseMeshes& out, const packages::CoursePath& path, const RaceLook& look) {
     float finish = -1;
     for (const CourseZone& z : zonesOf(path, look))
         if (z.kind == CourseZone::Finish) finish = std::max(finish, (z.from + z.to) / 2);
     if (finish < 0) return;
-    const float hw = look.courseHalfWidth + 1.0f;
+    // A gantry over the line: its posts stand beyond the reach of the win view, which circles the winner
+    // (within 4 of the path) at about 10.5 units, and its banner hangs clear above the chase camera
+    // (about 5 units up), which follows the horses through the line.
+    const float hw = kFinishPostOut;
     const glm::vec3 c = path.pointAt(finish), side = path.sideAt(finish), ahead = path.directionAt(finish);
     for (float s : {-1.0f, 1.0f})
-        out.solids.box(placed(c + side * (s * hw) + glm::vec3(0, 2.6f, 0), ahead, {0.3f, 5.2f, 0.3f}), kRail);
+        out.solids.box(placed(c + side * (s * hw) + glm::vec3(0, 3.8f, 0), ahead, {0.3f, 7.6f, 0.3f}), kRail);
     // The banner: chequered on both faces, a square of 0.5 units, three rows.
     const int across = static_cast<int>(std::lround(2 * hw / 0.5f));
     const float w = 2 * hw / static_cast<float>(across);
@@ -168,7 +173,7 @@ void layFinishPost(CourseMeshes& out, const packages::CoursePath& path, const Ra
             const glm::vec4 colour =
                 (i + j) % 2 ? glm::vec4(0.06f, 0.06f, 0.06f, 1) : glm::vec4(0.97f, 0.97f, 0.97f, 1);
             const glm::vec3 a = c + side * (-hw + w * static_cast<float>(i)) +
-                                glm::vec3(0, 4.0f + 0.5f * static_cast<float>(j), 0);
+                                glm::vec3(0, 6.0f + 0.5f * static_cast<float>(j), 0);
             const glm::vec3 b = a + side * w, up(0, 0.5f, 0);
             for (float face : {-0.06f, 0.06f})
                 out.solids.quad(a + ahead * face, b + ahead * face, b + up + ahead * face,
@@ -259,6 +264,12 @@ CourseMeshes buildCourse(const packages::CoursePath& path, const RaceLook& look,
     layGateFrame(out, path, look);
     layScenery(out, path, look, seed, scenery);
     return out;
+}
+
+unsigned layoutSeed(const packages::CoursePath& path) {
+    unsigned seed = 0;
+    for (char c : path.object().name()) seed = seed * 31u + static_cast<unsigned char>(c);
+    return seed;
 }
 
 }  // namespace app

@@ -17,6 +17,9 @@ struct CourseMeshes {
     MeshData gateFrame;  // the start gate's fixed frame, drawn while the gates stand
 };
 
+// The seed of a layout's scenery, from its object's name ("Level 3"): the same course draws the same.
+unsigned layoutSeed(const packages::CoursePath& path);
+
 // scenery: 0..1, the share of trees and hedges drawn (the whole grandstand from 0.5 on).
 CourseMeshes buildCourse(const packages::CoursePath& path, const RaceLook& look, unsigned seed,
                          float scenery);

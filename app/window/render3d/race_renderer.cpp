@@ -39,13 +39,6 @@ const packages::CoursePath* activePath(const engine::World& world) {
     return nullptr;
 }
 
-// The course's layout index from its object's name ("Level 3"), to seed its scenery.
-unsigned layoutSeed(const packages::CoursePath& path) {
-    unsigned seed = 0;
-    for (char c : path.object().name()) seed = seed * 31u + static_cast<unsigned char>(c);
-    return seed;
-}
-
 // The rendering camera's view: the engine's axes (+x right, +y up, +z ahead) onto GL's eye space,
 // which looks down -z.
 glm::mat4 viewOf(glm::vec3 e, glm::vec3 r, glm::vec3 u, glm::vec3 f) {
