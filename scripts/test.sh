@@ -5,8 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-debug}"
 [ "$preset" = web ] && exec scripts/web-test.sh  # the browser build, tested under Node and Chromium
-# The sanitizer preset is built with clang, whose libFuzzer runtime the fuzz programs link.
-if [ "$preset" = asan ]; then scripts/setup.sh clang libclang-rt-14-dev; else scripts/setup.sh; fi
+# The sanitizer presets are built with clang and its runtimes (libFuzzer's too, for the fuzz programs).
+case "$preset" in
+    asan | tsan) scripts/setup.sh clang libclang-rt-14-dev ;;
+    *) scripts/setup.sh ;;
+esac
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 ctest --preset "$preset" -j "$(nproc)"
