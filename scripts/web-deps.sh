@@ -29,8 +29,11 @@ declare -A options=(
     [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF"
     [libsdl2-ttf]="-DBUILD_SHARED_LIBS=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF"
 )
-# In build order: libpng and FreeType stand on zlib, SDL2_ttf on FreeType and SDL2.
-order=(sqlite3 zlib libpng1.6 fmtlib glm googletest freetype libsdl2 libsdl2-ttf)
+# In build order: libpng and FreeType stand on zlib, SDL2_ttf on FreeType and SDL2; the first chain
+# stands on nothing of the second's.
+chain_a=(sqlite3 fmtlib glm googletest)
+chain_b=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf)
+order=("${chain_a[@]}" "${chain_b[@]}")
 
 mkdir -p "$web_root/src" "$web_root/build" "$web_prefix" "$web_root/done"
 
@@ -155,9 +158,8 @@ build_cmake_package() {
     cmake --install "$build" >/dev/null
 }
 
-for package in "${order[@]}"; do
-    built "$package" && continue
-    started=$SECONDS
+build_package() {
+    local package="$1" started=$SECONDS tree build
     tree="$(source_tree "$package")"
     build="$web_root/build/$package"
     rm -rf "$build"  # nothing cached from a build with other options
@@ -171,5 +173,21 @@ for package in "${order[@]}"; do
     fi
     printf '%s' "${options[$package]}" >"$web_root/done/$package"
     echo "web-deps: $package built in $((SECONDS - started)) s"
-done
+}
+
+# Two chains side by side, each in its build order: every configure step runs on one core, so the other
+# chain's compiles fill the rest of a small machine.
+build_chain() {
+    for package in "$@"; do
+        built "$package" || build_package "$package"
+    done
+}
+build_chain "${chain_a[@]}" &
+chain_a_pid=$!
+build_chain "${chain_b[@]}" &
+chain_b_pid=$!
+failed=0
+wait "$chain_a_pid" || failed=1
+wait "$chain_b_pid" || failed=1
+[ "$failed" = 0 ] || exit 1
 echo "web-deps: libraries in $web_prefix"
