@@ -27,6 +27,7 @@
 #include "packages/race_positions/RacePositionTracker.hpp"
 #include "tests/app/run_game.hpp"
 #include "tests/support/game_scenes.hpp"
+#include "tests/support/platform.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -319,8 +320,7 @@ TEST(RaceSound, OneSeededRaceStartsTheSameClipsAtTheSameTimes) {
 
 namespace {
 
-// --audio-out: a headless run's sound as a WAV file in game time; a file that cannot be written stops
-// the run before any frame.
+// --audio-out: a headless run's sound as a WAV file in game time.
 TEST(AudioOut, AHeadlessRunWritesItsSoundAsWavInGameTime) {
     testing_support::TempDir dir;
     app::Options options = app_testing::headlessFor(dir.path(), 3);
@@ -330,7 +330,13 @@ TEST(AudioOut, AHeadlessRunWritesItsSoundAsWavInGameTime) {
     ASSERT_EQ(wav.error, "");
     EXPECT_EQ(wav.sampleRate, kRate);
     EXPECT_NEAR(static_cast<double>(wav.samples.size()) / kRate, 3.0, 2 * kFrame);
+}
 
+// A sound file that cannot be written stops the run before any frame, saying which option was at fault.
+TEST(AudioOut, AFileThatCannotBeWrittenStopsTheRunAndSaysSo) {
+    SKIP_WITHOUT_OS("capture standard error");
+    testing_support::TempDir dir;
+    app::Options options = app_testing::headlessFor(dir.path(), 3);
     options.audioOut = (dir.path() / "no-such-folder" / "run.wav").string();
     testing::internal::CaptureStderr();
     EXPECT_EQ(app::runHeadless(options), 2);
