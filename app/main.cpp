@@ -5,6 +5,7 @@
 
 #include "app/common/data_dir.hpp"
 #include "app/common/options.hpp"
+#include "app/common/version.hpp"
 #include "app/headless/headless.hpp"
 #include "app/window/display.hpp"
 #include "app/window/window_runner.hpp"
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
     const app::Options& options = *parsed.options;
     if (options.help) {
         std::fputs(app::usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts(app::versionLine().c_str());
         return 0;
     }
     // One copy of the game a data folder: each would write its own cached copy of the progress.

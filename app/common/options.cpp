@@ -44,9 +44,11 @@ std::string usage() {
            "  --audio-out FILE       with --headless, write the game's sound as 16-bit PCM WAV in game\n"
            "                         time (listen to it, or look: sox FILE -n spectrogram -o FILE.png)\n"
            "  --help                 this text (also -h)\n"
+           "  --version              the game's version and the commit it was built from\n"
+           "Every option that takes a value takes it either way: --seed 7 or --seed=7.\n"
            "Exit codes:\n"
            "  0  the game ended: the window was closed, the script or the races were done, --max-seconds\n"
-           "     passed, or --help\n"
+           "     passed, --help or --version\n"
            "  1  an expectation of the script failed; the real-time limit ended the run; or the window\n"
            "     could not be opened or its screenshot saved\n"
            "  2  found before any frame runs: a bad command line, a bad script or one that cannot be read,\n"
@@ -59,13 +61,24 @@ std::string usage() {
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // "--seed 7" and "--seed=7" are the same option; the text after the first '=' is its value.
+        const size_t equals = args[i].rfind("--", 0) == 0 ? args[i].find('=') : std::string::npos;
+        const std::string a = args[i].substr(0, equals);
+        const std::optional<std::string> attached =
+            equals == std::string::npos ? std::nullopt : std::optional(args[i].substr(equals + 1));
         auto value = [&](std::string& out) -> bool {
+            if (attached) {
+                out = *attached;
+                return !out.empty();
+            }
             if (i + 1 >= args.size()) return false;
             out = args[++i];
             return true;
         };
         auto fail = [&](const std::string& why) { return ParsedOptions{std::nullopt, why}; };
+        const bool takesValue = a != "--headless" && a != "--autoplay" && a != "--quiet" && a != "--help" &&
+                                a != "--version" && a != "-h";
+        if (attached && !takesValue) return fail(fmt::format("{} takes no value (see --help)", a));
         std::string v;
         if (a == "--headless") {
             o.headless = true;
@@ -75,6 +88,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.quiet = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--races" || a == "--seed" || a == "--device-memory") {
             if (!value(v)) return fail(a + " needs a number");
             // Each is read in the range its field holds, so that no value is cut on the way in.

@@ -27,6 +27,7 @@ struct Options {
     std::string logFile;                          // --log FILE (headless): the engine's log goes there
     bool quiet = false;                           // --quiet (headless): stdout keeps the runner's lines
     bool help = false;
+    bool version = false;  // --version
 };
 
 struct ParsedOptions {

@@ -11,6 +11,7 @@
 #include "app/common/ad_label.hpp"
 #include "app/common/game_bindings.hpp"
 #include "app/common/game_run.hpp"
+#include "app/common/version.hpp"
 #include "app/headless/autoplayer.hpp"
 #include "app/headless/run_output.hpp"
 #include "app/headless/script.hpp"
@@ -84,6 +85,7 @@ int runHeadless(const Options& options) {
         output->logLine(level, line);
         log.add(line);
     });
+    engine::Log::info(versionLine());  // a log says first which build wrote it
     const AutoPlayer::Report say = [&output](const std::string& line) { output->say(line); };
 
     int exitCode = 0;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/common/data_dir.hpp"
+#include "app/common/version.hpp"
 #include "app/window/capped_log_file.hpp"
 #include "app/window/display.hpp"
 #include "app/window/window.hpp"
@@ -94,6 +95,7 @@ int runWindow(const Options& options) {
         if (level == engine::LogLevel::Error)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     });
+    engine::Log::info(versionLine());  // each run's lines in window.log begin with what made them
     const int exitCode = playInWindow(options);
     engine::Log::setSink({});
     return exitCode;

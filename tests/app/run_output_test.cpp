@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/common/version.hpp"
 #include "app/window/capped_log_file.hpp"
 #include "tests/app/run_game.hpp"
 #include "tests/support/platform.hpp"
@@ -35,6 +36,10 @@ TEST(HeadlessOutput, QuietPrintsOnlyTheRunnersOwnLinesAndLogSendsTheWholeLogToAF
     const auto full = runGame("--autoplay --races 2", plain.path());
     ASSERT_EQ(full.exitCode, 0) << full.err;
     ASSERT_TRUE(full.printed("value of level"));
+    // Every log begins with the build that wrote it, as --version says it.
+    const auto version = runGame("--version", plain.path());
+    EXPECT_EQ(version.out, app::versionLine() + "\n");
+    EXPECT_EQ(linesOf(full.out).front(), app::versionLine());
 
     const auto q = runGame("--autoplay --races 2 --quiet", quiet.path());
     ASSERT_EQ(q.exitCode, 0) << q.err;

@@ -162,6 +162,35 @@ TEST(Options, ParseEveryOption) {
     EXPECT_EQ(o.logFile, "/tmp/run.log");
 }
 
+TEST(Options, AValueFollowsItsOptionOrItsEqualsSign) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string Options::*field;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"--data-dir=/tmp/a b"}, &Options::dataDir, "/tmp/a b"},
+        {{"--ads=b.fill=0,a.load=2"}, &Options::ads, "b.fill=0,a.load=2"},  // only the first '=' splits
+        {{"--device-model", "x=y"}, &Options::deviceModel, "x=y"},
+        {{"--headless", "--log=--quiet"}, &Options::logFile, "--quiet"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseOptions(c.args);
+        ASSERT_TRUE(parsed.options) << c.args[0] << ": " << parsed.error;
+        EXPECT_EQ((*parsed.options).*c.field, c.expected) << c.args[0];
+    }
+    const auto joined = parseOptions({"--headless", "--seed=7", "--step=0.02", "--autoplay", "--races=3"});
+    const auto apart =
+        parseOptions({"--headless", "--seed", "7", "--step", "0.02", "--autoplay", "--races", "3"});
+    ASSERT_TRUE(joined.options) << joined.error;
+    ASSERT_TRUE(apart.options) << apart.error;
+    EXPECT_EQ(joined.options->seed, 7u);
+    EXPECT_EQ(joined.options->seed, apart.options->seed);
+    EXPECT_EQ(joined.options->races, apart.options->races);
+    EXPECT_FLOAT_EQ(joined.options->step, apart.options->step);
+    EXPECT_TRUE(parseOptions({"--version"}).options->version);
+}
+
 TEST(Options, BadOptionsGiveOneClearLine) {
     struct Case {
         std::vector<std::string> args;
@@ -188,6 +217,13 @@ TEST(Options, BadOptionsGiveOneClearLine) {
         {{"--quiet"}, "add --headless"},
         {{"--audio-out", "race.wav"}, "add --headless"},
         {{"--headless", "--log"}, "needs a value"},
+        {{"--seed="}, "--seed needs a number"},
+        {{"--seed=x"}, "--seed needs a whole number from 0 to 4294967295, not \"x\""},
+        {{"--data-dir="}, "--data-dir needs a value"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--help=1"}, "--help takes no value"},
+        {{"--hedless=1"}, "unknown option \"--hedless\""},
+        {{"-seed=7"}, "unknown option \"-seed=7\""},
     };
     for (const Case& c : cases) {
         const auto parsed = parseOptions(c.args);
@@ -205,7 +241,7 @@ TEST(Options, TheHelpAndTheReadmeNameEveryOptionAndExitCode) {
     for (const char* option :
          {"--headless", "--autoplay", "--races", "--script", "--quiet", "--log", "--data-dir", "--seed",
           "--device-memory", "--device-model", "--ads", "--step", "--max-seconds", "--screenshot",
-          "--screenshot-every", "--screenshot-dir", "--audio-out", "--help"}) {
+          "--screenshot-every", "--screenshot-dir", "--audio-out", "--help", "--version"}) {
         EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
         EXPECT_NE(readme.find(std::string("`") + option), std::string::npos) << option;
     }
