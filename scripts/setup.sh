@@ -21,5 +21,19 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
-apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another apt-get (an unattended upgrade, a second setup) may hold apt's locks: wait for it, up to five
+# minutes, rather than fail at once. apt waits for the package lock itself; the lists' lock it does not.
+lock_wait=300
+errors="$(mktemp)"
+trap 'rm -f "$errors"' EXIT
+waited=0
+until apt-get update -q -o DPkg::Lock::Timeout="$lock_wait" 2>"$errors"; do
+    if ! grep -q "Could not get lock" "$errors" || [ "$waited" -ge "$lock_wait" ]; then
+        cat "$errors" >&2
+        exit 1
+    fi
+    [ "$waited" = 0 ] && echo "setup: another apt-get holds its lock; waiting up to $lock_wait s" >&2
+    sleep 5
+    waited=$((waited + 5))
+done
+apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout="$lock_wait" "${missing[@]}"
