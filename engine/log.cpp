@@ -1,5 +1,6 @@
 #include "engine/log.hpp"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -15,6 +16,9 @@ Log::Sink& currentSink() {
     static Log::Sink sink;
     return sink;
 }
+
+// Read without the lock on every ordinary line; set with it held, beside the sink.
+std::atomic<bool> infoKept{true};
 
 void emit(LogLevel level, std::string_view line) {
     std::lock_guard lock(sinkMutex());
@@ -34,16 +38,21 @@ void emit(LogLevel level, std::string_view line) {
 }  // namespace
 
 void Log::info(std::string_view line) {
-    emit(LogLevel::Info, line);
+    if (infoKept.load(std::memory_order_relaxed)) emit(LogLevel::Info, line);
 }
 void Log::error(std::string_view line) {
     emit(LogLevel::Error, line);
 }
 
-Log::Sink Log::setSink(Sink sink) {
+bool Log::keepsInfo() {
+    return infoKept.load(std::memory_order_relaxed);
+}
+
+Log::Sink Log::setSink(Sink sink, bool keepsInfo) {
     std::lock_guard lock(sinkMutex());
     Sink previous = std::move(currentSink());
     currentSink() = std::move(sink);
+    infoKept.store(keepsInfo || !currentSink(), std::memory_order_relaxed);
     return previous;
 }
 

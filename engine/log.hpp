@@ -1,5 +1,7 @@
 #pragma once
 // The engine log: plain text lines, to stderr by default; tests and the headless runner capture them.
+#include <fmt/format.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,9 +17,20 @@ public:
 
     static void info(std::string_view line);   // an ordinary diagnostic line
     static void error(std::string_view line);  // a line prefixed "error: "
+    // An ordinary line made from a format, formatted only when a sink keeps ordinary lines.
+    template <typename First, typename... Rest>
+    static void info(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) {
+        if (keepsInfo())
+            info(std::string_view(
+                fmt::format(format, std::forward<First>(first), std::forward<Rest>(rest)...)));
+    }
 
-    // Replaces where lines go; an empty sink restores stderr. Returns the previous sink.
-    static Sink setSink(Sink sink);
+    // Whether ordinary lines go anywhere: a caller that builds one by hand asks first.
+    static bool keepsInfo();
+
+    // Replaces where lines go; an empty sink restores stderr. A sink that drops ordinary lines says so
+    // (keepsInfo false), and is then handed errors alone. Returns the previous sink.
+    static Sink setSink(Sink sink, bool keepsInfo = true);
 };
 
 // Captures every log line while it lives (restores the previous sink on destruction); for tests.

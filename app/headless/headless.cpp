@@ -81,10 +81,13 @@ int runHeadless(const Options& options) {
     if (!output) return badInput(outputError);
     LogLines log;  // for a script's expect-log; a run without one keeps no lines
     if (!script) log.stopKeeping();
-    engine::Log::setSink([&log, &output](engine::LogLevel level, std::string_view line) {
-        output->logLine(level, line);
-        log.add(line);
-    });
+    // Under --quiet alone nobody reads an ordinary line, so none is even formatted.
+    engine::Log::setSink(
+        [&log, &output](engine::LogLevel level, std::string_view line) {
+            output->logLine(level, line);
+            log.add(line);
+        },
+        output->keepsLog() || script.has_value());
     engine::Log::info(versionLine());  // a log says first which build wrote it
     const AutoPlayer::Report say = [&output](const std::string& line) { output->say(line); };
 

@@ -27,6 +27,7 @@ public:
     // the log is elsewhere, on standard output too.
     void say(const std::string& line);
     void flush();
+    bool keepsLog() const { return log_ != nullptr; }  // false: the engine's ordinary lines are dropped
 
 private:
     RunOutput(std::FILE* log, bool ownLinesOnStdout) : log_(log), ownLinesOnStdout_(ownLinesOnStdout) {}

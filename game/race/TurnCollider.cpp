@@ -17,6 +17,7 @@ void TurnCollider::update() {
 void TurnCollider::onTriggerStay(engine::BoxCollider& other) {
     if (!other.object().compareTag(tag::kTurnCollider)) return;
     if (!camera_input::setHorizontal(kTurnInput, noMapperReported_, "TurnCollider")) return;
+    if (!engine::Log::keepsInfo()) return;  // said every step: nothing is built for a log that drops it
     engine::Log::info("Turn Collider Enter");
     camera_input::logValue();
     engine::Log::info(packages::CameraRig::inputSourceName(world()));

@@ -1,7 +1,5 @@
 #include "game/race/camera_input.hpp"
 
-#include <fmt/format.h>
-
 #include <string>
 
 #include "engine/log.hpp"
@@ -28,7 +26,7 @@ float horizontal() {
 }
 
 void logValue() {
-    engine::Log::info(fmt::format("value of delta.x = {}", horizontal()));
+    engine::Log::info("value of delta.x = {}", horizontal());
 }
 
 }  // namespace game::camera_input

@@ -40,8 +40,13 @@ void RacePositionDisplay::update() {
     RacePositionTracker* tracker = target.get();
     engine::Text* shown = text.get();
     if (!tracker || !shown) return;
-    const std::string place = ordinal(tracker->currentPosition() + 1);
+    const int position = tracker->currentPosition();
+    if (position == shownPosition_ && fieldSize == shownField_ && shown->text == shownText_) return;
+    shownPosition_ = position;
+    shownField_ = fieldSize;
+    const std::string place = ordinal(position + 1);
     shown->text = fieldSize > 0 ? fmt::format("{} / {}", place, fieldSize) : place;
+    shownText_ = shown->text;
 }
 
 }  // namespace packages

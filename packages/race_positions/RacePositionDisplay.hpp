@@ -21,6 +21,13 @@ public:
     int fieldSize = 0;                        // racers in the race; 0: the position alone
 
     void update() override;
+
+private:
+    // What the text was last set to, so that a position that did not change is not formatted again
+    // (unless something else wrote the text since).
+    int shownPosition_ = -1;
+    int shownField_ = -1;
+    std::string shownText_;
 };
 
 }  // namespace packages

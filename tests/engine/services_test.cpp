@@ -135,4 +135,37 @@ TEST(Log, CaptureSeesLinesAndErrorsArePrefixed) {
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"value of level 3", "error: store damaged"}));
 }
 
+// A value that counts how often it was formatted.
+struct Counted {
+    int* formats;
+};
+
+}  // namespace
+
+template <>
+struct fmt::formatter<Counted> : fmt::formatter<int> {
+    auto format(const Counted& c, fmt::format_context& ctx) const {
+        return fmt::formatter<int>::format(++*c.formats, ctx);
+    }
+};
+
+namespace {
+
+TEST(Log, AnOrdinaryLineNoSinkKeepsIsNeverFormatted) {
+    int formats = 0;
+    std::vector<std::string> lines;
+    const auto keep = [&](LogLevel, std::string_view line) { lines.emplace_back(line); };
+    const Log::Sink previous = Log::setSink(keep, false);
+    EXPECT_FALSE(Log::keepsInfo());
+    Log::info("dropped {}", Counted{&formats});
+    Log::info("dropped too");
+    Log::error("still said");
+    Log::setSink(keep, true);
+    EXPECT_TRUE(Log::keepsInfo());
+    Log::info("kept {}", Counted{&formats});
+    Log::setSink(previous);
+    EXPECT_EQ(formats, 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"error: still said", "kept 1"}));
+}
+
 }  // namespace

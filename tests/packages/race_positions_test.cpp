@@ -36,6 +36,7 @@ struct Field : ::testing::Test {
     std::vector<HorseLocomotion*> horses;
     std::vector<RacePositionTracker*> trackers;
     engine::Text* shown = nullptr;
+    RacePositionDisplay* display = nullptr;
 
     void SetUp() override {
         w->build([&](engine::World& world) {
@@ -54,9 +55,9 @@ struct Field : ::testing::Test {
                 trackers.push_back(&racer.addComponent<RacePositionTracker>());
             }
             trackers[0]->isPlayer = true;
-            auto& display = world.createObject("position");
-            shown = &display.addComponent<engine::Text>();
-            display.addComponent<RacePositionDisplay>();
+            auto& position = world.createObject("position");
+            shown = &position.addComponent<engine::Text>();
+            display = &position.addComponent<RacePositionDisplay>();
         });
         w.frames(1, kPhysicsStep);
     }
@@ -89,6 +90,13 @@ TEST_F(Field, RanksByProgressEveryStepWithNoSharedPlace) {
     w.seconds(10, kPhysicsStep);  // 160 and 100 units along, the stopped one at 90
     EXPECT_EQ(positions(), (std::vector<int>{0, 2, 1}));
     EXPECT_EQ(shown->text, "1st");
+    // An unchanged place is not written again, but the text follows anything else that changes.
+    shown->text = "";  // another writer
+    w.frames(1, kPhysicsStep);
+    EXPECT_EQ(shown->text, "1st");
+    display->fieldSize = 3;
+    w.frames(1, kPhysicsStep);
+    EXPECT_EQ(shown->text, "1st / 3");
 }
 
 TEST_F(Field, AnInactiveRacerLeavesTheRanking) {
