@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the .deb `cpack` makes of it (scripts/package.sh builds both).
 include(GNUInstallDirs)
-install(TARGETS horserace RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS horserace horserace-headless RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/app/icon/horserace.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # Drawn by the game's own renderer (horserace_icon; scripts/screenshots.sh keeps it up to date).
 install(FILES ${CMAKE_SOURCE_DIR}/app/icon/horserace.png

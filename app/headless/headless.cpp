@@ -17,7 +17,6 @@
 #include "app/headless/script.hpp"
 #include "app/headless/script_driver.hpp"
 #include "app/headless/sound_recorder.hpp"
-#include "app/window/frame_saver.hpp"
 #include "engine/log.hpp"
 #include "engine/quote.hpp"
 #include "engine/settings_store.hpp"
@@ -37,7 +36,7 @@ int badInput(const std::string& message) {
 
 }  // namespace
 
-int runHeadless(const Options& options) {
+int runHeadless(const Options& options, const HeadlessFramesMaker& makeFrames) {
     std::string servicesError;
     std::unique_ptr<sdk::Services> servicesOwner = makeServices(options, servicesError);
     if (!servicesOwner) return badInput(servicesError);
@@ -65,9 +64,15 @@ int runHeadless(const Options& options) {
         script = std::move(parsed.script);
     }
 
-    std::string framesError;
-    std::unique_ptr<FrameSaver> frames = FrameSaver::open(options, services, framesError);
-    if (!framesError.empty()) return badInput(framesError);
+    std::unique_ptr<HeadlessFrames> frames;
+    if (options.screenshotEvery > 0 || !options.screenshot.empty()) {
+        if (!makeFrames)
+            return badInput(
+                "screenshots need the full program (horserace); horserace-headless draws nothing");
+        std::string framesError;
+        frames = makeFrames(options, services, framesError);
+        if (!frames) return badInput(framesError);
+    }
 
     std::unique_ptr<SoundRecorder> sound;
     if (!options.audioOut.empty()) {

@@ -1,27 +1,64 @@
 #include "app/window/frame_saver.hpp"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "app/window/view/ad_overlay.hpp"
 #include "app/window/view/game_view.hpp"
 #include "app/window/window.hpp"
 #include "engine/log.hpp"
+#include "engine/world.hpp"
+#include "sdk/services.hpp"
 
 namespace app {
+namespace {
 
-struct FrameSaver::Drawing {
-    Drawing(sdk::Services& services, std::unique_ptr<Window> w)
-        : window(std::move(w)), view(window->renderer()), overlay(services.screen(), services.networkA()) {
-        if (window->gl()) view.use3d(*window->gl());
+class FrameSaver : public HeadlessFrames {
+public:
+    FrameSaver(const Options& options, sdk::Services& services, std::unique_ptr<Window> window)
+        : options_(options),
+          window_(std::move(window)),
+          view_(window_->renderer()),
+          overlay_(services.screen(), services.networkA()) {
+        if (window_->gl()) view_.use3d(*window_->gl());
     }
-    std::unique_ptr<Window> window;
-    GameView view;
-    AdOverlay overlay;
+
+    void afterFrame(const engine::World& world) override {
+        if (options_.screenshotEvery <= 0 || world.time() < next_) return;
+        next_ += options_.screenshotEvery;
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%04d.png", saved_);
+        if (save(world, std::filesystem::path(options_.screenshotDir) / name)) ++saved_;
+    }
+
+    void atEnd(const engine::World& world) override {
+        if (!options_.screenshot.empty()) save(world, options_.screenshot);
+        if (options_.screenshotEvery > 0)
+            engine::Log::info("screenshots: " + std::to_string(saved_) + " frames in " +
+                              options_.screenshotDir);
+    }
+
+private:
+    bool save(const engine::World& world, const std::filesystem::path& file) {
+        window_->clear();
+        view_.draw(world, window_->pixelBox(), nullptr, &overlay_);
+        const std::string why = window_->saveScreenshot(file);
+        if (!why.empty()) engine::Log::error(why);
+        return why.empty();
+    }
+
+    const Options& options_;
+    std::unique_ptr<Window> window_;
+    GameView view_;
+    AdOverlay overlay_;
+    double next_ = 0.0;
+    int saved_ = 0;
 };
 
-std::unique_ptr<FrameSaver> FrameSaver::open(const Options& options, sdk::Services& services,
-                                             std::string& error) {
-    if (options.screenshotEvery <= 0 && options.screenshot.empty()) return nullptr;
+}  // namespace
+
+std::unique_ptr<HeadlessFrames> openFrameSaver(const Options& options, sdk::Services& services,
+                                               std::string& error) {
     std::error_code ec;
     if (!options.screenshotDir.empty()) std::filesystem::create_directories(options.screenshotDir, ec);
     if (ec) {
@@ -33,36 +70,7 @@ std::unique_ptr<FrameSaver> FrameSaver::open(const Options& options, sdk::Servic
         error = "screenshots: cannot draw offscreen";
         return nullptr;
     }
-    return std::unique_ptr<FrameSaver>(
-        new FrameSaver(options, std::make_unique<Drawing>(services, std::move(window))));
-}
-
-FrameSaver::FrameSaver(const Options& options, std::unique_ptr<Drawing> drawing)
-    : options_(options), drawing_(std::move(drawing)) {}
-
-FrameSaver::~FrameSaver() = default;
-
-void FrameSaver::afterFrame(const engine::World& world) {
-    if (options_.screenshotEvery <= 0 || world.time() < next_) return;
-    next_ += options_.screenshotEvery;
-    char name[32];
-    std::snprintf(name, sizeof name, "frame-%04d.png", saved_);
-    if (save(world, std::filesystem::path(options_.screenshotDir) / name)) ++saved_;
-}
-
-void FrameSaver::atEnd(const engine::World& world) {
-    if (!options_.screenshot.empty()) save(world, options_.screenshot);
-    if (options_.screenshotEvery > 0)
-        engine::Log::info("screenshots: " + std::to_string(saved_) + " frames in " + options_.screenshotDir);
-}
-
-bool FrameSaver::save(const engine::World& world, const std::filesystem::path& file) {
-    Window& window = *drawing_->window;
-    window.clear();
-    drawing_->view.draw(world, window.pixelBox(), nullptr, &drawing_->overlay);
-    const std::string why = window.saveScreenshot(file);
-    if (!why.empty()) engine::Log::error(why);
-    return why.empty();
+    return std::make_unique<FrameSaver>(options, services, std::move(window));
 }
 
 }  // namespace app

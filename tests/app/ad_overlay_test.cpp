@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "app/common/ad_label.hpp"
 #include "app/window/input_translator.hpp"
 #include "sdk/banner_view.hpp"
 #include "tests/app/ui_scene.hpp"

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/headless/headless.hpp"
+#include "app/window/frame_saver.hpp"
 #include "app/window/png_file.hpp"
 #include "tests/app/run_game.hpp"
 #include "tests/support/platform.hpp"
@@ -18,7 +19,7 @@ TEST(HeadlessFrames, SavesAFrameEverySoManySecondsOfGameTime) {
     options.screenshotEvery = 1.0;
     options.screenshotDir = (dir.path() / "frames").string();
     options.screenshot = (dir.path() / "last.png").string();
-    ASSERT_EQ(app::runHeadless(options), 0);
+    ASSERT_EQ(app::runHeadless(options, app::openFrameSaver), 0);
     // At the first frame, then at 1 s and 2 s.
     for (const char* name : {"frame-0000.png", "frame-0001.png", "frame-0002.png", "../last.png"}) {
         const app::PngImage png = app::readPng(dir.path() / "frames" / name);
@@ -37,7 +38,7 @@ TEST(HeadlessFrames, AFolderThatCannotBeMadeStopsTheRunBeforeItStarts) {
     options.screenshotEvery = 1.0;
     options.screenshotDir = (dir.path() / "taken" / "frames").string();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(app::runHeadless(options), 2);
+    EXPECT_EQ(app::runHeadless(options, app::openFrameSaver), 2);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("--screenshot-dir"), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.db")) << "no frame ran";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/common/ad_label.hpp"
+
 namespace app {
 namespace {
 
