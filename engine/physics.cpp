@@ -1,6 +1,7 @@
 #include "engine/physics.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/object.hpp"
@@ -25,18 +26,30 @@ BoxCollider::Box BoxCollider::worldBox() const {
     // Most volumes of a course never move: their box is worked out once.
     const uint64_t version = t.worldVersion();
     if (boxValid_ && version == boxVersion_ && shapeVersion_ == boxShape_) return box_;
-    const glm::mat4 m = t.localToWorld();
-    const glm::vec3 c = glm::vec3(m * glm::vec4(center.value(), 1.0f));
-    const glm::mat3 axes(m);
-    const glm::vec3 half = size.value() * 0.5f;
+    const glm::vec3 position = t.localPosition();
+    if (boxValid_ && !t.parent() && shapeVersion_ == boxShape_ && t.turnVersion() == boxTurn_) {
+        // A root that only moved keeps its axes: the box moves with it, in the same sums as below.
+        const glm::vec3 c = turnedXY_ + (turnedZ_ + position);
+        box_ = {c - extent_, c + extent_};
+        boxVersion_ = version;
+        return box_;
+    }
+    // The world matrix is affine (translation, rotation, scale): its columns are the axes and the origin.
+    const glm::mat4& m = t.localToWorld();
+    const glm::vec3 x(m[0]), y(m[1]), z(m[2]);
+    const glm::vec3 local = center.value();
+    turnedXY_ = x * local.x + y * local.y;
+    turnedZ_ = z * local.z;
+    const glm::vec3 c = turnedXY_ + (turnedZ_ + glm::vec3(m[3]));
     // The half extents of the rotated box along the world axes.
-    glm::vec3 extent(0.0f);
-    for (int col = 0; col < 3; ++col)
-        for (int row = 0; row < 3; ++row) extent[row] += std::abs(axes[col][row]) * half[col];
-    box_ = {c - extent, c + extent};
+    const glm::vec3 half = size.value() * 0.5f;
+    auto magnitude = [](glm::vec3 v) { return glm::vec3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); };
+    extent_ = magnitude(x) * half.x + magnitude(y) * half.y + magnitude(z) * half.z;
+    box_ = {c - extent_, c + extent_};
     boxValid_ = true;
     boxVersion_ = version;
     boxShape_ = shapeVersion_;
+    boxTurn_ = t.turnVersion();
     return box_;
 }
 

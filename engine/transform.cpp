@@ -24,7 +24,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    changed();
+    turned();
     if (keepWorld) {
         setPosition(worldPos);
         setRotation(worldRot);
@@ -55,10 +55,10 @@ void Transform::setLocalEulerAngles(glm::vec3 degrees) {
     const glm::vec3 r = glm::radians(degrees);
     localRotation_ = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
                      glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-    changed();
+    turned();
 }
 
-glm::mat4 Transform::localToWorld() const {
+const glm::mat4& Transform::localToWorld() const {
     // Kept until this transform or one above it changes: positions, points and collider boxes all
     // come through here, several times a physics step for every horse.
     const uint64_t version = worldVersion();
@@ -93,7 +93,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::setRotation(glm::quat world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
-    changed();
+    turned();
 }
 
 uint64_t Transform::worldVersion() const {

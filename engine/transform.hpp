@@ -45,7 +45,7 @@ public:
     glm::quat rotation() const;
     void setRotation(glm::quat world);
     glm::vec3 lossyScale() const;
-    glm::mat4 localToWorld() const;
+    const glm::mat4& localToWorld() const;  // kept until this transform or one above it changes
     glm::vec3 transformPoint(glm::vec3 local) const;
 
     // Axes of this transform in world space (+z forward, +x right, +y up).
@@ -61,6 +61,9 @@ public:
     // Grows whenever this transform or one above it changes, so that what is worked out from the world
     // placement (a collider's box) can be kept until then.
     uint64_t worldVersion() const;
+    // Grows whenever this transform turns or changes parents (not when it only moves), so that a root's
+    // axes, and what is worked out from them, can be kept across moves.
+    uint64_t turnVersion() const { return turnVersion_; }
 
 private:
     friend class World;
@@ -74,9 +77,14 @@ private:
         version_ = ++changes_;
         if (watcher_) tellWatcher();
     }
+    void turned() {
+        changed();
+        turnVersion_ = version_;
+    }
     void tellWatcher() const;
     static inline uint64_t changes_ = 0;  // one clock for every transform: versions never repeat
     uint64_t version_ = 0;
+    uint64_t turnVersion_ = 0;
     Physics* watcher_ = nullptr;
     uint64_t watchedLayout_ = 0;
     mutable glm::mat4 world_{1.0f};  // localToWorld() ...

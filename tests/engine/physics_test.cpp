@@ -92,6 +92,75 @@ TEST_F(Triggers, ScaledAndChildCollidersUseTheirWorldBox) {
     EXPECT_NEAR(box.max.x, 2.05f, 1e-5f);
 }
 
+// A box kept across moves must still follow every turn, re-parenting and change of shape.
+TEST(WorldBox, FollowsMovesTurnsParentsAndShape) {
+    TestWorld w;
+    Object& plank = w->createObject("plank");
+    auto& box = plank.addComponent<BoxCollider>();
+    box.size = {4, 1, 1};
+    box.center = {1, 0, 0};
+    struct Case {
+        const char* step;
+        std::function<void()> change;
+        glm::vec3 min, max;
+    };
+    Object& stand = w->createObject("stand");
+    stand.transform().setPosition({0, 10, 0});
+    const Case cases[] = {
+        {"at rest", [] {}, {-1, -0.5f, -0.5f}, {3, 0.5f, 0.5f}},
+        {"moved",
+         [&] {
+             plank.transform().setPosition({10, 0, 0});
+         },
+         {9, -0.5f, -0.5f},
+         {13, 0.5f, 0.5f}},
+        {"turned a quarter about y",
+         [&] { plank.transform().setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0))); },
+         {9.5f, -0.5f, -3},
+         {10.5f, 0.5f, 1}},
+        {"moved while turned",
+         [&] {
+             plank.transform().setPosition({0, 0, 0});
+         },
+         {-0.5f, -0.5f, -3},
+         {0.5f, 0.5f, 1}},
+        {"turned by angles",
+         [&] {
+             plank.transform().setLocalEulerAngles({0, 0, 0});
+         },
+         {-1, -0.5f, -0.5f},
+         {3, 0.5f, 0.5f}},
+        {"grown",
+         [&] {
+             box.size = {2, 1, 1};
+         },
+         {0, -0.5f, -0.5f},
+         {2, 0.5f, 0.5f}},
+        {"put on a stand",
+         [&] { plank.transform().setParent(&stand.transform(), false); },
+         {0, 9.5f, -0.5f},
+         {2, 10.5f, 0.5f}},
+        {"stand moved",
+         [&] {
+             stand.transform().setPosition({0, 20, 0});
+         },
+         {0, 19.5f, -0.5f},
+         {2, 20.5f, 0.5f}},
+        {"taken off",
+         [&] { plank.transform().setParent(nullptr, false); },
+         {0, -0.5f, -0.5f},
+         {2, 0.5f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const BoxCollider::Box b = box.worldBox();
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(b.min[k], c.min[k], 1e-5f) << c.step << ", axis " << k;
+            EXPECT_NEAR(b.max[k], c.max[k], 1e-5f) << c.step << ", axis " << k;
+        }
+    }
+}
+
 TEST_F(Triggers, NoStepsNoContactsAtTimeScaleZero) {
     w->setTimeScale(0.0f);
     w.frames(30);
