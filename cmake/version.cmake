@@ -8,6 +8,7 @@ execute_process(
 if(NOT status EQUAL 0 OR commit STREQUAL "")
   set(commit "unknown")  # a tarball or a copy outside git
 endif()
+message(VERBOSE "version ${VERSION}, commit ${commit}")
 file(CONFIGURE OUTPUT "${OUT}" CONTENT
 "// Made by cmake/version.cmake at build time; not to be edited.
 #include \"app/common/version.hpp\"
