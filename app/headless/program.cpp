@@ -17,6 +17,11 @@ int runProgram(std::vector<std::string> args, const WindowFrontEnd* window) {
     }
     const Options& options = *parsed.options;
     if (options.help) {
+        if (!window)
+            std::fputs(
+                "horserace-headless: the game with no window; --headless is implied, and the\n"
+                "screenshot options need the full program, horserace.\n",
+                stdout);
         std::fputs(usage().c_str(), stdout);
         return 0;
     }
