@@ -1,13 +1,14 @@
 #include "app/sound/clip_book.hpp"
 
-#include <stb_vorbis.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "app/sound/clip_data.hpp"
 #include "engine/log.hpp"
+// Last: stb_vorbis, the whole decoder in one header, defines one-letter macros (R, L, C) that would break
+// any header read after it, such as fmt's.
+#include <stb_vorbis.h>
 
 namespace app {
 namespace {
