@@ -60,6 +60,7 @@ enum class Trouble { Damaged, Unavailable };
 struct OpenFailure {
     Trouble trouble;
     std::string reason;
+    bool hotJournal = false;  // a read-only look found a journal that a read-write open would roll back
 };
 
 OpenFailure failure(sqlite3* db, int rc) {
@@ -67,7 +68,8 @@ OpenFailure failure(sqlite3* db, int rc) {
     const Trouble trouble =
         primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Trouble::Damaged : Trouble::Unavailable;
     // A reader cannot roll back the journal left beside the file; SQLite's own words name no journal.
-    if (rc == SQLITE_READONLY_ROLLBACK) return {trouble, "a journal beside it must be rolled back first"};
+    if (rc == SQLITE_READONLY_ROLLBACK)
+        return {trouble, "a journal beside it must be rolled back first", true};
     return {trouble, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
 }
 
@@ -192,6 +194,7 @@ struct SettingsStore::Impl {
     uint64_t writesSaved = 0;  // writes that reached the file, for a copy that follows them (the browser)
 
     std::optional<OpenFailure> look(bool immutable);
+    bool copyRollsBackSound();
     std::optional<OpenFailure> open();
     std::optional<OpenFailure> validate();
     std::optional<OpenFailure> load();
@@ -233,6 +236,37 @@ std::optional<OpenFailure> SettingsStore::Impl::look(bool immutable) {
     // Even a read-only look makes an empty log and an index; they are ours, not part of what was found.
     for (const fs::path& companion : created) fs::remove(companion, ec);
     return result;
+}
+
+// A journal left beside the file by a writer killed mid-write (even the first open's switch of a new file
+// to its journal mode writes through one) must be rolled back, or no later run could save. One that
+// belongs to another database would damage the file instead, so it is first rolled into a copy: true when
+// the copy comes out sound, and open() may roll back the file itself.
+bool SettingsStore::Impl::copyRollsBackSound() {
+    std::error_code ec;
+    // SQLite names the journal beside the file a link leads to.
+    fs::path file = fs::canonical(path, ec);
+    if (ec) file = path;
+    fs::path copy = file;
+    copy += ".rollback";
+    auto removeCopy = [&copy, &ec] {
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(copy.string() + suffix, ec);
+    };
+    removeCopy();  // left by a run that died here
+    bool copied = fs::copy_file(file, copy, ec);
+    for (const char* suffix : {"-journal", "-wal"}) {
+        const fs::path companion = file.string() + suffix;
+        if (copied && fs::exists(companion, ec))
+            copied = fs::copy_file(companion, copy.string() + suffix, ec);
+    }
+    // Where no copy can be made (a full disk), the file stays as found and its writes wait as for any
+    // file that cannot be written.
+    bool sound = false;
+    if (copied && sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sound = !validate();
+    closeDb();
+    removeCopy();
+    return sound;
 }
 
 std::optional<OpenFailure> SettingsStore::Impl::open() {
@@ -493,6 +527,7 @@ SettingsStore::SettingsStore(fs::path path) : impl_(std::make_unique<Impl>()) {
     const bool existed = fs::symlink_status(s.path, ec).type() != fs::file_type::not_found;
     std::optional<OpenFailure> failed;
     if (existed) failed = s.look(false);
+    if (failed && failed->hotJournal && s.copyRollsBackSound()) failed.reset();
     if (!failed) {
         failed = s.open();
         if (!failed) return;

@@ -264,6 +264,33 @@ std::vector<int32_t> readReports(int pipeIn) {
     return reported;
 }
 
+// Starts a child writing round's values to file, kills it after delay microseconds, and opens the store
+// again: it must say nothing and hold every write the child saw return, which are counted in reported.
+void killWhileWritingAndReopen(const fs::path& file, int32_t round, int delay, size_t& reportedCount) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        writeAndReport(file, round, fds[1]);
+    }
+    ::close(fds[1]);
+    ::usleep(static_cast<useconds_t>(delay));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::vector<int32_t> reported = readReports(fds[0]);
+    ::close(fds[0]);
+
+    LogCapture log;
+    SettingsStore store(file);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+    reportedCount += reported.size();
+    for (int32_t i : reported)
+        ASSERT_EQ(store.getInt("k" + std::to_string(i), -1), round * 1'000'000 + i) << "key k" << i;
+}
+
 TEST_F(SettingsStoreTest, AKilledProcessLosesNoWriteThatReturned) {
     SKIP_WITHOUT_OS("start processes");
     constexpr unsigned kSeed = 20240611;  // fixed, so a failing round replays
@@ -271,34 +298,28 @@ TEST_F(SettingsStoreTest, AKilledProcessLosesNoWriteThatReturned) {
     std::mt19937 rng(kSeed);
     std::uniform_int_distribution<int> delayMicros(0, 60'000);
     size_t reportedOverall = 0;
-
     for (int32_t round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE(::testing::Message() << "seed " << kSeed << ", round " << round);
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const int delay = delayMicros(rng);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            writeAndReport(file(), round, fds[1]);
-        }
-        ::close(fds[1]);
-        ::usleep(static_cast<useconds_t>(delay));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        const std::vector<int32_t> reported = readReports(fds[0]);
-        ::close(fds[0]);
-        reportedOverall += reported.size();
-
-        LogCapture log;
-        SettingsStore store(file());
-        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
-        for (int32_t i : reported)
-            ASSERT_EQ(store.getInt("k" + std::to_string(i), -1), round * 1'000'000 + i) << "key k" << i;
+        killWhileWritingAndReopen(file(), round, delayMicros(rng), reportedOverall);
+        if (HasFailure()) return;
     }
     EXPECT_GT(reportedOverall, 0u) << "no child got as far as a write; the test proved nothing";
+}
+
+// The first open makes the file, switches it to its journal mode and makes the table, and a process
+// killed at any point of that must leave a file the next run reads and writes without a word. The kills
+// step through the first milliseconds, where a random delay seldom falls.
+TEST_F(SettingsStoreTest, AProcessKilledWhileMakingTheStoreCostsNoLaterRunItsSaving) {
+    SKIP_WITHOUT_OS("start processes");
+    constexpr int kStepMicros = 100;
+    constexpr int kLastMicros = 8'000;
+    for (int delay = 0; delay <= kLastMicros; delay += kStepMicros) {
+        SCOPED_TRACE(::testing::Message() << "killed after " << delay << " microseconds");
+        TempFolder fresh;
+        size_t reported = 0;
+        killWhileWritingAndReopen(fresh.path() / "settings.db", 1, delay, reported);
+        if (HasFailure()) return;
+    }
 }
 
 struct Damage {
@@ -466,24 +487,57 @@ TEST_F(SettingsStoreTest, AUtf16StoreOfEitherByteOrderIsReadAndWrittenByItsKeys)
     }
 }
 
-// Another database's journal, left hot by a process that died mid-transaction: a child writes it and
-// dies, as a crashed tool would.
-void makeHotJournal(const fs::path& other) {
+// A journal left hot by a process that died mid-transaction: a child runs sql on file, which ends in an
+// open transaction big enough to spill changed pages into the file, and dies, as a crashed tool would.
+void makeHotJournal(const fs::path& file, const std::string& sql) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         sqlite3* db = nullptr;
-        sqlite3_open(other.c_str(), &db);
-        sqlite3_exec(db,
-                     "PRAGMA journal_mode=DELETE; CREATE TABLE other (a, b);"
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)"
-                     "INSERT INTO other SELECT i, randomblob(100) FROM n;"
-                     "PRAGMA cache_size=1; BEGIN; UPDATE other SET b = randomblob(200);",
-                     nullptr, nullptr, nullptr);
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
         ::_exit(0);  // no rollback, no close: the journal stays hot
     }
     ::waitpid(child, nullptr, 0);
-    ASSERT_GT(fs::file_size(other.string() + "-journal"), 512u);
+    ASSERT_GT(fs::file_size(file.string() + "-journal"), 512u);
+}
+
+// Another database's journal.
+void makeForeignHotJournal(const fs::path& other) {
+    makeHotJournal(other,
+                   "PRAGMA journal_mode=DELETE; CREATE TABLE other (a, b);"
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)"
+                   "INSERT INTO other SELECT i, randomblob(100) FROM n;"
+                   "PRAGMA cache_size=1; BEGIN; UPDATE other SET b = randomblob(200);");
+}
+
+// The store's own journal, left by a writer killed with half a change in the file, is rolled back by the
+// next run without a word: it reads what was committed and saves again.
+TEST_F(SettingsStoreTest, ItsOwnJournalLeftByAKilledWriterIsRolledBackWithoutAWord) {
+    SKIP_WITHOUT_OS("start processes");
+    constexpr int32_t kKeys = 2000;
+    {
+        SettingsStore store(file());
+        for (int32_t i = 0; i < kKeys; ++i) store.setInt("key" + std::to_string(i), i);
+    }
+    const std::string committed = readBytes(file());
+    makeHotJournal(file(),
+                   "PRAGMA journal_mode=DELETE; PRAGMA cache_size=1; BEGIN;"
+                   "UPDATE settings SET value = value + 1; INSERT INTO settings VALUES ('extra', 1);");
+    ASSERT_NE(readBytes(file()), committed) << "the child's change never reached the file";
+    {
+        LogCapture log;
+        SettingsStore store(file());
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        for (int32_t i = 0; i < kKeys; ++i) ASSERT_EQ(store.getInt("key" + std::to_string(i), -1), i);
+        EXPECT_FALSE(store.hasKey("extra"));
+        store.setInt("laps", 3);
+        EXPECT_EQ(store.writesSaved(), 1u);
+    }
+    EXPECT_EQ(SettingsStore(file()).getInt("laps"), 3);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder_.path())) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"settings.db"}) << "a copy or a journal was left behind";
 }
 
 // A journal that belongs to another database, put beside the store, is rolled into it by the first
@@ -491,29 +545,38 @@ void makeHotJournal(const fs::path& other) {
 // damaged one kept aside, and nothing stops being saved without a line.
 TEST_F(SettingsStoreTest, AForeignJournalRolledInOnAWriteLosesNoSetting) {
     SKIP_WITHOUT_OS("start processes");
-    {
-        SettingsStore store(file());
-        store.setInt("Total_Cash", 7500);
-        store.setFloat("Music", 0.5f);
-    }
-    makeHotJournal(folder_.path() / "other.db");
-    fs::copy_file(folder_.path() / "other.db-journal", file().string() + "-journal");
-    {
+    makeForeignHotJournal(folder_.path() / "other.db");
+    // SQLite keeps the journal of a store reached through a link beside the file the link leads to.
+    for (const bool throughALink : {false, true}) {
+        SCOPED_TRACE(throughALink ? "through a link" : "the file itself");
+        TempFolder fresh;
+        const fs::path store = fresh.path() / "settings.db";
+        const fs::path real = throughALink ? fresh.path() / "real.db" : store;
+        if (throughALink) fs::create_symlink(real, store);
+        {
+            SettingsStore settings(store);
+            settings.setInt("Total_Cash", 7500);
+            settings.setFloat("Music", 0.5f);
+        }
+        fs::copy_file(folder_.path() / "other.db-journal", real.string() + "-journal");
+        {
+            LogCapture log;
+            SettingsStore settings(store);
+            EXPECT_EQ(settings.getInt("Total_Cash"), 7500);
+            settings.setInt("Total_Cash", settings.getInt("Total_Cash") + 750);
+            settings.setInt("Complete0", 1);
+            ASSERT_FALSE(log.lines().empty());
+            EXPECT_TRUE(log.contains("journal")) << log.lines().front();
+            EXPECT_TRUE(log.contains("to a fresh file")) << log.lines().back();
+        }
+        EXPECT_TRUE(fs::exists(fs::symlink_status(store.string() + ".damaged")));
         LogCapture log;
-        SettingsStore store(file());
-        EXPECT_EQ(store.getInt("Total_Cash"), 7500);
-        store.setInt("Total_Cash", store.getInt("Total_Cash") + 750);
-        store.setInt("Complete0", 1);
-        EXPECT_TRUE(log.contains("journal")) << log.lines().front();
-        EXPECT_TRUE(log.contains("to a fresh file")) << log.lines().back();
+        SettingsStore settings(store);
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+        EXPECT_EQ(settings.getInt("Total_Cash"), 8250);
+        EXPECT_EQ(settings.getFloat("Music"), 0.5f);
+        EXPECT_EQ(settings.getInt("Complete0"), 1);
     }
-    EXPECT_TRUE(fs::exists(file().string() + ".damaged"));
-    LogCapture log;
-    SettingsStore store(file());
-    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
-    EXPECT_EQ(store.getInt("Total_Cash"), 8250);
-    EXPECT_EQ(store.getFloat("Music"), 0.5f);
-    EXPECT_EQ(store.getInt("Complete0"), 1);
 }
 
 // A reader in the middle of the log keeps a flush from finishing; the run says so once, not at every
