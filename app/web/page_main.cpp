@@ -13,6 +13,7 @@
 #include "app/common/ui_actions.hpp"
 #include "app/window/window.hpp"
 #include "app/window/window_game.hpp"
+#include "app/window/window_runner.hpp"
 #include "engine/settings_store.hpp"
 #include "engine/ui.hpp"
 #include "packages/animal_controller/SprintButton.hpp"
@@ -24,9 +25,11 @@ namespace {
 EM_JS(void, syncDataFolder, (), { Module.syncDataFolder(); });
 EM_JS(void, pageFrameDrawn, (), { Module.frameDrawn(); });
 EM_JS(void, pageGameEnded, (), { Module.gameEnded(); });
+EM_JS(bool, pageHoldsDataFolder, (), { return Module.holdsDataFolder(); });
 // clang-format on
 
 struct Page {
+    std::unique_ptr<app::WindowLog> log;  // the page's log, as the window's, in the data folder
     std::unique_ptr<app::Window> window;
     std::unique_ptr<app::WindowGame> game;
     double lastMs = 0;
@@ -38,9 +41,16 @@ Page page;
 
 void frame() {
     const double now = emscripten_get_now();
-    // The real clock, with a long stall (a hidden tab) cut to a tenth of a second.
+    // Another tab took the game over (data_folder.js): this one neither plays nor writes any more.
+    if (!pageHoldsDataFolder()) {
+        page.lastMs = now;
+        return;
+    }
+    // The real clock, with a long stall (a hidden tab) cut to a tenth of a second. The browser shows a
+    // frame at each of its animation frames: the time between two is what the frame governor weighs.
     const float seconds = std::min(0.1f, static_cast<float>((now - page.lastMs) / 1000.0));
     page.lastMs = now;
+    page.game->frameTook(seconds);
     if (!page.game->frame(seconds)) {
         emscripten_cancel_main_loop();
         page.game.reset();  // flushes the settings
@@ -95,6 +105,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* horserace_touch_state() {
     return page.answer.c_str();
 }
 
+// The whole number the game keeps under `key` in its store, or -1 where none is kept: the page's tests
+// read what a player's progress left there.
+extern "C" EMSCRIPTEN_KEEPALIVE int horserace_stored_int(const char* key) {
+    if (!page.game) return -1;
+    const engine::SettingsStore& store = page.game->world().settings();
+    return store.hasKey(key) ? store.getInt(key) : -1;
+}
+
+// The phone was turned upright (the page's turn-sideways panel shows): the race pauses as when the
+// window loses focus, through the same event, and stays paused for the player after turning back.
+extern "C" EMSCRIPTEN_KEEPALIVE void horserace_turned_upright() {
+    if (!page.window || !page.window->sdlWindow()) return;
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    event.window.windowID = page.window->id();
+    SDL_PushEvent(&event);
+}
+
 // The page's address may carry the game's options (?seed=7&ads=a.fill=0), handed over as arguments.
 int main(int argc, char** argv) {
     const app::ParsedOptions parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -107,6 +136,7 @@ int main(int argc, char** argv) {
     }
     app::Options options = *parsed.options;
     options.dataDir = "/data";  // data_folder.js mounts the page's storage there
+    page.log = std::make_unique<app::WindowLog>(options.dataDir);
 #ifdef HORSERACE_PAGE_3D
     page.window = app::Window::open({.threeD = true});
 #else

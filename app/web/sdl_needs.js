@@ -3,4 +3,10 @@
 mergeInto(LibraryManager.library, {
   horserace_sdl_needs__deps: ["$autoResumeAudioContext", "$dynCall"],
   horserace_sdl_needs: function () {},
+  // The canvas is drawn at its CSS size times the screen's density, but at most three times: a denser
+  // screen shows no more detail to the eye, and every pixel costs the phone.
+  emscripten_get_device_pixel_ratio__sig: "d",
+  emscripten_get_device_pixel_ratio: function () {
+    return typeof devicePixelRatio === "number" ? Math.min(3, Math.max(1, devicePixelRatio)) : 1;
+  },
 });

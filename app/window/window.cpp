@@ -69,8 +69,8 @@ bool Window::startGl(const WindowOptions& options, std::string& why) {
         }
     }
     if (!gl_) return false;
-    // The UI is painted at the window's first size and stretched with it.
-    layer_ = UiLayer::create(*gl_, size, why);
+    // The UI is painted at the frame's size, in its pixels (fitLayerToFrame follows later changes).
+    layer_ = UiLayer::create(*gl_, gl_->size(), why);
     if (!layer_) return false;
     renderer_ = layer_->renderer();
     return true;
@@ -81,8 +81,9 @@ std::unique_ptr<GlContext> Window::openGlWindow(const WindowOptions& options, st
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         why = std::string("cannot open a GL window: ") + SDL_GetError();
         return nullptr;
@@ -151,6 +152,23 @@ bool Window::pollEvents(const std::function<void(const SDL_Event&)>& handle) {
         if (handle) handle(e);
     }
     return open;
+}
+
+bool Window::layerFitsFrame() const {
+    return !layer_ || layer_->size() == gl_->size();
+}
+
+void Window::fitLayerToFrame() {
+    if (layerFitsFrame()) return;
+    std::string why;
+    auto fitted = UiLayer::create(*gl_, glm::max(gl_->size(), glm::ivec2(1)), why);
+    if (!fitted) {
+        // The old layer stays, stretched over the frame as it is.
+        engine::Log::error("window: " + why);
+        return;
+    }
+    layer_ = std::move(fitted);
+    renderer_ = layer_->renderer();
 }
 
 void Window::clear() {

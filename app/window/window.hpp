@@ -52,6 +52,13 @@ public:
     // Takes every pending event and hands each on; returns false once the player asked to close.
     bool pollEvents(const std::function<void(const SDL_Event&)>& handle);
 
+    // With 3D, the interface is painted at the frame's own size (its pixels, a high-density screen's
+    // included): false once the frame's size changed and the layer no longer fits it.
+    bool layerFitsFrame() const;
+    // Makes the layer again at the frame's size. Its renderer changes: whatever holds textures of the old
+    // one lets go of them first.
+    void fitLayerToFrame();
+
     void clear();    // black everywhere: the bars stay so (with 3D: the UI layer clear, over black)
     void present();  // shows the frame (offscreen: nothing to show)
 

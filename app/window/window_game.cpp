@@ -3,6 +3,7 @@
 #include "app/common/game_bindings.hpp"
 #include "app/common/game_run.hpp"
 #include "app/window/back_action.hpp"
+#include "app/window/render3d/race_renderer.hpp"
 #include "engine/settings_store.hpp"
 #include "sdk/frame_gate.hpp"
 
@@ -20,8 +21,8 @@ std::unique_ptr<WindowGame> WindowGame::create(const Options& options, Window& w
     game->world_ = startWorld(options, *game->services_, true);
     engine::World& world = *game->world_;
 
-    game->view_ = std::make_unique<GameView>(window.renderer(), setup.font);
-    if (window.gl()) game->view_->use3d(*window.gl());
+    game->font_ = setup.font;
+    game->makeView();
     game->overlay_ = std::make_unique<AdOverlay>(game->services_->screen(), game->services_->networkA());
     if (setup.sound) game->audio_ = std::make_unique<AudioOut>();
     game->touch_ = std::make_unique<TouchControls>(world);
@@ -56,6 +57,11 @@ std::unique_ptr<WindowGame> WindowGame::create(const Options& options, Window& w
     return game;
 }
 
+void WindowGame::makeView() {
+    view_ = std::make_unique<GameView>(window_.renderer(), font_);
+    if (window_.gl()) view_->use3d(*window_.gl());
+}
+
 WindowGame::~WindowGame() {
     if (world_) world_->settings().flush();
 }
@@ -70,7 +76,18 @@ bool WindowGame::frame(float seconds) {
     return !world_->app().quitRequested();
 }
 
+void WindowGame::frameTook(float realSeconds) {
+    governor_.frame(realSeconds);
+    if (RaceRenderer* renderer = view_->renderer3d()) renderer->setFrameTimeShare(governor_.resolution());
+}
+
 void WindowGame::redraw() {
+    if (!window_.layerFitsFrame()) {
+        // The view's pictures and texts belong to the old layer's renderer: they go before it does.
+        view_.reset();
+        window_.fitLayerToFrame();
+        makeView();
+    }
     window_.clear();
     view_->draw(*world_, window_.pixelBox(), input_->pressed(), overlay_.get());
 }

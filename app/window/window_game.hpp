@@ -9,6 +9,7 @@
 
 #include "app/common/options.hpp"
 #include "app/window/audio_out.hpp"
+#include "app/window/frame_governor.hpp"
 #include "app/window/input_translator.hpp"
 #include "app/window/touch_controls.hpp"
 #include "app/window/view/ad_overlay.hpp"
@@ -36,6 +37,9 @@ public:
     // instead while a full-screen ad covers the game), plays its sound, draws and shows it. False once
     // the player closed the window or the game quit; nothing is stepped then.
     bool frame(float seconds);
+    // How long the last frame really took to make and show (not the game's step: a test's fixed step
+    // says nothing of the machine): the frame governor lowers or raises the 3D view's resolution by it.
+    void frameTook(float realSeconds);
     // Draws the game as it stands, without a step (the frame is then in the window's pixels).
     void redraw();
     // Draws the game as it stands and saves it: "" or one line saying what went wrong.
@@ -48,8 +52,11 @@ public:
 
 private:
     explicit WindowGame(Window& window) : window_(window) {}
+    void makeView();
 
     Window& window_;
+    std::filesystem::path font_;
+    FrameGovernor governor_;
     std::unique_ptr<sdk::Services> services_;  // before the world: the world's scenes hold on to it
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<GameView> view_;

@@ -71,6 +71,8 @@ int playInWindow(const Options& options) {
         const float dt = std::min(0.1f, static_cast<float>(now - last) / 1000.0f);
         last = now;
         if (!game->frame(dt)) break;
+        // The work of the frame, without the wait for the frame rate's cap.
+        game->frameTook(static_cast<float>(SDL_GetTicks64() - now) / 1000.0f);
         if (options.maxSeconds > 0 && world.time() >= options.maxSeconds) break;
     }
     // The window as the player left it.
@@ -84,21 +86,26 @@ int playInWindow(const Options& options) {
 
 }  // namespace
 
-int runWindow(const Options& options) {
-    // The window game keeps the engine's log in the data folder and shows a person only the errors.
-    std::string logError;
-    const std::unique_ptr<CappedLogFile> logFile =
-        CappedLogFile::open(resolveDataDir(options.dataDir) / kWindowLogName, logError);
-    if (!logFile) std::fprintf(stderr, "horserace: %s; only errors are shown\n", logError.c_str());
-    engine::Log::setSink([&logFile](engine::LogLevel level, std::string_view line) {
-        if (logFile) logFile->add(line);
+WindowLog::WindowLog(const std::filesystem::path& dataDir) {
+    std::string error;
+    file_ = CappedLogFile::open(dataDir / kWindowLogName, error);
+    if (!file_) std::fprintf(stderr, "horserace: %s; only errors are shown\n", error.c_str());
+    engine::Log::setSink([file = file_.get()](engine::LogLevel level, std::string_view line) {
+        if (file) file->add(line);
         if (level == engine::LogLevel::Error)
             std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     });
     engine::Log::info(versionLine());  // each run's lines in window.log begin with what made them
-    const int exitCode = playInWindow(options);
+}
+
+WindowLog::~WindowLog() {
     engine::Log::setSink({});
-    return exitCode;
+}
+
+int runWindow(const Options& options) {
+    // The window game keeps the engine's log in the data folder and shows a person only the errors.
+    const WindowLog log(resolveDataDir(options.dataDir));
+    return playInWindow(options);
 }
 
 }  // namespace app

@@ -33,6 +33,7 @@ function check(ok, what) {
 // The game's own options: no ad fills, so that no full-screen ad stops the frames on the way.
 const query = "?ads=a.fill=0,b.fill=0";
 const viewport = { width: 960, height: 540, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true };
+const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 
 const server = await serve(pageFolder, 0);
 const address = `http://127.0.0.1:${server.address().port}/${query}`;
@@ -150,6 +151,80 @@ try {
   await sleep(300);
   const hint = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display);
   check(hint === "flex", "a phone held upright is asked to turn sideways");
+
+  // A phone at 844x390 with three device pixels to a CSS pixel: drawn at its full density, measured,
+  // and a race turned upright pauses and stays paused once turned back.
+  await page.setViewport(phone);
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => window.Module?.frames > 0, { timeout: 30000 });
+  const canvas = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+  check(canvas[0] === phone.width * 3 && canvas[1] === phone.height * 3,
+        `the canvas has the phone's own pixels (${canvas.join("x")}, CSS ${phone.width}x${phone.height} x3)`);
+  for (const control of ["Play", "Mode 1", "SelectMode_Button", "Level 1", "Select_Button", "Race_Button"]) await tap(control);
+  await sleep(2000);
+  const phoneFps = await framesPerSecond(3000);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  const throttledFps = await framesPerSecond(3000);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  console.log(`     race at 844x390 x3 ${phoneFps.toFixed(1)} frames a second, ${throttledFps.toFixed(1)} with the CPU 4 times slower`);
+  await page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: false });
+  await sleep(500);
+  check(!!(await page.evaluate(() => Module.controlBox("Resume"))), "a race turned upright pauses");
+  await page.setViewport(phone);
+  await sleep(1000);
+  check(!!(await page.evaluate(() => Module.controlBox("Resume"))), "turned back, the race waits for the player to resume");
+
+  // Two tabs of one browser: the newer one finds the game open in the older one and writes nothing until
+  // the player takes it over; then the older one stops writing, and what the newer one saved is kept.
+  const older = page;
+  const newer = await browser.newPage();
+  newer.on("pageerror", (e) => errors.push(String(e)));
+  await newer.setViewport(phone);
+  await newer.goto(address, { waitUntil: "load" });
+  const elsewhere = (p) => p.evaluate(() => getComputedStyle(document.getElementById("elsewhere")).display === "flex");
+  await newer.waitForFunction(() => getComputedStyle(document.getElementById("elsewhere")).display === "flex", { timeout: 10000 });
+  check(!(await newer.evaluate(() => Module.frames)), "a second tab shows the game is open in another tab and does not start it");
+  await newer.tap("#elsewhere button");
+  await newer.waitForFunction(() => window.Module?.frames > 0, { timeout: 30000 });
+  await older.waitForFunction(() => getComputedStyle(document.getElementById("elsewhere")).display === "flex", { timeout: 10000 });
+  check(await elsewhere(older), "playing in the newer tab shows the older one the same panel");
+  page = newer;
+  for (const control of ["Settings", "BtnUnmute_Music"]) await tap(control);
+  await page.waitForFunction(() => Module.dataFolderSaves > 0, { timeout: 10000 });
+  const music = await page.evaluate(() => Module.storedInt("Music_Button"));
+  // The player goes back to the older tab and taps where its music switch was.
+  await older.bringToFront();
+  const olderSaves = await older.evaluate(() => Module.dataFolderSaves || 0);
+  await older.touchscreen.tap(phone.width / 2, phone.height / 2);
+  await sleep(500);
+  await newer.bringToFront();
+  check((await older.evaluate(() => Module.dataFolderSaves || 0)) === olderSaves, "the older tab writes nothing once the newer one plays");
+  await newer.reload({ waitUntil: "load" });
+  await newer.waitForFunction(() => window.Module?.frames > 0, { timeout: 30000 });
+  await middleOf("Play", 30);
+  const kept = await newer.evaluate(() => Module.storedInt("Music_Button"));
+  check(music === 0 && kept === 0, `the music switched off in the newer tab is kept over a reload (${music}, then ${kept})`);
+  await older.close();
+  await newer.close();
+
+  // The first visit again on a throttled network ("Fast 4G"), with nothing cached: the first frame and
+  // the bytes that came over the wire.
+  page = await browser.newPage();
+  await page.setViewport(phone);
+  const net = await page.createCDPSession();
+  await net.send("Network.enable");
+  await net.send("Network.setCacheDisabled", { cacheDisabled: true });
+  let wireBytes = 0, requests = 0;
+  net.on("Network.loadingFinished", (e) => { wireBytes += e.encodedDataLength; ++requests; });
+  await net.send("Network.emulateNetworkConditions",
+                 { offline: false, latency: 165, downloadThroughput: (9000 * 1000) / 8, uploadThroughput: (1500 * 1000) / 8 });
+  await page.goto(address, { waitUntil: "load" });
+  await page.waitForFunction(() => window.Module?.frames > 0, { timeout: 120000 });
+  const slowFirstFrame = await page.evaluate(() => Module.firstFrameMs);
+  console.log(`     on Fast 4G: first frame ${Math.round(slowFirstFrame)} ms after the page was asked for, ` +
+              `${(wireBytes / 1048576).toFixed(2)} MB over the wire in ${requests} requests`);
+  await page.close();
   check(errors.length === 0, `no script errors on the page${errors.length ? ": " + errors.join("; ") : ""}`);
 } catch (error) {
   check(false, `the journey through the page: ${error.message}`);

@@ -125,6 +125,10 @@ void RaceRenderer::applyQuality(const RenderQuality& quality) {
     quality_.resolution = std::clamp(quality.resolution, 0.1f, 1.0f);
 }
 
+void RaceRenderer::setFrameTimeShare(float share) {
+    frameTimeShare_ = std::clamp(share, 0.1f, 1.0f);
+}
+
 void RaceRenderer::bindLowResolution(glm::ivec2 size) {
     lowFrame_.bind(size);
     glViewport(0, 0, size.x, size.y);
@@ -254,9 +258,9 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
 
     const glm::ivec2 frame = gl_.size();
     const SDL_Rect target{area.x, frame.y - area.y - area.h, area.w, area.h};  // GL's rows run bottom up
-    const bool low = quality_.resolution < 1.0f;
-    const glm::ivec2 lowSize =
-        glm::max(glm::ivec2(glm::vec2(area.w, area.h) * quality_.resolution), glm::ivec2(1));
+    const float resolution = quality_.resolution * frameTimeShare_;
+    const bool low = resolution < 1.0f;
+    const glm::ivec2 lowSize = glm::max(glm::ivec2(glm::vec2(area.w, area.h) * resolution), glm::ivec2(1));
     if (low)
         bindLowResolution(lowSize);
     else

@@ -35,6 +35,8 @@ public:
     // Fixes the quality from now on; until then each frame takes the race look's quality for its world.
     void setQuality(const RenderQuality& quality);
     const RenderQuality& quality() const { return quality_; }
+    // A share of the quality's resolution the frame time affords (the frame governor's), 0.1..1.
+    void setFrameTimeShare(float share);
 
     // Clears the whole frame and, while a course layout is active, draws the race into area (frame
     // pixels, top left origin). False when no layout is active.
@@ -71,6 +73,7 @@ private:
 
     RenderQuality quality_;
     bool fixedQuality_ = false;
+    float frameTimeShare_ = 1.0f;
     FrameTarget lowFrame_;
     GlProgram lit_, sky_;
     GpuMesh ground_, solids_, gateFrame_;  // the course's, made once a layout
