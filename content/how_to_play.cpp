@@ -1,5 +1,9 @@
 #include "content/how_to_play.hpp"
 
+#include <iterator>
+
+#include "content/layout/screen_layout.hpp"
+
 namespace content {
 namespace {
 
@@ -8,8 +12,8 @@ constexpr const char* kLines[] = {
     "Steer with the joystick or the arrow keys.",
     "Hold SPRINT (or Shift) while stamina lasts.",
 };
-constexpr float kMargin = 20, kTitleHeight = 56, kLineHeight = 44;
-constexpr float kTitleSize = 36, kLineSize = 24;
+constexpr float kMargin = 20, kTitleHeight = 56;
+constexpr float kTitleSize = layout::kSmallestSize, kLineSize = layout::kSmallestSize;
 
 }  // namespace
 
@@ -19,11 +23,14 @@ engine::Object& howToPlayPanel(Ui& ui, engine::Object& parent, const std::string
     const float left = area.x + kMargin, width = area.width - 2 * kMargin;
     ui.text(name + " Title", group, {left, area.y + kMargin, width, kTitleHeight}, "How to play", kTitleSize,
             Palette::accent());
+    // The lines share what the title leaves: a narrow panel wraps each of them onto two.
+    const float lineHeight =
+        (area.height - 2 * kMargin - kTitleHeight) / static_cast<float>(std::size(kLines));
     float y = area.y + kMargin + kTitleHeight;
     int n = 0;
     for (const char* line : kLines) {
-        ui.text(name + " Line " + std::to_string(++n), group, {left, y, width, kLineHeight}, line, kLineSize);
-        y += kLineHeight;
+        ui.text(name + " Line " + std::to_string(++n), group, {left, y, width, lineHeight}, line, kLineSize);
+        y += lineHeight;
     }
     return group;
 }

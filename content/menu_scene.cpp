@@ -237,7 +237,8 @@ void storeCarousel(engine::World& world, Ui& ui, game::Store_Manager& shop, engi
     shop.Lock_Image = &ui.image("Lock_Image", s, l.lock, "lock").object();
     shop.Price = &ui.text("Price", s, l.price, "", l.priceSize, Palette::accent());
     engine::Image& badge = ui.image("Selected_Badge", s, l.selected, "badge", Palette::good());
-    ui.text("Selected_Badge Label", badge.object(), l.selected, "Selected", l.selectedSize);
+    ui.text("Selected_Badge Label", badge.object(), l.selected, "Selected", l.selectedSize,
+            Palette::textOn(Palette::good()));
     badge.object().setActive(false);
     shop.Selected_Badge = &badge.object();
     const char* stats[] = {"Speed", "Stamina", "Jump"};

@@ -102,8 +102,9 @@ PlayerModel playerModel(engine::World& world, Ui& ui, int horse, bool upper, con
     engine::Button& sprint =
         ui.button("Sprint " + name, *hud.root, at::kHud.sprint, "SPRINT", nullptr, Palette::accent());
     sprint.object().getComponent<engine::Image>()->picture = "sprintButton";
-    // The word fits the round button at a smaller size than a label's usual one.
-    if (auto* label = sprint.object().getComponentInChildren<engine::Text>())
+    // The word fits inside the round button at a smaller size than a label's usual one (the race's
+    // interface is built hidden: its label is looked for among inactive objects too).
+    if (auto* label = sprint.object().getComponentInChildren<engine::Text>(true))
         label->fontSize = at::kHud.sprintSize;
     auto& hold = sprint.object().addComponent<packages::SprintButton>();
     hold.horse = &locomotion;
@@ -115,16 +116,22 @@ PlayerModel playerModel(engine::World& world, Ui& ui, int horse, bool upper, con
     return {&model, &starter, &sprint.object()};
 }
 
-// A racer's marker on the progress strip: a dot in its colour with its initial, at the start.
+// A racer's marker on the progress strip: a dot in its colour with its initial, at the start; a
+// wider marker is a rounded one, for a word.
 Object& marker(Ui& ui, const Hud& hud, const std::string& name, const std::string& initial,
-               engine::Color coat) {
+               engine::Color coat, float width = at::kHud.markerWidth) {
     const auto& l = at::kHud;
-    const Rect start{l.progressTrack.x, l.progressTrack.y, l.markerWidth, l.progressTrack.height};
-    engine::Image& dot = ui.image(name, *hud.root, start, "marker dot", coat);
+    const Rect start{l.progressTrack.x, l.progressTrack.y, width, l.progressTrack.height};
+    // A touch darker under a white letter, so that the letter reads on the lighter coats too.
+    const engine::Color face =
+        Palette::textOn(coat) == Palette::text() ? engine::blended({0, 0, 0, 0.15f}, coat) : coat;
+    engine::Image& dot =
+        ui.image(name, *hud.root, start, width > l.markerWidth ? "marker" : "marker dot", face);
     auto& letter = dot.object().addComponent<engine::Text>();
     letter.rect = start;
     letter.text = initial;
     letter.fontSize = l.initialSize;
+    letter.color = Palette::textOn(face);
     return dot.object();
 }
 
@@ -185,7 +192,8 @@ Field field(engine::World& world, Ui& ui, game::LevelManager& setup, const Hud& 
         setup.PlayerSprintBtns_2.emplace_back(f.lower[static_cast<size_t>(h)].sprintButton);
     }
     // The player's marker last, so that it is drawn over the rivals'.
-    hud.strip->markers.push_back({{}, &marker(ui, hud, "Player Tag", "You", Palette::accent())});
+    hud.strip->markers.push_back(
+        {{}, &marker(ui, hud, "Player Tag", "You", Palette::accent(), at::kHud.wordMarkerWidth)});
     return f;
 }
 

@@ -263,7 +263,9 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
     gm.perfectCoins = kPerfectStartCoins;
     gm.CMBrain = cams.brain;
     gm.GamePlayUi = hud.canvas;
-    gm.Hint_Text = &ui.text("Hint_Text", *hud.hud.root, at::kHud.hint, "", at::kHud.hintSize, Palette::dim());
+    // The hint lies over the moving course: a dark band behind it keeps it readable over sky and sand.
+    ui.image("Hint Backing", *hud.hud.root, at::kHud.hint, "bar", Palette::shade());
+    gm.Hint_Text = &ui.text("Hint_Text", *hud.hud.root, at::kHud.hint, "", at::kHud.hintSize);
     ui.wayBack(*hud.hud.root,
                ui.button("Pause", *hud.hud.root, at::kHud.pause, "II",
                          call(gm, &GameManager::dialogue_Functionality, std::string("pause"))));

@@ -45,7 +45,7 @@ engine::Button& Ui::button(const std::string& name, engine::Object& parent, engi
     b.rect = rect;
     if (click) b.addListener(engine::Slot<>(*click, [](engine::AudioSource& sound) { sound.play(); }));
     if (onClick) b.addListener(std::move(onClick));
-    if (!label.empty()) text(name + " Label", o, rect, label, rect.height * 0.45f);
+    if (!label.empty()) text(name + " Label", o, rect, label, rect.height * 0.45f, Palette::textOn(color));
     return b;
 }
 

@@ -26,6 +26,12 @@ struct Palette {
     static engine::Color accent() { return {1.0f, 0.75f, 0.10f, 1}; }
     static engine::Color text() { return engine::Color::white(); }
     static engine::Color dim() { return {0.6f, 0.6f, 0.65f, 1}; }
+    static engine::Color ink() { return {0.08f, 0.06f, 0.02f, 1}; }  // text on a bright button
+    // White or ink, whichever reads better on `backdrop`.
+    static engine::Color textOn(engine::Color backdrop) {
+        return engine::contrastRatio(text(), backdrop) >= engine::contrastRatio(ink(), backdrop) ? text()
+                                                                                                 : ink();
+    }
 };
 
 // A screen's way back: what Escape (or a phone's back key) presses while this screen is the topmost one

@@ -23,6 +23,11 @@ struct Color {
     static Color yellow() { return {1, 0.92f, 0.016f, 1}; }
 };
 
+// How far apart two opaque colours read (WCAG's contrast ratio, 1 to 21): 4.5 is the least for text.
+float contrastRatio(const Color& a, const Color& b);
+// `over` drawn at its alpha on the opaque `under`.
+Color blended(const Color& over, const Color& under);
+
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     bool contains(glm::vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
@@ -107,7 +112,17 @@ bool covered(const Object& object);
 // Whether a press could reach the control: it accepts input and nothing covers it.
 bool reachable(const Control& control);
 
-// The topmost reachable control under a point in reference pixels, or nullptr.
-Control* hitTest(const class World& world, glm::vec2 point);
+// How far a control takes a touch beyond its drawing, in reference pixels: at least minSize each way,
+// grown about its middle and then moved, where it fits, into `within` (the part of the screen a finger
+// can use); never less than its drawing inside `within`.
+struct TouchReach {
+    glm::vec2 minSize{0.0f};
+    Rect within{0.0f, 0.0f, kReferenceWidth, kReferenceHeight};
+};
+Rect touchArea(const Rect& drawn, const TouchReach& reach);
+
+// The reachable control a press at a point in reference pixels is for, or nullptr: the topmost whose
+// drawing holds the point, or else the one whose touch area holds it with its drawing nearest.
+Control* hitTest(const class World& world, glm::vec2 point, const TouchReach& reach = {});
 
 }  // namespace engine

@@ -45,16 +45,23 @@
   function takeGuard(whenHeld) {
     Module.dataFolderGranted = whenHeld;
     if (navigator.locks && navigator.locks.request) {
-      navigator.locks.request(kName, takeOver ? { steal: true } : { ifAvailable: true }, function (lock) {
-        if (!lock) {
-          showPanel();
-          return undefined;
-        }
-        granted();
-        return new Promise(function () {});  // held until the page goes, or another tab steals it
-      }).catch(function () {
-        if (held) lost();
-      });
+      // A reload's page may ask before the page it replaces has let go: it asks a few times over a
+      // second before it takes the guard for another tab's.
+      var tries = 0;
+      var ask = function () {
+        navigator.locks.request(kName, takeOver ? { steal: true } : { ifAvailable: true }, function (lock) {
+          if (!lock) {
+            if (++tries < 6) setTimeout(ask, 200);
+            else showPanel();
+            return undefined;
+          }
+          granted();
+          return new Promise(function () {});  // held until the page goes, or another tab steals it
+        }).catch(function () {
+          if (held) lost();
+        });
+      };
+      ask();
       return;
     }
     if (typeof BroadcastChannel === "undefined") {

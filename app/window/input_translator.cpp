@@ -1,5 +1,6 @@
 #include "app/window/input_translator.hpp"
 
+#include <algorithm>
 #include <iterator>
 
 #include "app/window/view/control_geometry.hpp"
@@ -38,6 +39,15 @@ constexpr int64_t kMouse = -1;  // finger ids are the touch device's own; the mo
 
 }  // namespace
 
+engine::TouchReach touchReach(const Letterbox& box, glm::vec2 windowSize) {
+    if (box.scale <= 0) return {};
+    const float bandTop = toReference(box, {0.0f, windowSize.y - kBottomBandPoints}).y;
+    engine::TouchReach reach;
+    reach.minSize = glm::vec2(kTouchPoints / box.scale);
+    reach.within.height = std::clamp(bandTop, 0.0f, engine::kReferenceHeight);
+    return reach;
+}
+
 InputTranslator::InputTranslator(engine::World& world, InputActions actions)
     : world_(world), actions_(std::move(actions)) {}
 
@@ -50,6 +60,7 @@ void InputTranslator::handle(const SDL_Event& e, const Letterbox& box, glm::vec2
         return toReference(box, {static_cast<float>(x), static_cast<float>(y)});
     };
     auto fingerAt = [&](float x, float y) { return toReference(box, {x * windowSize.x, y * windowSize.y}); };
+    reach_ = touchReach(box, windowSize);
     switch (e.type) {
         // SDL also reports touches as mouse events and the mouse as touches; each is taken once, as itself.
         case SDL_MOUSEBUTTONDOWN:
@@ -98,7 +109,7 @@ void InputTranslator::pointerDown(PointerId id, glm::vec2 point) {
     if (actions_.overlayPress && actions_.overlayPress(point)) return;
     Pointer p;
     p.last = point;
-    if (engine::Control* control = engine::hitTest(world_, point)) {
+    if (engine::Control* control = engine::hitTest(world_, point, reach_)) {
         p.control = control;
         p.held = actions_.holdDown && actions_.holdDown(*control);
         if (!p.held) drag(*control, point);
@@ -140,12 +151,13 @@ void InputTranslator::pointerUp(PointerId id, glm::vec2 point) {
     }
     engine::Control* control = p.control.get();
     if (p.held) {
-        if (control && actions_.holdUp) actions_.holdUp(*control, engine::hitTest(world_, point) == control);
+        if (control && actions_.holdUp)
+            actions_.holdUp(*control, engine::hitTest(world_, point, reach_) == control);
         return;
     }
     // A click: released over the same button it went down on (which still takes input: press() checks).
     if (auto* button = dynamic_cast<engine::Button*>(control);
-        button && engine::hitTest(world_, point) == button)
+        button && engine::hitTest(world_, point, reach_) == button)
         button->press();
 }
 

@@ -44,6 +44,14 @@ struct InputActions {
     std::function<void(engine::Control&, bool over)> holdUp = {};
 };
 
+// What a finger needs, in window points (CSS pixels in the page): every control takes touches over at
+// least kTouchPoints each way, and none in the bottom kBottomBandPoints, where a phone keeps its gesture
+// bar.
+inline constexpr float kTouchPoints = 44.0f;
+inline constexpr float kBottomBandPoints = 21.0f;
+// Those needs in reference pixels, for a reference area at `box` in a window of windowSize points.
+engine::TouchReach touchReach(const Letterbox& box, glm::vec2 windowSize);
+
 class InputTranslator {
 public:
     explicit InputTranslator(engine::World& world, InputActions actions = {});
@@ -81,6 +89,7 @@ private:
     InputActions actions_;
     std::map<PointerId, Pointer> pointers_;
     std::set<SDL_Keycode> held_;  // steering and sprint keys down now
+    engine::TouchReach reach_;    // the window's, as of its last pointer event
 };
 
 }  // namespace app

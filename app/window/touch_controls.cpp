@@ -30,9 +30,14 @@ bool TouchControls::pointerDown(glm::vec2 point) {
     const engine::Rect r = pad->rect;
     const engine::Rect reach{r.x - kPadMargin, r.y - kPadMargin, r.width + 2 * kPadMargin,
                              r.height + 2 * kPadMargin};
-    if (!reach.contains(point)) return false;
+    if (reach.contains(point)) {
+        pad_ = r;
+    } else if (point.x < engine::kReferenceWidth * kThumbShare) {
+        pad_ = {point.x - r.width / 2, point.y - r.height / 2, r.width, r.height};  // centred on the thumb
+    } else {
+        return false;
+    }
     dragged_ = pad->stick;
-    pad_ = r;
     pointerMove(point);
     return true;
 }

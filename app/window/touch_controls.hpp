@@ -1,6 +1,7 @@
 #pragma once
 // The race's pointer controls beyond plain buttons: the on-screen joystick follows a mouse or a finger
-// dragged from its pad, and the sprint button is held for as long as it is pressed (a short press is a
+// dragged from its pad, or from wherever a thumb lands on the left third of the screen (the value then
+// counts from there), and the sprint button is held for as long as it is pressed (a short press is a
 // click, which gives its burst). Wired into InputActions by the window.
 #include <glm/glm.hpp>
 #include <optional>
@@ -26,8 +27,9 @@ glm::vec2 joystickValueAt(const engine::Rect& pad, glm::vec2 point);
 
 class TouchControls {
 public:
-    static constexpr float kPadMargin = 40.0f;     // reference pixels round the pad that still take it
-    static constexpr double kClickSeconds = 0.25;  // a press of the sprint button shorter than this clicks
+    static constexpr float kPadMargin = 40.0f;      // reference pixels round the pad that still take it
+    static constexpr double kClickSeconds = 0.25;   // a press of the sprint button shorter than this clicks
+    static constexpr float kThumbShare = 1.0f / 3;  // of the screen's width, from the left: the joystick's
 
     explicit TouchControls(engine::World& world) : world_(world) {}
 

@@ -48,7 +48,12 @@ std::unique_ptr<WindowGame> WindowGame::create(const Options& options, Window& w
         if (!overlay.back()) goBack(world);
     };
     actions.overlayPress = [&overlay](glm::vec2 p) { return overlay.press(p); };
-    actions.pointerDown = [&touch](glm::vec2 p) { return touch.pointerDown(p); };
+    // While the start button shows, a press anywhere on the race screen off the other controls and the
+    // ads is the start tap (a thumb need not find the button); otherwise it may take the joystick.
+    actions.pointerDown = [&world, &touch, controls](glm::vec2 p) {
+        if (controls.tap(world).empty()) return false;
+        return touch.pointerDown(p);
+    };
     actions.pointerMove = [&touch](glm::vec2 p) { touch.pointerMove(p); };
     actions.pointerUp = [&touch](glm::vec2 p) { touch.pointerUp(p); };
     actions.holdDown = [&touch](engine::Control& c) { return touch.holdDown(c); };

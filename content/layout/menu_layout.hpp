@@ -11,9 +11,9 @@ struct MainMenuLayout {
 };
 inline constexpr MainMenuLayout kMainMenu{
     .title = {.x = 420, .y = 165, .width = 1080, .height = 140},
-    .play = centred(340),
+    .play = centred(330),  // a thumb's touch area apart
     .horses = centred(470),
-    .settings = centred(600),
+    .settings = centred(610),
     .rateUs = {.x = 60, .y = 900, .width = 300, .height = 90},
     .privacy = {.x = 400, .y = 900, .width = 300, .height = 90},
     .moreGames = {.x = 740, .y = 900, .width = 300, .height = 90},
@@ -52,7 +52,7 @@ inline constexpr Rect kShortfall{.x = 600, .y = 470, .width = 720, .height = 80}
 inline constexpr float kShortfallSize = 40;
 
 inline constexpr SoundControlsLayout kSettingsSound = soundControlsRightOfBanner(320);
-inline constexpr Rect kHowToPlay{.x = kBannerFreeLeft, .y = 712, .width = 640, .height = 228};  // under them
+inline constexpr Rect kHowToPlay{.x = kBannerFreeLeft, .y = 700, .width = 640, .height = 348};  // under them
 
 struct ModesLayout {
     Rect first;                              // mode 1's button; the others follow to its right
@@ -70,7 +70,7 @@ inline constexpr ModesLayout kModes{
     .markerGap = 10,
     .markerHeight = 16,
     .chooseLevels = centred(780),
-    .unlockAll = {.x = 1500, .y = 960, .width = 360, .height = 90},
+    .unlockAll = {.x = 1500, .y = 900, .width = 360, .height = 100},
 };
 
 struct LevelsLayout {
@@ -130,13 +130,13 @@ inline constexpr StoreLayout kStore{
     .firstStatBar = {.x = 1520, .y = 414, .width = 340, .height = 30},
     .statStep = 120,
     .buyOrSelect = centred(850, 400),
-    .freeCoins = {.x = 1500, .y = 960, .width = 360, .height = 90},
+    .freeCoins = {.x = 1500, .y = 900, .width = 360, .height = 100},
     .message = {.x = 380, .y = 975, .width = 1080, .height = 60},
     .balanceCoin = {.x = 60, .y = 180, .width = 70, .height = 70},
     .balance = {.x = 130, .y = 172, .width = 230, .height = 86},
     .nameSize = 56,
     .priceSize = 48,
-    .selectedSize = 30,
+    .selectedSize = kSmallestSize,
     .statSize = 36,
     .balanceSize = 48,
     .messageSize = kBodySize,

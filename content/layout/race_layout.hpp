@@ -11,9 +11,9 @@ namespace content::layout {
 // the final sprint) stand below its hooves, between the controls, never over it.
 struct HudLayout {
     Rect levelNumber, position, pause;
-    Rect progressTrack;  // the strip the five horses' markers run along
-    float markerWidth;
-    Rect statement, firstLight;  // the lights follow to the right of the first
+    Rect progressTrack;                  // the strip the five horses' markers run along
+    float markerWidth, wordMarkerWidth;  // a rival's dot, the player's "You"
+    Rect statement, firstLight;          // the lights follow to the right of the first
     float lightStep;
     Rect countdown, verdict, finalSprint;
     Rect help;  // the first race's how-to-play, left of the field at the start
@@ -31,16 +31,17 @@ inline constexpr HudLayout kHud{
     .pause = {.x = 1770, .y = 165, .width = 110, .height = 100},
     .progressTrack = {.x = 460, .y = 180, .width = 840, .height = 56},
     .markerWidth = 56,
+    .wordMarkerWidth = 96,
     .statement = {.x = 0, .y = 270, .width = kWidth, .height = 70},
     .firstLight = {.x = 1230, .y = 350, .width = 100, .height = 100},  // right of the player's jockey
     .lightStep = 130,
     .countdown = {.x = 0, .y = 460, .width = kWidth, .height = 200},
     .verdict = {.x = 0, .y = 725, .width = kWidth, .height = 100},
     .finalSprint = {.x = 0, .y = 725, .width = kWidth, .height = 120},
-    .help = {.x = 40, .y = 290, .width = 640, .height = 228},
+    .help = {.x = 40, .y = 290, .width = 640, .height = 348},
     .tap = {.x = 760, .y = 770, .width = 400, .height = 100},
     .slider = {.x = 560, .y = 890, .width = 800, .height = 56},
-    .hint = {.x = 560, .y = 1000, .width = 800, .height = 50},
+    .hint = {.x = 560, .y = 952, .width = 800, .height = 52},
     .joystick = {.x = 80, .y = 760, .width = 260, .height = 260},
     .leftArrow = {.x = 380, .y = 860, .width = 90, .height = 90},
     .rightArrow = {.x = 1450, .y = 860, .width = 90, .height = 90},
@@ -52,9 +53,9 @@ inline constexpr HudLayout kHud{
     .levelNumberSize = 52,
     .statementSize = 48,
     .verdictSize = 88,
-    .hintSize = 30,
-    .sprintSize = 56,
-    .initialSize = 26,
+    .hintSize = kSmallestSize,
+    .sprintSize = 44,
+    .initialSize = kSmallestSize,
 };
 
 // The finish view: the headline over the circling camera, then the score card.
@@ -95,26 +96,27 @@ struct ResultLayout {
 };
 inline constexpr ResultLayout kResult{
     .trophy = {.x = 950, .y = 175, .width = 100, .height = 100},
-    .firstStar = {.x = 1030, .y = 290, .width = 140, .height = 140},
+    .firstStar = {.x = 1040, .y = 290, .width = 120, .height = 120},
     .starStep = 290,
-    .firstStarLabel = {.x = 980, .y = 435, .width = 240, .height = 40},
-    .finished = {.x = 960, .y = 478, .width = 560, .height = 56},
-    .record = {.x = 1520, .y = 478, .width = 340, .height = 56},
-    .firstRow = 536,
-    .rowStep = 56,
-    .label = {.x = 960, .y = 0, .width = 440, .height = 56},
-    .value = {.x = 1420, .y = 0, .width = 440, .height = 56},
-    .countCoin = {.x = 1200, .y = 716, .width = 70, .height = 70},
-    .countUp = {.x = 1280, .y = 706, .width = 400, .height = 90},
-    .next = {.x = 960, .y = 800, .width = 440, .height = 110},
-    .restart = {.x = 1440, .y = 800, .width = 440, .height = 110},
-    .home = {.x = 1200, .y = 930, .width = 440, .height = 110},
+    .firstStarLabel = {.x = 956, .y = 412, .width = 288, .height = 48},
+    .finished = {.x = 960, .y = 462, .width = 560, .height = 52},
+    .record = {.x = 1520, .y = 462, .width = 340, .height = 52},
+    .firstRow = 514,
+    .rowStep = 52,
+    .label = {.x = 960, .y = 0, .width = 440, .height = 52},
+    .value = {.x = 1420, .y = 0, .width = 440, .height = 52},
+    .countCoin = {.x = 1200, .y = 677, .width = 70, .height = 70},
+    .countUp = {.x = 1280, .y = 672, .width = 400, .height = 80},
+    // Far enough apart for each to keep a thumb's touch area, home above the gesture bar.
+    .next = {.x = 960, .y = 758, .width = 440, .height = 110},
+    .restart = {.x = 1440, .y = 758, .width = 440, .height = 110},
+    .home = {.x = 1200, .y = 900, .width = 440, .height = 110},
     .lossFinished = {.x = kBannerFreeLeft, .y = 295, .width = kWidth - kBannerFreeLeft - 40, .height = 80},
     .needed = {.x = kBannerFreeLeft, .y = 375, .width = kWidth - kBannerFreeLeft - 40, .height = 80},
     .skip = inColumn(460, 640, 110),
     .tryAgain = inColumn(610, 640, 110),
     .lossHome = inColumn(760, 640, 110),
-    .starLabelSize = 30,
+    .starLabelSize = kSmallestSize,
     .rowSize = kBodySize,
     .countUpSize = 72,
 };

@@ -20,18 +20,23 @@ inline constexpr Rect kLargeBannerBox{.x = 0, .y = kHeight - 750, .width = 900, 
 
 // Screens without the large banner: the title across the top, the way back at the bottom left.
 inline constexpr Rect kTitle{.x = 420, .y = 165, .width = 1080, .height = 120};
-inline constexpr Rect kBack{.x = 60, .y = 960, .width = 260, .height = 90};
+// A thumb's touch area (44 CSS pixels, 132 reference pixels on a 360-pixel-tall phone) stays clear of
+// the bottom 21 CSS pixels, where a phone keeps its gesture bar: nothing to touch ends below 1010.
+inline constexpr Rect kBack{.x = 60, .y = 900, .width = 260, .height = 100};
 // Screens with the large banner: everything in the column to its right.
 inline constexpr float kBannerFreeLeft = 940;
 inline constexpr Rect kColumnTitle{
     .x = kBannerFreeLeft, .y = 165, .width = kWidth - kBannerFreeLeft - 40, .height = 120};
 static_assert(kBannerFreeLeft >= kLargeBannerBox.x + kLargeBannerBox.width);
 static_assert(kTitle.y >= kTopBannerStrip.height && kColumnTitle.y >= kTopBannerStrip.height);
-inline constexpr Rect kColumnBack{.x = 1600, .y = 960, .width = 280, .height = 90};
+inline constexpr Rect kColumnBack{.x = 1600, .y = 900, .width = 280, .height = 100};
 
 inline constexpr float kTitleSize = 72;    // a screen's title
 inline constexpr float kHeadingSize = 96;  // the game's name, the result's headline
 inline constexpr float kBodySize = 44;     // texts in a panel
+// The smallest text: 12 CSS pixels on a phone 360 pixels tall, where the reference screen is shown at
+// a third of its size.
+inline constexpr float kSmallestSize = 36;
 
 // Places worked out from another element's rectangle r, for the parts that sit on or beside it.
 // A band across r (as wide as r), `top` below r's top edge: a label over a button, a marker under it.
@@ -62,7 +67,7 @@ struct SoundControlsLayout {
 constexpr SoundControlsLayout soundControlsRightOfBanner(float top) {
     return {.left = kBannerFreeLeft,
             .top = top,
-            .rowGap = 130,
+            .rowGap = 140,  // a thumb's touch area apart
             .rowHeight = 80,
             .labelWidth = 300,
             .sliderLeft = 310,

@@ -86,6 +86,15 @@ TEST_F(TouchControlsTest, TheJoystickFollowsAPointerDraggedFromItsPad) {
     mouse(SDL_MOUSEBUTTONDOWN, {900, 300});
     mouse(SDL_MOUSEMOTION, {1000, 300});
     EXPECT_EQ(stick->horizontal(), 0.0f);
+    mouse(SDL_MOUSEBUTTONUP, {1000, 300});
+
+    // A thumb landing anywhere on the left third takes the joystick, counting from where it landed.
+    mouse(SDL_MOUSEBUTTONDOWN, {400, 300});
+    EXPECT_NEAR(stick->horizontal(), 0.0f, 0.01f);
+    mouse(SDL_MOUSEMOTION, {400 + r.width / 2, 300});
+    EXPECT_NEAR(stick->horizontal(), 1.0f, 0.01f);
+    mouse(SDL_MOUSEBUTTONUP, {400 + r.width / 2, 300});
+    EXPECT_EQ(stick->horizontal(), 0.0f);
 }
 
 TEST_F(TouchControlsTest, TheSprintButtonSprintsWhileHeldAndAQuickPressBursts) {

@@ -328,6 +328,24 @@ TEST_F(Journey, NoKeyOrClickReachesTheStartUnderThePauseScreenAndLosingFocusPaus
     EXPECT_EQ(world().timeScale(), 0.0f);
 }
 
+// A thumb need not find the start button: while it shows, a press anywhere on the race screen off the
+// other controls is the start tap; during the lights and the countdown such a press starts nothing.
+TEST_F(Journey, APressAnywhereOnTheRaceScreenIsTheStartTapWhileTheStartButtonShows) {
+    world().loadSceneNow(content::kRaceScene);
+    ASSERT_TRUE(until([&] { return game::StartRace::instance.get() != nullptr; }));
+    game::StartRace& start = *game::StartRace::instance.get();
+    const glm::vec2 track{1200, 600};  // the course, well away from the button
+    frames(1.0);
+    clickAt(track);
+    frame();
+    ASSERT_FALSE(start.Race_Button->activeInHierarchy());
+    EXPECT_FALSE(start.startTimer) << "a press during the lights started the race";
+    ASSERT_TRUE(until([&] { return start.Race_Button->activeInHierarchy(); }));
+    clickAt(track);
+    frame();
+    EXPECT_TRUE(start.startTimer) << "a press on the course while the start button shows is the start tap";
+}
+
 // Two races from scratch, stepped alike, draw the very same pixels: the race in 3D, the rivals' names,
 // the minimap and the race's interface.
 TEST(WindowGame, TwoRunsOfARaceDrawTheSamePixels) {

@@ -84,6 +84,47 @@ TEST_F(Ui, AShownCoveringCanvasTakesEveryPressFromTheCanvasesBelow) {
     EXPECT_EQ(hitTest(*w, {10, 10}), &start);
 }
 
+TEST_F(Ui, ATouchAreaGrowsASmallControlAboutItsMiddleAndStaysWhereAFingerCanReach) {
+    const TouchReach reach{.minSize = {100, 100}, .within = {0, 0, 1000, 900}};
+    struct Case {
+        const char* what;
+        Rect drawn, area;
+    };
+    const Case cases[] = {
+        {"grown each way about its middle", {300, 300, 40, 60}, {270, 280, 100, 100}},
+        {"a control bigger than the least keeps its size", {300, 300, 200, 150}, {300, 300, 200, 150}},
+        {"moved up out of the bottom band", {300, 860, 40, 30}, {270, 800, 100, 100}},
+        {"moved right off the left edge", {0, 300, 40, 40}, {0, 270, 100, 100}},
+        {"a big drawing that reaches into the band is moved up too",
+         {300, 850, 200, 200},
+         {300, 700, 200, 200}},
+        {"taller than the screen's reach: cut to it", {300, 0, 50, 2000}, {275, 0, 100, 900}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rect a = touchArea(c.drawn, reach);
+        EXPECT_FLOAT_EQ(a.x, c.area.x);
+        EXPECT_FLOAT_EQ(a.y, c.area.y);
+        EXPECT_FLOAT_EQ(a.width, c.area.width);
+        EXPECT_FLOAT_EQ(a.height, c.area.height);
+    }
+}
+
+TEST_F(Ui, APressInATouchAreaGoesToTheNearestDrawingAndADrawingWinsOverAnyArea) {
+    const TouchReach reach{.minSize = {100, 100}};
+    Button& left = button("left", {100, 100, 40, 40});
+    Button& right = button("right", {160, 100, 40, 40});
+    Button& big = button("big", {400, 100, 200, 200});
+    EXPECT_EQ(hitTest(*w, {90, 120}), nullptr) << "without a reach, only the drawing";
+    EXPECT_EQ(hitTest(*w, {90, 120}, reach), &left);
+    EXPECT_EQ(hitTest(*w, {145, 120}, reach), &left) << "both areas hold it: the nearer drawing";
+    EXPECT_EQ(hitTest(*w, {156, 120}, reach), &right);
+    EXPECT_EQ(hitTest(*w, {380, 150}, reach), nullptr) << "a big control's area is its drawing";
+    EXPECT_EQ(hitTest(*w, {420, 150}, reach), &big);
+    right.interactable = false;
+    EXPECT_EQ(hitTest(*w, {156, 120}, reach), &left);
+}
+
 // Takes the values a slider hands it, while its object lives.
 struct ValueLog : Component {
     std::vector<float> values;

@@ -8,6 +8,7 @@
 #include "app/window/render3d/horse_looks.hpp"
 #include "app/window/render3d/shaders.hpp"
 #include "app/window/view/label_layout.hpp"
+#include "content/layout/screen_layout.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
@@ -25,10 +26,10 @@ const glm::vec4 kGate{0.86f, 0.16f, 0.14f, 1};
 const glm::vec4 kMarker{1.0f, 0.86f, 0.05f, 1};
 const glm::vec4 kShadow{0.05f, 0.08f, 0.03f, 0.55f};
 const glm::vec4 kDust{0.86f, 0.76f, 0.58f, 0.75f};
-constexpr int kDustPuffs = 5;         // behind a sprinting horse's hooves
-constexpr float kDustSpacing = 1.1f;  // world units between two puffs
-constexpr float kLabelHeight = 3.4f;  // world units above a horse's feet
-constexpr float kLabelSize = 28.0f;   // reference pixels
+constexpr int kDustPuffs = 5;                                 // behind a sprinting horse's hooves
+constexpr float kDustSpacing = 1.1f;                          // world units between two puffs
+constexpr float kLabelHeight = 3.4f;                          // world units above a horse's feet
+constexpr float kLabelSize = content::layout::kSmallestSize;  // reference pixels
 // While the win view circles the winner, the winner is framed right of the score card that covers the
 // middle of the screen: the view's centre moves this far right, in clip space (-1..1).
 constexpr float kOrbitFraming = 0.7f;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "app/window/view/course_features.hpp"
+#include "content/layout/screen_layout.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/FreeLookCamera.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
@@ -35,7 +36,7 @@ constexpr Color kShadow{0, 0, 0, 0.7f};
 constexpr float kRailHalfWidth = 0.18f;  // world units
 constexpr float kPostSize = 0.5f;
 constexpr float kLookAround = 6.0f;  // world units each side of the horse that set the running direction
-constexpr float kNameSize = 28.0f;   // reference pixels
+constexpr float kNameSize = content::layout::kSmallestSize;  // reference pixels
 constexpr float kStripPiece = 4.0f;  // world units: zone marks follow the course in pieces this long
 constexpr float kArrow = 1.2f;       // world units: the size of a sprint zone's arrows
 
