@@ -1,8 +1,10 @@
-// The browser build played in headless Chromium from a loopback server, as a player on a phone would:
-// touches on the consent screen, the menus and into a race (the start tap, the joystick dragged, the
-// sprint held), a reload that finds the progress kept, and pictures at fixed points compared with the
-// ones kept in tests/web/golden/. Prints the time to the first frame, the frame rates of the menu and the
-// race, and what the page downloads.
+// The browser build played in headless Chromium from a loopback server, as a player on a phone would,
+// with touch events only: touches on the consent screen, the menus and into a race (the start tap, the
+// joystick dragged, the sprint held), a reload that finds the progress kept, the canvas at a phone's
+// own density, a race turned upright and back, two tabs where the second takes over and the first
+// writes nothing, a start with the network off, the download on a throttled network, and pictures at
+// fixed points compared with the ones kept in tests/web/golden/. Asserts behaviour only: the time to
+// the first frame, the frame rates and the bytes downloaded are printed.
 // Usage: node browser_test.mjs PAGE_FOLDER MODULES_FOLDER [--update]
 // MODULES_FOLDER holds this folder's package.json installed (npm ci), outside the source tree;
 // --update keeps new pictures as the golden ones.
@@ -175,13 +177,15 @@ try {
   await sleep(1000);
   check(!!(await page.evaluate(() => Module.controlBox("Resume"))), "turned back, the race waits for the player to resume");
 
-  // Two tabs of one browser: the newer one finds the game open in the older one and writes nothing until
-  // the player takes it over; then the older one stops writing, and what the newer one saved is kept.
+  // Two tabs of one browser, as a player switches between them: the newer one finds the game open in the
+  // older one and writes nothing until the player takes it over there; it earns coins (a rewarded video
+  // in the store: network A fills here), the player goes back to the older tab and taps where its music
+  // switch was, and after a reload the newer one still has its coins.
   const older = page;
   const newer = await browser.newPage();
   newer.on("pageerror", (e) => errors.push(String(e)));
   await newer.setViewport(phone);
-  await newer.goto(address, { waitUntil: "load" });
+  await newer.goto(address.replace(query, "?ads=a.fill=1,b.fill=0,ad.seconds=1"), { waitUntil: "load" });
   const elsewhere = (p) => p.evaluate(() => getComputedStyle(document.getElementById("elsewhere")).display === "flex");
   await newer.waitForFunction(() => getComputedStyle(document.getElementById("elsewhere")).display === "flex", { timeout: 10000 });
   check(!(await newer.evaluate(() => Module.frames)), "a second tab shows the game is open in another tab and does not start it");
@@ -190,41 +194,66 @@ try {
   await older.waitForFunction(() => getComputedStyle(document.getElementById("elsewhere")).display === "flex", { timeout: 10000 });
   check(await elsewhere(older), "playing in the newer tab shows the older one the same panel");
   page = newer;
-  for (const control of ["Settings", "BtnUnmute_Music"]) await tap(control);
-  await page.waitForFunction(() => Module.dataFolderSaves > 0, { timeout: 10000 });
-  const music = await page.evaluate(() => Module.storedInt("Music_Button"));
-  // The player goes back to the older tab and taps where its music switch was.
+  for (const control of ["Horses", "Open Store", "Free Coins"]) await tap(control);
+  await page.waitForFunction(() => Module.storedInt("Total_Cash") > 0, { timeout: 20000 });
+  const coins = await page.evaluate(() => Module.storedInt("Total_Cash"));
+  const saved = await page.evaluate(() => Module.dataFolderSaves || 0);
+  await page.waitForFunction((n) => Module.dataFolderSaves > n, { timeout: 10000 }, saved);
   await older.bringToFront();
   const olderSaves = await older.evaluate(() => Module.dataFolderSaves || 0);
-  await older.touchscreen.tap(phone.width / 2, phone.height / 2);
+  await older.touchscreen.tap(phone.width * 0.75, phone.height * 0.4);  // where the settings' music switch lies
   await sleep(500);
   await newer.bringToFront();
+  await sleep(500);
   check((await older.evaluate(() => Module.dataFolderSaves || 0)) === olderSaves, "the older tab writes nothing once the newer one plays");
   await newer.reload({ waitUntil: "load" });
   await newer.waitForFunction(() => window.Module?.frames > 0, { timeout: 30000 });
   await middleOf("Play", 30);
-  const kept = await newer.evaluate(() => Module.storedInt("Music_Button"));
-  check(music === 0 && kept === 0, `the music switched off in the newer tab is kept over a reload (${music}, then ${kept})`);
+  const kept = await newer.evaluate(() => Module.storedInt("Total_Cash"));
+  check(coins === 200 && kept === coins, `the coins earned in the newer tab are kept over a reload (${coins}, then ${kept})`);
   await older.close();
-  await newer.close();
 
-  // The first visit again on a throttled network ("Fast 4G"), with nothing cached: the first frame and
-  // the bytes that came over the wire.
-  page = await browser.newPage();
-  await page.setViewport(phone);
-  const net = await page.createCDPSession();
-  await net.send("Network.enable");
-  await net.send("Network.setCacheDisabled", { cacheDisabled: true });
-  let wireBytes = 0, requests = 0;
-  net.on("Network.loadingFinished", (e) => { wireBytes += e.encodedDataLength; ++requests; });
-  await net.send("Network.emulateNetworkConditions",
-                 { offline: false, latency: 165, downloadThroughput: (9000 * 1000) / 8, uploadThroughput: (1500 * 1000) / 8 });
-  await page.goto(address, { waitUntil: "load" });
-  await page.waitForFunction(() => window.Module?.frames > 0, { timeout: 120000 });
-  const slowFirstFrame = await page.evaluate(() => Module.firstFrameMs);
-  console.log(`     on Fast 4G: first frame ${Math.round(slowFirstFrame)} ms after the page was asked for, ` +
-              `${(wireBytes / 1048576).toFixed(2)} MB over the wire in ${requests} requests`);
+  // Installed and offline: after a visit, the page starts and plays into a race with no server at all.
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  const offline = await page.createCDPSession();
+  await offline.send("Network.enable");
+  await offline.send("Network.emulateNetworkConditions", { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => window.Module?.frames > 0, { timeout: 30000 });
+  for (const control of ["Play", "Mode 1", "SelectMode_Button", "Level 1", "Select_Button"]) await tap(control);
+  check(!!(await middleOf("Race_Button", 30)), "with the network off, the page starts again and plays into a race");
+  await offline.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   await page.close();
+
+  // The first visit again on a throttled network ("Fast 4G"), with nothing cached, as the server sends
+  // it (compressed) and raw: the first frame and the bytes that came over the wire. The loading bar
+  // counts the bytes that really come.
+  for (const raw of [false, true]) {
+    page = await browser.newPage();
+    await page.setViewport(phone);
+    const net = await page.createCDPSession();
+    await net.send("Network.enable");
+    await net.send("Network.setCacheDisabled", { cacheDisabled: true });
+    await net.send("Network.setBypassServiceWorker", { bypass: true });  // what a first visit downloads
+    if (raw) await net.send("Network.setExtraHTTPHeaders", { headers: { "Accept-Encoding": "identity" } });
+    let wireBytes = 0, requests = 0;
+    net.on("Network.dataReceived", (e) => { wireBytes += e.encodedDataLength; });
+    net.on("Network.responseReceived", () => ++requests);
+    await net.send("Network.emulateNetworkConditions",
+                   { offline: false, latency: 165, downloadThroughput: (9000 * 1000) / 8, uploadThroughput: (1500 * 1000) / 8 });
+    await page.goto(address, { waitUntil: "load" });
+    await page.waitForFunction(() => window.Module?.frames > 0, { timeout: 120000 });
+    const slowFirstFrame = await page.evaluate(() => Module.firstFrameMs);
+    const bar = await page.evaluate(() => document.querySelector("#loading .status").textContent);
+    const barMB = Number(/of ([0-9.]+) MB/.exec(bar)?.[1]);
+    console.log(`     on Fast 4G${raw ? ", uncompressed" : ""}: first frame ${Math.round(slowFirstFrame)} ms after the page was asked for, ` +
+                `${(wireBytes / 1048576).toFixed(2)} MB over the wire in ${requests} requests`);
+    if (!raw) {
+      check(Math.abs(barMB - wireBytes / 1048576) < 0.25,
+            `the loading bar counts what comes over the wire ("${bar}", ${(wireBytes / 1048576).toFixed(2)} MB came)`);
+    }
+    await page.close();
+  }
   check(errors.length === 0, `no script errors on the page${errors.length ? ": " + errors.join("; ") : ""}`);
 } catch (error) {
   check(false, `the journey through the page: ${error.message}`);
