@@ -19,6 +19,11 @@ void RaceProgressStrip::update() {
     if (!path_) path_ = world().findObjectOfType<CoursePath>();
     const CoursePath* path = path_.get();
     const float length = path ? path->raceLength() : 0.0f;
+    struct Placed {
+        size_t marker;
+        float share, x, width;
+    };
+    std::vector<Placed> placed;
     for (size_t i = 0; i < markers.size() && i < sliding_.size(); ++i) {
         Marker& m = markers[i];
         // The player's model is chosen when the scene loads, so its tracker is looked up until found.
@@ -26,12 +31,25 @@ void RaceProgressStrip::update() {
             for (RacePositionTracker* t : world().findObjectsOfType<RacePositionTracker>())
                 if (t->isPlayer) m.racer = t;
         const RacePositionTracker* racer = m.racer.get();
-        if (!racer || !m.marker) continue;
+        const engine::Element* first = sliding_[i].empty() ? nullptr : sliding_[i].front().get();
+        if (!racer || !m.marker || !m.marker->activeInHierarchy() || !first) continue;
         const float share = length > 0 ? std::clamp(racer->progress() / length, 0.0f, 1.0f) : 0.0f;
-        for (const auto& element : sliding_[i])
-            if (engine::Element* e = element.get())
-                e->rect.x = track.x + share * std::max(0.0f, track.width - e->rect.width);
+        const float width = first->rect.width;
+        placed.push_back({i, share, track.x + share * std::max(0.0f, track.width - width), width});
     }
+    // Markers that would overlap are pushed apart in their order along the strip, and kept on it, so
+    // that every name stays readable however close the field runs.
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.share < b.share; });
+    for (size_t k = 1; k < placed.size(); ++k)
+        placed[k].x = std::max(placed[k].x, placed[k - 1].x + placed[k - 1].width + kMarkerGap);
+    for (size_t k = placed.size(); k-- > 0;) {
+        const float end = k + 1 < placed.size() ? placed[k + 1].x - kMarkerGap : track.x + track.width;
+        placed[k].x = std::max(track.x, std::min(placed[k].x, end - placed[k].width));
+    }
+    for (const Placed& p : placed)
+        for (const auto& element : sliding_[p.marker])
+            if (engine::Element* e = element.get()) e->rect.x = p.x;
 }
 
 }  // namespace packages

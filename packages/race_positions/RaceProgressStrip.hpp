@@ -1,7 +1,8 @@
 #pragma once
 // The field's progress as a strip from start to finish: each racer's marker (a UI object, its picture
-// and label) slides along the strip as its racer covers the course path. A marker its owner hides (a
-// rival that finished) stays hidden; the strip only moves it.
+// and label, all on one rectangle) slides along the strip as its racer covers the course path; markers
+// that would overlap are pushed apart, in their order, within the strip. A marker its owner hides (a
+// rival that finished) stays hidden and where it was.
 #include <vector>
 
 #include "engine/component.hpp"
@@ -19,6 +20,8 @@ public:
         engine::Ref<RacePositionTracker> racer;  // empty: the active tracker marked isPlayer
         engine::Ref<engine::Object> marker;      // every UI element on this object slides
     };
+    static constexpr float kMarkerGap = 4.0f;  // reference pixels between neighbouring markers
+
     engine::Rect track;  // reference pixels: start at its left edge, finish at its right
     std::vector<Marker> markers;
 

@@ -21,8 +21,8 @@ TEST(RaceHud, ThePositionCountsTheFieldAndEveryMarkerRunsAlongTheStrip) {
     const engine::Image* track = race.component<engine::Image>("Progress Track");
     ASSERT_TRUE(track);
     const char* markers[] = {"Player Tag", "Antonio Tag", "Hugo Tag", "Brayden Tag", "Diego Tag"};
-    for (const char* m : markers)  // on their start marks, near the strip's start
-        EXPECT_NEAR(race.component<engine::Image>(m)->rect.x, track->rect.x, 20) << m;
+    for (const char* m : markers)  // on their start marks: side by side from the strip's start
+        EXPECT_LT(race.component<engine::Image>(m)->rect.x, track->rect.x + 5 * 100) << m;
     race.w.seconds(20);  // the start releases the field by itself
     const std::set<std::string> places{"1st / 5", "2nd / 5", "3rd / 5", "4th / 5", "5th / 5"};
     EXPECT_TRUE(places.count(race.text("currPositionText"))) << race.text("currPositionText");
