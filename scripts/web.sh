@@ -58,8 +58,12 @@ cmake --build --preset web -j "$jobs" --target horserace_page >/dev/null
 
 # HTTPS for the phone: a certificate authority of this machine's own, made once, and a certificate for
 # the address signed by it, which the phone trusts once the authority is installed there.
+# The authority's key signs whatever a phone that trusts it will believe: it stays readable by this
+# user only, and is never served.
 certs="build/web/https"
 mkdir -p "$certs"
+chmod 700 "$certs"
+umask 077
 if [ ! -s "$certs/ca.key" ] || [ ! -s "$certs/horserace-ca.crt" ]; then
     openssl req -x509 -newkey rsa:2048 -nodes -days 825 -subj "/CN=horserace on $(hostname)" \
         -addext "basicConstraints=critical,CA:true" -addext "keyUsage=critical,keyCertSign,cRLSign" \

@@ -213,6 +213,37 @@ try {
   check(coins === 200 && kept === coins, `the coins earned in the newer tab are kept over a reload (${coins}, then ${kept})`);
   await older.close();
 
+  // A page that is not a secure context (plain HTTP to a network address: no Web Locks there) says in a
+  // line what is off, and guards the saved game between its tabs with a BroadcastChannel instead.
+  const plain = await browser.createBrowserContext();
+  try {
+    const insecure = async () => {
+      const tab = await plain.newPage();
+      await tab.setViewport(phone);
+      await tab.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, "isSecureContext", { value: false });
+        delete Navigator.prototype.locks;
+      });
+      await tab.goto(address, { waitUntil: "load" });
+      return tab;
+    };
+    const first = await insecure();
+    await first.waitForFunction(() => window.Module?.frames > 0, { timeout: 30000 });
+    const note = await first.evaluate(() => document.querySelector("#loading .note").textContent);
+    check(/not a secure page/i.test(note), `a page that is not a secure context says what is off ("${note}")`);
+    const second = await insecure();
+    const panelIn = (tab) =>
+      tab.waitForFunction(() => getComputedStyle(document.getElementById("elsewhere")).display === "flex", { timeout: 10000 })
+        .then(() => true, () => false);
+    const waited = (await panelIn(second)) && !(await second.evaluate(() => Module.frames));
+    await second.tap("#elsewhere button");
+    await second.waitForFunction(() => window.Module?.frames > 0, { timeout: 30000 });
+    check(waited && (await panelIn(first)),
+          "without Web Locks, a second tab waits for the player and the first stops once it takes over");
+  } finally {
+    await plain.close();
+  }
+
   // Installed and offline: after a visit, the page starts and plays into a race with no server at all.
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   const offline = await page.createCDPSession();
