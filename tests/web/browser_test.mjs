@@ -66,7 +66,7 @@ async function framesPerSecond(ms) {
   const after = await page.evaluate(() => Module.frames);
   return ((after - before) * 1000) / ms;
 }
-async function picture(name) {
+async function picture(name, most) {
   const file = join(profile, `${name}.png`);
   await page.screenshot({ path: file });
   const kept = join(golden, `${name}.png`);
@@ -76,7 +76,7 @@ async function picture(name) {
     console.log(`     kept tests/web/golden/${name}.png`);
     return;
   }
-  const result = await comparePictures(browser, readFileSync(kept), readFileSync(file));
+  const result = await comparePictures(browser, readFileSync(kept), readFileSync(file), most);
   check(result.same, `the ${name} picture matches the kept one (${result.summary})`);
   if (!result.same) {
     const actual = join(pageFolder, "pictures", `${name}.png`);  // beside the page, in the build
@@ -116,7 +116,10 @@ try {
   // Into level 1 with touches only.
   for (const control of ["Play", "Mode 1", "SelectMode_Button", "Level 1", "Select_Button"]) await tap(control);
   const start = await middleOf("Race_Button", 30);
-  await picture("race-start");
+  // The horses already stir under the start slider and the page runs on real time, so the frame caught
+  // here varies by a few percent from run to run; a start screen drawn wrong differs by far more (13%
+  // when its lights and panel moved).
+  await picture("race-start", 0.08);
   await page.touchscreen.tap(start.x, start.y);
   await sleep(500);
   check(!(await page.evaluate(() => Module.controlBox("Race_Button"))), "the start tap released the horses");

@@ -4,7 +4,7 @@
 const kStep = 24;          // of 255, in any colour channel
 const kMostThatDiffer = 0.03;
 
-export async function comparePictures(browser, keptPng, newPng) {
+export async function comparePictures(browser, keptPng, newPng, most = kMostThatDiffer) {
   const page = await browser.newPage();
   try {
     return await page.evaluate(
@@ -29,7 +29,7 @@ export async function comparePictures(browser, keptPng, newPng) {
         const share = differ / (kept.width * kept.height);
         return { same: share <= most, summary: `${(share * 100).toFixed(2)}% of the pixels differ` };
       },
-      keptPng.toString("base64"), newPng.toString("base64"), kStep, kMostThatDiffer);
+      keptPng.toString("base64"), newPng.toString("base64"), kStep, most);
   } finally {
     await page.close();
   }
