@@ -83,6 +83,7 @@ float finishDistance(const LevelDescription& level) {
 engine::Object& buildCourseLayout(engine::World& world, int index, glm::vec3 origin) {
     const LevelDescription& level = levels().at(static_cast<size_t>(index));
     engine::Object& layout = world.createObject("Level " + std::to_string(index));
+    layout.addComponent<CourseLevel>().index = index;
     layout.transform().setPosition(origin);
     auto& path = layout.addComponent<packages::CoursePath>();
     path.waypoints = courseWaypoints(level);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/tables.hpp"
+#include "engine/component.hpp"
 #include "engine/world.hpp"
 
 namespace content {
@@ -27,6 +28,12 @@ inline constexpr float kStartDistance = 5.0f;
 float finishDistance(const LevelDescription& level);
 // The lanes of the five start marks, in Horse order (the player first, then the rivals).
 inline constexpr float kStartLanes[kRacers] = {0.0f, -4.0f, -2.0f, 2.0f, 4.0f};
+
+// On a layout's root: which level's layout it is, so that a view finds the level's look.
+class CourseLevel : public engine::Component {
+public:
+    int index = 0;
+};
 
 // Builds the layout under a new root named "Level <n>", placed at origin; child 0 holds the start marks.
 engine::Object& buildCourseLayout(engine::World& world, int index, glm::vec3 origin);

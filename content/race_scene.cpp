@@ -43,8 +43,10 @@ namespace at = layout;
 constexpr float kLayoutSpacing = 3000.0f;  // layout k lies at x = k * spacing, far from the others
 
 // The race camera rides behind the horse's facing, so a layout's place in the world never turns it; the
-// turn and wall zones' input leans it by up to 15 degrees at 60 degrees a second at full input.
-constexpr float kCameraRadius = 10.5f, kCameraHeight = 3.6f;
+// turn and wall zones' input leans it by up to 15 degrees at 60 degrees a second at full input. It
+// rides low and aims past the horse, so that in a straight the horizon lies about a quarter of the
+// screen below the top banner, with the sky above it and the horse in the lower half.
+constexpr float kCameraRadius = 10.5f, kCameraHeight = 2.2f, kCameraLookAhead = 12.0f;
 constexpr float kCameraLeanSpeed = 60.0f, kCameraLeanLimit = 15.0f, kCameraRecentre = 1.5f;
 constexpr float kCameraFollowDamping = 0.12f, kCameraHeadingDamping = 0.35f;
 
@@ -55,6 +57,7 @@ Cameras cameras(engine::World& world) {
     freeLook.binding = packages::FreeLookCamera::Binding::BehindTarget;
     freeLook.radius = kCameraRadius;
     freeLook.height = kCameraHeight;
+    freeLook.lookAhead = kCameraLookAhead;
     freeLook.xAxis.maxSpeed = kCameraLeanSpeed;
     freeLook.leanLimit = kCameraLeanLimit;
     freeLook.recentreSeconds = kCameraRecentre;

@@ -45,12 +45,24 @@ struct Segment {
     float turn;
 };
 
+// How a course looks: the hour it is raced at (the sky and the light), what the running band is laid
+// with, and its scenery (the grandstand and its crowd beside the finish stand on every course).
+enum class TimeOfDay { Morning, Noon, Afternoon, Evening, Overcast };
+enum class Surface { Turf, Dirt };
+struct CourseLook {
+    TimeOfDay time;
+    Surface surface;
+    float trees;  // 0..1: the share of the places beside the course where a tree grows
+    float hills;  // how high the hills at the horizon rise, in degrees above it (0: a flat land)
+};
+
 struct LevelDescription {
     std::vector<Segment> segments;
     std::vector<float> sprintZones;    // distances along the course where a 40-unit sprint zone starts
     float finalStretch;                // distance of the final-stretch volume
     std::array<float, 4> rivalSpeeds;  // units per second, fastest first; modes() hands them out
     int winPosition;                   // the worst finishing position that still wins
+    CourseLook look;
 };
 const std::array<LevelDescription, kLevels>& levels();
 

@@ -58,7 +58,10 @@ void FreeLookCamera::lateUpdate() {
     } else {
         heading_ = wanted;
     }
-    if (engine::Transform* t = lookAt.get()) transform().lookAt(t->position());
+    if (engine::Transform* t = lookAt.get()) {
+        const glm::quat turn = glm::angleAxis(glm::radians(heading_), glm::vec3(0, 1, 0));
+        transform().lookAt(t->position() + turn * glm::vec3(0.0f, 0.0f, lookAhead));
+    }
 }
 
 }  // namespace packages

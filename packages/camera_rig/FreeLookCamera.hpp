@@ -36,6 +36,9 @@ public:
     Axis xAxis;
     float radius = 8.0f;  // behind the target, at heading 0
     float height = 3.0f;  // above the target
+    // The camera aims this far past the look-at target along its heading: a flatter view, with more of
+    // the way ahead and of the sky above it, the target lower in the frame.
+    float lookAhead = 0.0f;
     Binding binding = Binding::World;
     float leanLimit = 25.0f;       // degrees: BehindTarget's lean at most, either way
     float recentreSeconds = 1.0f;  // BehindTarget: the lean's way back to 0 once the input stops

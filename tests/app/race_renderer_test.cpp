@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "app/window/view/game_view.hpp"
 #include "app/window/window.hpp"
 #include "content/game_content.hpp"
+#include "content/layout/screen_layout.hpp"
+#include "content/tables.hpp"
 #include "engine/log.hpp"
 #include "engine/settings_store.hpp"
 #include "game/race/StartRace.hpp"
@@ -175,6 +178,54 @@ TEST_F(Race3d, DustTrailsTheHoovesOfASprintingHorse) {
     const auto plain = frame();
     horse->setSprint(true);
     EXPECT_GT(differing(plain, frame()), 200u);
+
+// In a straight the horizon lies well under the top banner, with sky above it and the horse below it.
+TEST_F(Race3d, TheHorizonLiesUnderTheBannerInAStraight) {
+    for (int k = 0; k < 60 * 10 && !released(); ++k) ride(testing_support::kFrame);
+    ASSERT_TRUE(released());
+    ride(2.5);  // on the first straight of every layout, the camera settled behind the horse
+    const Yellow y = yellowIn(frame());
+    const engine::Transform& camera = w->findObjectOfType<packages::CameraBrain>()->transform();
+    const glm::vec3 level = glm::normalize(glm::vec3(camera.forward().x, 0.0f, camera.forward().z));
+    const float horizon = renderer().toReference(camera.position() + level * 5000.0f).y;
+    const float banner = content::layout::kTopBannerStrip.height, screen = engine::kReferenceHeight;
+    std::printf("horizon at %.0f of %.0f reference pixels, the banner's foot at %.0f\n", horizon, screen,
+                banner);
+    EXPECT_GT(horizon, banner + 0.15f * screen);
+    EXPECT_LT(horizon, banner + 0.35f * screen);
+    ASSERT_GT(y.pixels, 60);
+    EXPECT_GT(y.centre.y * screen, horizon) << "the jockey stands against the sky";
+}
+
+// Each level's course has its own sky and ground: the frame at its gates differs from every other's.
+TEST_F(Race3d, EveryLevelsCourseLooksItsOwn) {
+    struct Look {
+        glm::vec3 sky, ground;  // the mean colour of the frame's top and bottom fifths
+    };
+    std::vector<Look> looks;
+    for (int level = 0; level < content::kLevels; ++level) {
+        w->settings().setInt("CurrentLevel0", level);
+        w->settings().setInt("UnlockLevel0", level);
+        w->loadSceneNow(content::kRaceScene);
+        ride(0.5, false);
+        const auto rgb = frame();
+        auto mean = [&](int from, int to) {
+            glm::dvec3 sum(0.0);
+            for (int py = from; py < to; ++py)
+                for (int px = 0; px < kWidth; ++px) {
+                    const uint8_t* p = &rgb[static_cast<size_t>(py * kWidth + px) * 3];
+                    sum += glm::dvec3(p[0], p[1], p[2]);
+                }
+            return glm::vec3(sum / double((to - from) * kWidth));
+        };
+        looks.push_back({mean(0, kHeight / 5), mean(kHeight * 4 / 5, kHeight)});
+    }
+    for (size_t a = 0; a < looks.size(); ++a)
+        for (size_t b = a + 1; b < looks.size(); ++b) {
+            const float apart =
+                glm::distance(looks[a].sky, looks[b].sky) + glm::distance(looks[a].ground, looks[b].ground);
+            EXPECT_GT(apart, 6.0f) << "levels " << a + 1 << " and " << b + 1 << " look alike";
+        }
 }
 
 TEST_F(Race3d, TheFieldStandsStillAtTheGates) {

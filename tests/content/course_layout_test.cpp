@@ -1,6 +1,7 @@
 // Every level's course layout holds the volumes its description calls for, where it calls for them,
 // tagged as the race components look for them: a turn zone over every bend, a right-wall zone beside
-// the outer rail of every left bend, the sprint zones, the final stretch and the finish, and the rails.
+// the outer rail of every left bend, the sprint zones, the final stretch and the finish, and the rails;
+// and every level has a look of its own.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -160,7 +161,29 @@ TEST_P(CourseLayout, NoVolumeCarriesATagThatNoRaceComponentReads) {
     });
 }
 
+// The view finds a layout's level, and so its look, on the layout's root.
+TEST_P(CourseLayout, TheLayoutsRootKnowsItsLevel) {
+    const auto* level = layout->getComponent<content::CourseLevel>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->index, GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CourseLayout, ::testing::Range(0, content::kLevels),
                          [](const auto& level) { return "level" + std::to_string(level.param + 1); });
+
+TEST(CourseLookTable, EveryLevelLooksUnlikeTheOthersAndKeepsItsNumbersInRange) {
+    const auto& levels = content::levels();
+    for (size_t a = 0; a < levels.size(); ++a) {
+        const content::CourseLook& look = levels[a].look;
+        EXPECT_GE(look.trees, 0.0f) << "level " << a + 1;
+        EXPECT_LE(look.trees, 1.0f) << "level " << a + 1;
+        EXPECT_GE(look.hills, 0.0f) << "level " << a + 1;
+        EXPECT_LE(look.hills, 4.0f) << "level " << a + 1 << ": hills up into the sky under the banner";
+        // The hour and the band's surface set the frame's colours; trees and hills alone pass unseen.
+        for (size_t b = a + 1; b < levels.size(); ++b)
+            EXPECT_FALSE(look.time == levels[b].look.time && look.surface == levels[b].look.surface)
+                << "levels " << a + 1 << " and " << b + 1 << " look alike";
+    }
+}
 
 }  // namespace

@@ -144,6 +144,20 @@ TEST_F(Rig, BehindTheTargetTheViewFollowsItsFacingAndTheInputLeansIt) {
                 glm::length(glm::vec2(cam->radius, cam->height)), 1e-3f);
 }
 
+// Looking ahead: the view aims past the target along the heading, so the target sits lower in it.
+TEST_F(Rig, WithALookAheadTheViewAimsPastTheTargetAlongItsHeading) {
+    cam->binding = FreeLookCamera::Binding::BehindTarget;
+    cam->lookAhead = 12.0f;
+    for (float facing : {0.0f, 90.0f, -135.0f}) {
+        const glm::quat turn = glm::angleAxis(glm::radians(facing), glm::vec3(0, 1, 0));
+        horse->transform().setRotation(turn);
+        w.frames(1);
+        const glm::vec3 aim = horse->transform().position() + turn * glm::vec3(0, 0, 12.0f);
+        const glm::vec3 toAim = glm::normalize(aim - cam->transform().position());
+        EXPECT_NEAR(glm::dot(cam->transform().forward(), toAim), 1.0f, 1e-4f) << "facing " << facing;
+    }
+}
+
 TEST_F(Rig, DampingEasesAfterTheTargetAlikeAtAnyFrameRate) {
     cam->binding = FreeLookCamera::Binding::BehindTarget;
     cam->followDamping = 0.2f;

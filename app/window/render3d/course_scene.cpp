@@ -9,9 +9,6 @@
 namespace app {
 namespace {
 
-const glm::vec4 kGrass{0.30f, 0.52f, 0.22f, 1};
-const glm::vec4 kVerge{0.38f, 0.60f, 0.27f, 1};
-const glm::vec4 kDirt{0.66f, 0.50f, 0.33f, 1};
 const glm::vec4 kRail{0.96f, 0.96f, 0.94f, 1};
 const glm::vec4 kGateFrame{0.30f, 0.32f, 0.38f, 1};
 const glm::vec4 kTrunk{0.36f, 0.25f, 0.16f, 1};
@@ -19,7 +16,8 @@ const glm::vec4 kHedge{0.16f, 0.36f, 0.14f, 1};
 const glm::vec4 kStand{0.78f, 0.78f, 0.80f, 1};
 const glm::vec4 kRoof{0.62f, 0.12f, 0.12f, 1};
 
-constexpr float kPiece = 2.0f;  // world units: the band and its marks follow the path in pieces this long
+constexpr float kPiece = 2.0f;   // world units: the band and its marks follow the path in pieces this long
+constexpr float kStripe = 8.0f;  // the band's stripes, each this long
 
 // The renderer's own repeatable numbers: the game's random source is never drawn from here.
 struct SceneryRandom {
@@ -54,10 +52,22 @@ glm::mat4 placed(glm::vec3 at, glm::vec3 forward, glm::vec3 size) {
 
 // The flat layers, the upper before the lower (marks, band, verge, grass): the depth test then skips
 // what a layer covers instead of shading it twice, which a software rasteriser feels.
-void layGround(CourseMeshes& out, const packages::CoursePath& path, const RaceLook& look) {
+void layBand(CourseMeshes& out, const packages::CoursePath& path, const RaceLook& look,
+             const CourseStyle& style) {
     const float hw = look.courseHalfWidth, length = path.length();
-    strip(out.ground, path, -30.0f, length + 30.0f, -hw, hw, 0.0f, kDirt);
-    strip(out.ground, path, -30.0f, length + 30.0f, -hw - 4.0f, hw + 4.0f, -0.02f, kVerge);
+    for (float d = -30.0f; d < length + 30.0f; d += kStripe) {
+        const bool odd = static_cast<int>(std::floor(d / kStripe)) % 2 != 0;
+        strip(out.ground, path, d, std::min(length + 30.0f, d + kStripe), -hw, hw, 0.0f,
+              glm::vec4(odd ? style.bandStripe : style.band, 1));
+    }
+}
+
+void layGround(CourseMeshes& out, const packages::CoursePath& path, const RaceLook& look,
+               const CourseStyle& style) {
+    const float hw = look.courseHalfWidth, length = path.length();
+    const glm::vec4 grass(style.grass, 1), verge(style.verge, 1);
+    layBand(out, path, look, style);
+    strip(out.ground, path, -30.0f, length + 30.0f, -hw - 4.0f, hw + 4.0f, -0.02f, verge);
     // Grass far beyond the course, faded into the sky by the fog.
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (float d = 0; d <= length; d += 20.0f) {
@@ -72,14 +82,16 @@ void layGround(CourseMeshes& out, const packages::CoursePath& path, const RaceLo
     for (float x = lo.x; x < hi.x; x += kTile)
         for (float z = lo.y; z < hi.y; z += kTile) {
             const float x1 = std::min(hi.x, x + kTile), z1 = std::min(hi.y, z + kTile);
-            out.ground.quad({x, -0.05f, z}, {x, -0.05f, z1}, {x1, -0.05f, z1}, {x1, -0.05f, z}, kGrass);
+            out.ground.quad({x, -0.05f, z}, {x, -0.05f, z1}, {x1, -0.05f, z1}, {x1, -0.05f, z}, grass);
         }
-    strip(out.ground, path, -30.0f, length + 30.0f, -hw - 4.0f, hw + 4.0f, -0.02f, kVerge);
-    strip(out.ground, path, -30.0f, length + 30.0f, -hw, hw, 0.0f, kDirt);
+    strip(out.ground, path, -30.0f, length + 30.0f, -hw - 4.0f, hw + 4.0f, -0.02f, verge);
+    layBand(out, path, look, style);
 }
 
-void layMarks(CourseMeshes& out, const packages::CoursePath& path, const RaceLook& look) {
+void layMarks(CourseMeshes& out, const packages::CoursePath& path, const RaceLook& look,
+              const CourseStyle& style) {
     const float hw = look.courseHalfWidth;
+    const glm::vec4 band(style.band, 1);  // the marks are tints of the band
     const std::vector<CourseZone> zones = zonesOf(path, look);
     float stretchFrom = -1, finishAt = -1;
     for (const CourseZone& z : zones) {
@@ -90,22 +102,22 @@ void layMarks(CourseMeshes& out, const packages::CoursePath& path, const RaceLoo
     // The final stretch: a golden line across the band where it starts, and its lanes lightly tinted.
     if (stretchFrom >= 0 && finishAt > stretchFrom)
         strip(out.ground, path, stretchFrom, finishAt, -hw, hw, 0.01f,
-              mix(kDirt, {0.95f, 0.80f, 0.35f}, 0.25f));
+              mix(band, {0.95f, 0.80f, 0.35f}, 0.25f));
     for (const CourseZone& z : zones) {
         switch (z.kind) {
             case CourseZone::Turn:  // a faint edge line through the bends
                 strip(out.ground, path, z.from, z.to, z.right - 0.3f, z.right - 0.1f, 0.01f,
-                      mix(kDirt, {1, 1, 1}, 0.35f));
+                      mix(band, {1, 1, 1}, 0.35f));
                 strip(out.ground, path, z.from, z.to, z.left + 0.1f, z.left + 0.3f, 0.01f,
-                      mix(kDirt, {1, 1, 1}, 0.35f));
+                      mix(band, {1, 1, 1}, 0.35f));
                 break;
             case CourseZone::RightWall:
                 strip(out.ground, path, z.from, z.to, z.left, z.right, 0.015f,
-                      mix(kDirt, {0.9f, 0.3f, 0.2f}, 0.3f));
+                      mix(band, {0.9f, 0.3f, 0.2f}, 0.3f));
                 break;
             case CourseZone::Sprint: {
                 strip(out.ground, path, z.from, z.to, z.left, z.right, 0.02f,
-                      mix(kDirt, {0.25f, 0.55f, 1.0f}, 0.6f));
+                      mix(band, {0.25f, 0.55f, 1.0f}, 0.6f));
                 // Chevrons pointing the running way.
                 for (int k = 1; k <= 4; ++k) {
                     const float d = z.from + (z.to - z.from) * static_cast<float>(k) / 5.0f;
@@ -192,8 +204,8 @@ void layGateFrame(CourseMeshes& out, const packages::CoursePath& path, const Rac
 
 // Trees and hedges off the course on both sides, a grandstand beside the finish, where nothing of
 // them comes within reach of the band (a bend brings the far side of the course near).
-void layScenery(CourseMeshes& out, const packages::CoursePath& path, const RaceLook& look, unsigned seed,
-                float share) {
+void layScenery(CourseMeshes& out, const packages::CoursePath& path, const RaceLook& look,
+                const CourseStyle& style, unsigned seed, float share) {
     SceneryRandom rnd{seed * 2654435761u + 12345u};
     const float length = path.length(), clear = look.courseHalfWidth + 6.0f;
     // Clear of the band, and of the ground beyond the course's end where the win view circles.
@@ -205,7 +217,7 @@ void layScenery(CourseMeshes& out, const packages::CoursePath& path, const RaceL
         for (float side : {-1.0f, 1.0f}) {
             const float keep = rnd.next(), lateral = rnd.between(14.0f, 70.0f), along = rnd.between(-4, 4);
             const float height = rnd.between(3.5f, 7.0f), tone = rnd.between(0.8f, 1.15f);
-            if (keep > share * 0.8f) continue;
+            if (keep > share * style.trees) continue;
             const glm::vec3 p = path.pointAt(d + along) + path.sideAt(d) * (side * lateral);
             if (!clearOfCourse(p, 2.0f)) continue;
             out.solids.box(
@@ -254,15 +266,15 @@ void layScenery(CourseMeshes& out, const packages::CoursePath& path, const RaceL
 
 }  // namespace
 
-CourseMeshes buildCourse(const packages::CoursePath& path, const RaceLook& look, unsigned seed,
-                         float scenery) {
+CourseMeshes buildCourse(const packages::CoursePath& path, const RaceLook& look, const CourseStyle& style,
+                         unsigned seed, float scenery) {
     CourseMeshes out;
-    layMarks(out, path, look);
-    layGround(out, path, look);
+    layMarks(out, path, look, style);
+    layGround(out, path, look, style);
     layRails(out, path);
     layFinishPost(out, path, look);
     layGateFrame(out, path, look);
-    layScenery(out, path, look, seed, scenery);
+    layScenery(out, path, look, style, seed, scenery);
     return out;
 }
 

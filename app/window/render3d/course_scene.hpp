@@ -2,7 +2,8 @@
 // The fixed part of a race in 3D, built once per course layout from the layout's objects: grass, the
 // verge and the running band along the course path, the zones marked on the band, white rails on the
 // "Wall" posts, the finish post with its chequered banner, and scenery (a grandstand, trees, hedges)
-// placed by a generator of the view's own, seeded by the layout, so the same course draws the same.
+// placed by a generator of the view's own, seeded by the layout, so the same course draws the same;
+// the style gives the ground's colours and how many trees stand.
 #include <glm/glm.hpp>
 
 #include "app/window/render3d/mesh.hpp"
@@ -21,7 +22,7 @@ struct CourseMeshes {
 unsigned layoutSeed(const packages::CoursePath& path);
 
 // scenery: 0..1, the share of trees and hedges drawn (the whole grandstand from 0.5 on).
-CourseMeshes buildCourse(const packages::CoursePath& path, const RaceLook& look, unsigned seed,
-                         float scenery);
+CourseMeshes buildCourse(const packages::CoursePath& path, const RaceLook& look, const CourseStyle& style,
+                         unsigned seed, float scenery);
 
 }  // namespace app

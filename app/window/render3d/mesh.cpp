@@ -55,6 +55,46 @@ void MeshData::taperedBox(const glm::mat4& transform, float topScale, glm::vec4 
     face(2, 3, 7, 6);  // +y
 }
 
+void MeshData::rounded(const glm::mat4& transform, float topScale, glm::vec4 colour, int sides,
+                       float fullness) {
+    // Rings from the bottom pole to the top one; a superellipse along the height, a circle across.
+    constexpr int kRings = 5;
+    const glm::mat3 toNormal = glm::transpose(glm::inverse(glm::mat3(transform)));
+    const auto base = static_cast<uint32_t>(vertices.size());
+    auto power = [](float v, float e) { return std::copysign(std::pow(std::abs(v), e), v); };
+    auto add = [&](glm::vec3 p, glm::vec3 n) {
+        const float s = glm::mix(1.0f, topScale, p.y + 0.5f);
+        p.x *= s;
+        p.z *= s;
+        vertices.push_back({glm::vec3(transform * glm::vec4(p, 1.0f)),
+                            glm::normalize(toNormal * n + glm::vec3(0, 1e-6f, 0)), colour});
+    };
+    add({0, -0.5f, 0}, {0, -1, 0});
+    for (int ring = 1; ring <= kRings; ++ring) {
+        const float theta = std::numbers::pi_v<float> * (static_cast<float>(ring) / (kRings + 1) - 0.5f);
+        const float c = std::cos(theta), sn = std::sin(theta);
+        const float r = 0.5f * power(c, fullness), y = 0.5f * power(sn, fullness);
+        const float nr = power(c, 2.0f - fullness), ny = power(sn, 2.0f - fullness);
+        for (int k = 0; k < sides; ++k) {
+            const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(sides);
+            add({r * std::sin(a), y, r * std::cos(a)}, {nr * std::sin(a), ny, nr * std::cos(a)});
+        }
+    }
+    add({0, 0.5f, 0}, {0, 1, 0});
+    const auto at = [&](int ring, int k) {  // ring 1..kRings
+        return base + 1u + static_cast<uint32_t>((ring - 1) * sides + (k % sides));
+    };
+    const uint32_t top = base + 1u + static_cast<uint32_t>(kRings * sides);
+    for (int k = 0; k < sides; ++k) {
+        for (uint32_t i : {base, at(1, k + 1), at(1, k)}) indices.push_back(i);
+        for (int ring = 1; ring < kRings; ++ring)
+            for (uint32_t i : {at(ring, k), at(ring, k + 1), at(ring + 1, k + 1), at(ring, k),
+                               at(ring + 1, k + 1), at(ring + 1, k)})
+                indices.push_back(i);
+        for (uint32_t i : {at(kRings, k), at(kRings, k + 1), top}) indices.push_back(i);
+    }
+}
+
 void MeshData::cone(glm::vec3 base, float radius, float height, int sides, glm::vec4 colour) {
     const glm::vec3 tip = base + glm::vec3(0, height, 0);
     for (int k = 0; k < sides; ++k) {

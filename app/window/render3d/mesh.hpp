@@ -24,6 +24,11 @@ struct MeshData {
     void box(const glm::mat4& transform, glm::vec4 colour);
     // A box that narrows from its base (y = -0.5) to its top (y = 0.5) by topScale in x and z.
     void taperedBox(const glm::mat4& transform, float topScale, glm::vec4 colour);
+    // A rounded solid in the unit cube: round across, its sides full and its ends domed (fuller the
+    // smaller `fullness`, 1 an ellipsoid), narrowing toward y = 0.5 by topScale like taperedBox. Its
+    // normals are smooth, so the light rounds it.
+    void rounded(const glm::mat4& transform, float topScale, glm::vec4 colour, int sides = 8,
+                 float fullness = 0.6f);
     // A cone of `sides` faces standing on a disc of radius at base, its tip at base + (0, height, 0).
     void cone(glm::vec3 base, float radius, float height, int sides, glm::vec4 colour);
     // A flat disc on the ground with its colour fading to clear at the rim (a shadow blob).

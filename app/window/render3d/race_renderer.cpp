@@ -17,9 +17,6 @@
 namespace app {
 namespace {
 
-const glm::vec3 kHorizon{0.80f, 0.86f, 0.90f};
-const glm::vec3 kZenith{0.30f, 0.52f, 0.86f};
-const glm::vec3 kToSun = glm::normalize(glm::vec3(0.45f, 0.8f, -0.35f));
 const glm::vec2 kFog{60.0f, 330.0f};
 constexpr float kNear = 0.3f, kFar = 700.0f;
 const glm::vec4 kGate{0.86f, 0.16f, 0.14f, 1};
@@ -103,12 +100,18 @@ std::unique_ptr<RaceRenderer> RaceRenderer::create(GlContext& gl, RaceLook look,
     r->uTint_ = r->lit_.uniform("uTint");
     r->uLit_ = r->lit_.uniform("uLit");
     r->uToSun_ = r->lit_.uniform("uToSun");
+    r->uSunLight_ = r->lit_.uniform("uSunLight");
+    r->uSkyLight_ = r->lit_.uniform("uSkyLight");
     r->uEye_ = r->lit_.uniform("uEye");
     r->uFogColour_ = r->lit_.uniform("uFogColour");
     r->uFog_ = r->lit_.uniform("uFog");
     r->uInverse_ = r->sky_.uniform("uInverseViewProjection");
     r->uHorizon_ = r->sky_.uniform("uHorizon");
     r->uZenith_ = r->sky_.uniform("uZenith");
+    r->uSkyToSun_ = r->sky_.uniform("uToSun");
+    r->uSkySun_ = r->sky_.uniform("uSunLight");
+    r->uHill_ = r->sky_.uniform("uHill");
+    r->uHills_ = r->sky_.uniform("uHills");
     return r;
 }
 
@@ -140,21 +143,24 @@ void RaceRenderer::useCourse(const packages::CoursePath& path) {
     if (course_.get() == &path && courseScenery_ == quality_.scenery) return;
     course_ = &path;
     courseScenery_ = quality_.scenery;
-    const CourseMeshes meshes = buildCourse(path, look_, layoutSeed(path), quality_.scenery);
+    style_ = look_.courseStyle ? look_.courseStyle(path.object()) : CourseStyle{};
+    const CourseMeshes meshes = buildCourse(path, look_, style_, layoutSeed(path), quality_.scenery);
     ground_.upload(meshes.ground);
     solids_.upload(meshes.solids);
     gateFrame_.upload(meshes.gateFrame);
 }
 
-void RaceRenderer::beginLit(const glm::mat4& viewProjection, glm::vec3 eye) {
+void RaceRenderer::beginLit(const glm::mat4& viewProjection, glm::vec3 eye, const CourseStyle& style) {
     lit_.use();
     lit_.set(uViewProjection_, viewProjection);
     lit_.set(uModel_, glm::mat4(1.0f));
     lit_.set(uNormal_, glm::mat3(1.0f));
     lit_.set(uTint_, glm::vec4(1.0f));
-    lit_.set(uToSun_, kToSun);
+    lit_.set(uToSun_, style.toSun);
+    lit_.set(uSunLight_, style.sunLight);
+    lit_.set(uSkyLight_, style.skyLight);
     lit_.set(uEye_, eye);
-    lit_.set(uFogColour_, kHorizon);
+    lit_.set(uFogColour_, style.horizon);
     lit_.set(uFog_, kFog);
     lit_.set(uLit_, 1.0f);
 }
@@ -167,8 +173,12 @@ void RaceRenderer::drawMesh(const GpuMesh& mesh, bool lit) {
 void RaceRenderer::drawSky(const glm::mat4& viewProjection) {
     sky_.use();
     sky_.set(uInverse_, glm::inverse(viewProjection));
-    sky_.set(uHorizon_, kHorizon);
-    sky_.set(uZenith_, kZenith);
+    sky_.set(uHorizon_, style_.horizon);
+    sky_.set(uZenith_, style_.zenith);
+    sky_.set(uSkyToSun_, style_.toSun);
+    sky_.set(uSkySun_, style_.sunLight);
+    sky_.set(uHill_, style_.hill);
+    sky_.set(uHills_, std::sin(glm::radians(style_.hills)));
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
@@ -278,7 +288,7 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
 
     // Near to far, the sky last where nothing covers it: the depth test spares the software rasteriser
     // the shading of hidden pixels.
-    beginLit(viewProjection_, camera.position());
+    beginLit(viewProjection_, camera.position(), style_);
     MeshData moving, blobs;
     addGates(world, moving);
     addHorses(world, moving, blobs);
@@ -354,7 +364,7 @@ void RaceRenderer::drawHorseAlone(const HorseLook& look, float phase, bool gallo
         glm::perspective(glm::radians(kFieldOfView),
                          static_cast<float>(frame.x) / static_cast<float>(frame.y), kNear, kFar) *
         view;
-    beginLit(vp, eye);
+    beginLit(vp, eye, CourseStyle{});  // the menus' own light, whatever course was last
     lit_.set(uFog_, glm::vec2(1e4f, 2e4f));
     MeshData figure;
     addFigure(figure, horseFigure(look, phase, galloping),

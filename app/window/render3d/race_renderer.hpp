@@ -59,7 +59,7 @@ private:
         std::string name;
     };
     void useCourse(const packages::CoursePath& path);
-    void beginLit(const glm::mat4& viewProjection, glm::vec3 eye);
+    void beginLit(const glm::mat4& viewProjection, glm::vec3 eye, const CourseStyle& style);
     void drawMesh(const GpuMesh& mesh, bool lit = true);
     void drawSky(const glm::mat4& viewProjection);
     void addGates(const engine::World& world, MeshData& into) const;
@@ -80,11 +80,13 @@ private:
     GpuMesh moving_, blobs_;               // the horses and gates, made every frame
     engine::Ref<const packages::CoursePath> course_;
     float courseScenery_ = -1.0f;
+    CourseStyle style_;
     glm::mat4 viewProjection_{1.0f};
     SDL_Rect area_{};
     std::vector<Label> labels_;
-    int uModel_ = -1, uNormal_ = -1, uViewProjection_ = -1, uTint_ = -1, uLit_ = -1, uToSun_ = -1, uEye_ = -1,
-        uFogColour_ = -1, uFog_ = -1, uInverse_ = -1, uHorizon_ = -1, uZenith_ = -1;
+    int uModel_ = -1, uNormal_ = -1, uViewProjection_ = -1, uTint_ = -1, uLit_ = -1, uToSun_ = -1,
+        uSunLight_ = -1, uSkyLight_ = -1, uEye_ = -1, uFogColour_ = -1, uFog_ = -1, uInverse_ = -1,
+        uHorizon_ = -1, uZenith_ = -1, uSkyToSun_ = -1, uSkySun_ = -1, uHill_ = -1, uHills_ = -1;
 };
 
 }  // namespace app

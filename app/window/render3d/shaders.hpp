@@ -16,6 +16,8 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uTint;
 uniform vec3 uToSun;
+uniform vec3 uSunLight;
+uniform vec3 uSkyLight;
 uniform vec3 uEye;
 uniform vec3 uFogColour;
 uniform vec2 uFog;  // where the fog starts and where it is whole, in world units from the eye
@@ -28,7 +30,7 @@ void main() {
     // Both faces are drawn, so a face seen from behind is lit as its front.
     float sun = abs(dot(n, uToSun));
     float sky = 0.5 + 0.5 * n.y;
-    vec3 lit = mix(colour.rgb, colour.rgb * (0.34 + 0.22 * sky + 0.62 * sun), uLit);
+    vec3 lit = mix(colour.rgb, colour.rgb * (uSkyLight * (1.0 + 0.65 * sky) + uSunLight * sun), uLit);
     float fog = clamp((distance(world.xyz, uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
     vColour = vec4(mix(lit, uFogColour, fog * fog), colour.a);
     gl_Position = uViewProjection * world;
@@ -42,7 +44,8 @@ out vec4 fragColour;
 void main() { fragColour = vColour; }
 )";
 
-// A triangle over the whole viewport; the colour from the height of the view ray above the horizon.
+// A triangle over the whole viewport; the colour from the height of the view ray above the horizon
+// and its nearness to the sun, with two lines of hills along the horizon: the far one paler in the haze.
 inline constexpr const char* kSkyVertex = R"(#version 300 es
 uniform mat4 uInverseViewProjection;
 out vec3 vRay;
@@ -55,15 +58,32 @@ void main() {
 }
 )";
 
+// highp: the ray is hundreds of units long, and its squared length overflows a half float.
 inline constexpr const char* kSkyFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec3 vRay;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
+uniform vec3 uToSun;
+uniform vec3 uSunLight;
+uniform vec3 uHill;
+uniform float uHills;  // the hills' height, as the sine of its angle over the horizon
 out vec4 fragColour;
+float ridge(float around, float seed) {
+    return 0.6 + 0.22 * sin(around * 3.0 + seed) + 0.13 * sin(around * 7.0 + seed * 2.7) +
+           0.05 * sin(around * 19.0 + seed * 5.1);
+}
 void main() {
-    float up = clamp(normalize(vRay).y * 2.2, 0.0, 1.0);
-    fragColour = vec4(mix(uHorizon, uZenith, sqrt(up)), 1.0);
+    vec3 ray = normalize(vRay);
+    float up = clamp(ray.y * 5.0, 0.0, 1.0);
+    vec3 colour = mix(uHorizon, uZenith, sqrt(up));
+    float sun = max(dot(ray, uToSun), 0.0);
+    colour += uSunLight * (0.35 * pow(sun, 6.0) + 0.6 * pow(sun, 400.0));
+    float around = atan(ray.x, ray.z);
+    float far = uHills * ridge(around, 1.3), near = 0.6 * uHills * ridge(around + 0.9, 4.2);
+    if (ray.y < far) colour = mix(uHill, uHorizon, 0.55);
+    if (ray.y < near) colour = mix(uHill, uHorizon, 0.2 + 0.5 * clamp(1.0 - ray.y / near, 0.0, 1.0));
+    fragColour = vec4(colour, 1.0);
 }
 )";
 

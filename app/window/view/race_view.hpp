@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/view/course_style.hpp"
 #include "app/window/view/ui_painter.hpp"
 #include "engine/ref.hpp"
 #include "engine/ui.hpp"
@@ -46,6 +47,8 @@ struct RaceLook {
     std::function<bool(const engine::World&)> showMinimap = {};
     // What the world's device affords the 3D view; empty: everything at full resolution.
     std::function<RenderQuality(const engine::World&)> quality = {};
+    // How the course of a layout root (the object carrying its path) is dressed; empty: the default.
+    std::function<CourseStyle(const engine::Object& layout)> courseStyle = {};
 };
 
 // Where the view looks from, for one frame.
