@@ -1,7 +1,9 @@
 #include "app/window/render3d/mesh.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <deque>
 #include <numbers>
 
 #include "app/window/render3d/gl.hpp"
@@ -55,21 +57,25 @@ void MeshData::taperedBox(const glm::mat4& transform, float topScale, glm::vec4 
     face(2, 3, 7, 6);  // +y
 }
 
-void MeshData::rounded(const glm::mat4& transform, float topScale, glm::vec4 colour, int sides,
-                       float fullness) {
-    // Rings from the bottom pole to the top one; a superellipse along the height, a circle across.
-    constexpr int kRings = 5;
-    const glm::mat3 toNormal = glm::transpose(glm::inverse(glm::mat3(transform)));
-    const auto base = static_cast<uint32_t>(vertices.size());
+namespace {
+
+// The unit rounded solid of a number of sides and a fullness, before any taper: rings from the bottom
+// pole to the top one, a superellipse along the height, a circle across. Made once and kept, since a
+// frame lays out many of them.
+struct RoundedShape {
+    int sides;
+    float fullness;
+    std::vector<glm::vec3> positions, normals;
+    std::vector<uint32_t> indices;
+};
+
+constexpr int kRings = 5;
+
+RoundedShape makeRounded(int sides, float fullness) {
+    RoundedShape shape{sides, fullness, {}, {}, {}};
     auto power = [](float v, float e) { return std::copysign(std::pow(std::abs(v), e), v); };
-    auto add = [&](glm::vec3 p, glm::vec3 n) {
-        const float s = glm::mix(1.0f, topScale, p.y + 0.5f);
-        p.x *= s;
-        p.z *= s;
-        vertices.push_back({glm::vec3(transform * glm::vec4(p, 1.0f)),
-                            glm::normalize(toNormal * n + glm::vec3(0, 1e-6f, 0)), colour});
-    };
-    add({0, -0.5f, 0}, {0, -1, 0});
+    shape.positions.push_back({0, -0.5f, 0});
+    shape.normals.push_back({0, -1, 0});
     for (int ring = 1; ring <= kRings; ++ring) {
         const float theta = std::numbers::pi_v<float> * (static_cast<float>(ring) / (kRings + 1) - 0.5f);
         const float c = std::cos(theta), sn = std::sin(theta);
@@ -77,22 +83,51 @@ void MeshData::rounded(const glm::mat4& transform, float topScale, glm::vec4 col
         const float nr = power(c, 2.0f - fullness), ny = power(sn, 2.0f - fullness);
         for (int k = 0; k < sides; ++k) {
             const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(sides);
-            add({r * std::sin(a), y, r * std::cos(a)}, {nr * std::sin(a), ny, nr * std::cos(a)});
+            shape.positions.push_back({r * std::sin(a), y, r * std::cos(a)});
+            shape.normals.push_back({nr * std::sin(a), ny, nr * std::cos(a)});
         }
     }
-    add({0, 0.5f, 0}, {0, 1, 0});
+    shape.positions.push_back({0, 0.5f, 0});
+    shape.normals.push_back({0, 1, 0});
     const auto at = [&](int ring, int k) {  // ring 1..kRings
-        return base + 1u + static_cast<uint32_t>((ring - 1) * sides + (k % sides));
+        return 1u + static_cast<uint32_t>((ring - 1) * sides + (k % sides));
     };
-    const uint32_t top = base + 1u + static_cast<uint32_t>(kRings * sides);
+    const uint32_t top = 1u + static_cast<uint32_t>(kRings * sides);
     for (int k = 0; k < sides; ++k) {
-        for (uint32_t i : {base, at(1, k + 1), at(1, k)}) indices.push_back(i);
+        for (uint32_t i : {0u, at(1, k + 1), at(1, k)}) shape.indices.push_back(i);
         for (int ring = 1; ring < kRings; ++ring)
             for (uint32_t i : {at(ring, k), at(ring, k + 1), at(ring + 1, k + 1), at(ring, k),
                                at(ring + 1, k + 1), at(ring + 1, k)})
-                indices.push_back(i);
-        for (uint32_t i : {at(kRings, k), at(kRings, k + 1), top}) indices.push_back(i);
+                shape.indices.push_back(i);
+        for (uint32_t i : {at(kRings, k), at(kRings, k + 1), top}) shape.indices.push_back(i);
     }
+    return shape;
+}
+
+const RoundedShape& roundedShape(int sides, float fullness) {
+    static std::deque<RoundedShape> made;  // a deque: what it hands out stays where it is
+    for (const RoundedShape& s : made)
+        if (s.sides == sides && s.fullness == fullness) return s;
+    made.push_back(makeRounded(sides, fullness));
+    return made.back();
+}
+
+}  // namespace
+
+void MeshData::rounded(const glm::mat4& transform, float topScale, glm::vec4 colour, int sides,
+                       float fullness) {
+    const RoundedShape& shape = roundedShape(std::max(3, sides), fullness);
+    const glm::mat3 toNormal = glm::transpose(glm::inverse(glm::mat3(transform)));
+    const auto base = static_cast<uint32_t>(vertices.size());
+    for (size_t k = 0; k < shape.positions.size(); ++k) {
+        glm::vec3 p = shape.positions[k];
+        const float s = glm::mix(1.0f, topScale, p.y + 0.5f);
+        p.x *= s;
+        p.z *= s;
+        vertices.push_back({glm::vec3(transform * glm::vec4(p, 1.0f)),
+                            glm::normalize(toNormal * shape.normals[k] + glm::vec3(0, 1e-6f, 0)), colour});
+    }
+    for (uint32_t i : shape.indices) indices.push_back(base + i);
 }
 
 void MeshData::cone(glm::vec3 base, float radius, float height, int sides, glm::vec4 colour) {

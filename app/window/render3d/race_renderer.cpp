@@ -56,7 +56,11 @@ glm::mat4 placeOf(glm::vec3 at, glm::vec3 forward) {
 }
 
 void addFigure(MeshData& into, const std::vector<HorsePart>& parts, const glm::mat4& place) {
-    for (const HorsePart& p : parts) into.taperedBox(place * p.transform, p.taper, glm::vec4(p.colour, 1.0f));
+    for (const HorsePart& p : parts)
+        if (p.round)
+            into.rounded(place * p.transform, p.taper, glm::vec4(p.colour, 1.0f));
+        else
+            into.taperedBox(place * p.transform, p.taper, glm::vec4(p.colour, 1.0f));
 }
 
 // The GL state a pass of the 3D frame draws with. Each pass names its own and apply() sets all of it,
