@@ -111,7 +111,8 @@ public:
     Application& app() { return app_; }
     const Application& app() const { return app_; }
     Random& random() { return random_; }
-    SettingsStore& settings();  // opened at first use
+    SettingsStore& settings();                                               // opened at first use
+    const SettingsStore* openedSettings() const { return settings_.get(); }  // nullptr before first use
 
     // The world's one T (default-constructed at first use), kept as long as the world: state that the
     // components of a package share within one world, never across worlds.

@@ -259,18 +259,46 @@ void RaceRenderer::addDust(MeshData& into, glm::vec3 feet, glm::vec3 forward, fl
     }
 }
 
-bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
+void RaceRenderer::clearFrame(const SDL_Rect& area) {
     gl_.bindFrame();
     apply(kOpaquePass);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     area_ = area;
+}
+
+bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
+    clearFrame(area);
     const packages::CoursePath* path = activePath(world);
     const packages::CameraBrain* brain = world.findObjectOfType<packages::CameraBrain>();
     if (!path || !brain || area.w <= 0 || area.h <= 0) return false;
     if (!fixedQuality_) applyQuality(look_.quality ? look_.quality(world) : RenderQuality{});
     useCourse(*path);
+    const engine::Transform& camera = brain->transform();
+    const auto* orbit = brain->object().getComponent<packages::OrbitCamera>();
+    const bool circling = orbit && orbit->isActiveAndEnabled();
+    drawView(&world, camera.position(),
+             viewOf(camera.position(), camera.right(), camera.up(), camera.forward()), brain->fieldOfView,
+             circling ? kOrbitFraming : 0.0f);
+    return true;
+}
 
+bool RaceRenderer::drawCourseView(const engine::World& course, const engine::Application& device,
+                                  const SDL_Rect& area, glm::vec3 eye, glm::vec3 target) {
+    clearFrame(area);
+    const packages::CoursePath* path = activePath(course);
+    if (!path || area.w <= 0 || area.h <= 0) return false;
+    if (!fixedQuality_) applyQuality(deviceQuality(device));
+    useCourse(*path);
+    const glm::vec3 f = glm::normalize(target - eye);
+    const glm::vec3 r = glm::normalize(glm::cross(glm::vec3(0, 1, 0), f));
+    drawView(nullptr, eye, viewOf(eye, r, glm::cross(f, r), f), kFieldOfView, 0.0f);
+    return true;
+}
+
+void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm::mat4& view,
+                            float fieldOfView, float framing) {
+    const SDL_Rect& area = area_;
     const glm::ivec2 frame = gl_.size();
     const SDL_Rect target{area.x, frame.y - area.y - area.h, area.w, area.h};  // GL's rows run bottom up
     const float resolution = quality_.resolution * frameTimeShare_;
@@ -280,26 +308,25 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
         bindLowResolution(lowSize);
     else
         glViewport(target.x, target.y, target.w, target.h);
-    const engine::Transform& camera = brain->transform();
-    const glm::mat4 projection =
-        glm::perspective(glm::radians(brain->fieldOfView),
-                         static_cast<float>(area.w) / static_cast<float>(area.h), kNear, kFar);
-    const auto* orbit = brain->object().getComponent<packages::OrbitCamera>();
-    const bool circling = orbit && orbit->isActiveAndEnabled();
-    const glm::mat4 framing = glm::translate(glm::mat4(1.0f), {circling ? kOrbitFraming : 0.0f, 0, 0});
-    viewProjection_ =
-        framing * projection * viewOf(camera.position(), camera.right(), camera.up(), camera.forward());
+    const glm::mat4 projection = glm::perspective(
+        glm::radians(fieldOfView), static_cast<float>(area.w) / static_cast<float>(area.h), kNear, kFar);
+    viewProjection_ = glm::translate(glm::mat4(1.0f), {framing, 0, 0}) * projection * view;
 
     // Near to far, the sky last where nothing covers it: the depth test spares the software rasteriser
     // the shading of hidden pixels.
-    beginLit(viewProjection_, camera.position(), style_);
+    beginLit(viewProjection_, eye, style_);
     MeshData moving, blobs;
-    addGates(world, moving);
-    addHorses(world, moving, blobs);
-    moving_.upload(moving);
-    drawMesh(moving_);
-    const engine::Object* gates = look_.gates ? look_.gates(world) : nullptr;
-    if (gates && gates->activeInHierarchy()) drawMesh(gateFrame_);
+    if (race) {
+        addGates(*race, moving);
+        addHorses(*race, moving, blobs);
+        moving_.upload(moving);
+        drawMesh(moving_);
+    } else {
+        labels_.clear();
+    }
+    // The gates' frame stands while the gates do; with no race on the course, always.
+    const engine::Object* gates = race && look_.gates ? look_.gates(*race) : nullptr;
+    if (!race || (gates && gates->activeInHierarchy())) drawMesh(gateFrame_);
     drawMesh(solids_);
     drawMesh(ground_);
     if (!blobs.indices.empty()) {
@@ -318,7 +345,6 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         gl_.bindFrame();
     }
-    return true;
 }
 
 glm::vec3 RaceRenderer::toReference(glm::vec3 world) const {

@@ -41,6 +41,11 @@ public:
     // Clears the whole frame and, while a course layout is active, draws the race into area (frame
     // pixels, top left origin). False when no layout is active.
     bool draw(const engine::World& world, const SDL_Rect& area);
+    // Clears the whole frame and draws the course of `course`'s active layout with nothing on it, seen
+    // from eye looking at target, into area, in the quality `device` affords: the world behind the
+    // menus' screens. False when no layout is active.
+    bool drawCourseView(const engine::World& course, const engine::Application& device, const SDL_Rect& area,
+                        glm::vec3 eye, glm::vec3 target);
     // The rivals' names over their heads, in the painter's box: after draw().
     void paintLabels(UiPainter& painter) const;
 
@@ -58,6 +63,11 @@ private:
         glm::vec3 at;
         std::string name;
     };
+    void clearFrame(const SDL_Rect& area);
+    // The course, and the race on it when `race` is given, from the eye with that view into area_; framing
+    // moves the view's centre right, in clip space.
+    void drawView(const engine::World* race, glm::vec3 eye, const glm::mat4& view, float fieldOfView,
+                  float framing);
     void useCourse(const packages::CoursePath& path);
     void beginLit(const glm::mat4& viewProjection, glm::vec3 eye, const CourseStyle& style);
     void drawMesh(const GpuMesh& mesh, bool lit = true);

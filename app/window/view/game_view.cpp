@@ -6,7 +6,9 @@
 #include "app/window/render3d/turntable.hpp"
 #include "app/window/view/game_pictures.hpp"
 #include "app/window/view/hud_decorations.hpp"
+#include "app/window/view/menu_world.hpp"
 #include "app/window/view/race_look.hpp"
+#include "app/window/view/style.hpp"
 #include "engine/log.hpp"
 
 namespace app {
@@ -28,6 +30,7 @@ bool GameView::use3d(GlContext& gl) {
     }
     gl_ = &gl;
     turntable_ = std::make_unique<Turntable>(*renderer3d_, gl);
+    menuWorld_ = std::make_unique<MenuWorld>();
     // The flat horse picture gives way to the turning one; a "horse" image of any other object is
     // drawn flat by the decoration instead.
     painter_.pictures().set("horse", {Shape::Horse, {1, 1, 1, 0}});
@@ -43,9 +46,18 @@ bool GameView::use3d(GlContext& gl) {
     return true;
 }
 
+// Over the menu world the main menu's meadow gives way to it, and the other screens' backdrops only
+// tint it, dark enough for their texts; over a race, or with no 3D, they cover what is below as made.
+void GameView::seeMenuWorld(bool see) {
+    if (see == overMenuWorld_) return;
+    overMenuWorld_ = see;
+    painter_.pictures().set("meadow", {Shape::Panel, {1, 1, 1, see ? 0.0f : 1.0f}});
+    painter_.pictures().set("backdrop", {Shape::Panel, {1, 1, 1, see ? 0.6f : 1.0f}});
+}
+
 void GameView::draw(const engine::World& world, const Letterbox& box, const engine::Control* pressed,
                     const AdOverlay* ads) {
-    bool drawn3d = false;
+    bool drawn3d = false, menu3d = false;
     if (renderer3d_) {
         // The 3D frame fills the reference area of the GL frame, which may be larger than the UI layer.
         const glm::ivec2 frame = gl_->size();
@@ -53,15 +65,24 @@ void GameView::draw(const engine::World& world, const Letterbox& box, const engi
         const SDL_Rect area{static_cast<int>(std::lround(b.x)), static_cast<int>(std::lround(b.y)),
                             static_cast<int>(std::lround(b.width)), static_cast<int>(std::lround(b.height))};
         drawn3d = renderer3d_->draw(world, area);
+        if (!drawn3d) menu3d = menuWorld_->draw(*renderer3d_, world, area);
     }
+    seeMenuWorld(menu3d);
     painter_.useBox(box);
     if (drawn3d) {
         renderer3d_->paintLabels(painter_);
         raceView_.paintMinimapOnly(world, painter_);
-    } else {
+    } else if (!menu3d) {
         raceView_.paint(world, painter_);
     }
     painter_.paint(world, box, pressed);
+    if (menu3d)
+        if (const auto caption = MenuWorld::loadingCaption(world)) {
+            const engine::Rect shadow{caption->rect.x + 3, caption->rect.y + 3, caption->rect.width,
+                                      caption->rect.height};
+            painter_.drawText(caption->text, shadow, caption->size, {0, 0, 0, 0.6f});
+            painter_.drawText(caption->text, caption->rect, caption->size, style::kGold);
+        }
     if (ads) ads->paint(painter_);
 }
 

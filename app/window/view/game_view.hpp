@@ -1,8 +1,9 @@
 #pragma once
 // One frame of the game as the window shows it: the race under everything (in 3D, with the top-down
-// view as its minimap, or from above where there is no 3D), then the UI with the front-end's decorations
-// (the start slider's perfect window, the joystick's knob), then the ads. The window and the headless
-// runner's screenshots draw with it alike.
+// view as its minimap, or from above where there is no 3D), or in 3D outside a race the world behind
+// the menus (menu_world.hpp), their screens' backdrops letting it show through; then the UI with the
+// front-end's decorations (the start slider's perfect window, the joystick's knob), then the ads. The window
+// and the headless runner's screenshots draw with it alike.
 #include <SDL.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 namespace app {
 
 class GlContext;
+class MenuWorld;
 class RaceRenderer;
 class Turntable;
 
@@ -41,7 +43,10 @@ private:
     RaceView raceView_;
     std::unique_ptr<RaceRenderer> renderer3d_;
     std::unique_ptr<Turntable> turntable_;  // the menus' horse, in 3D
+    std::unique_ptr<MenuWorld> menuWorld_;
+    bool overMenuWorld_ = false;  // whether the backdrops are set to let the menu world show
     GlContext* gl_ = nullptr;
+    void seeMenuWorld(bool see);
 };
 
 }  // namespace app

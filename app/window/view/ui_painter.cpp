@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "app/window/view/control_geometry.hpp"
@@ -153,6 +154,22 @@ void UiPainter::fillRoundedRect(const engine::Rect& r, float radius, engine::Col
         fillTriangle(middle, outline[i], outline[(i + 1) % outline.size()], color);
 }
 
+namespace {
+
+bool coversWhole(const engine::Object& object) {
+    const engine::Canvas* own = nullptr;
+    for (const auto* image : object.getComponents<engine::Image>()) {
+        const engine::Rect& r = image->rect;
+        if (!image->shown() || image->color.a < 1.0f || r.x > 0 || r.y > 0 ||
+            r.x + r.width < engine::kReferenceWidth || r.y + r.height < engine::kReferenceHeight)
+            continue;
+        own = image->canvas();
+    }
+    return own && own->coversBelow && own->isActiveAndEnabled();
+}
+
+}  // namespace
+
 void UiPainter::paint(const engine::World& world, const Letterbox& box, const engine::Control* pressed) {
     useBox(box);
     pressed_ = pressed;
@@ -175,9 +192,15 @@ void UiPainter::paint(const engine::World& world, const Letterbox& box, const en
     }
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.order < b.order; });
+    // What a shown screen covers whole (an opaque picture over the whole screen on a covering canvas)
+    // is not painted: it would not be seen, and a backdrop that a view tints lighter still hides it.
+    int floor = std::numeric_limits<int>::min();
+    for (const Item& item : items)
+        if (coversWhole(*item.object)) floor = item.order;
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const Item& item : items) {
+        if (item.order < floor) continue;
         paintObject(*item.object, underLockedControl(*item.object));
         if (decoration_) decoration_(*item.object, *this);
     }
