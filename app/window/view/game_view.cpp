@@ -15,7 +15,10 @@ namespace app {
 
 GameView::GameView(SDL_Renderer* renderer, std::filesystem::path fontFile)
     : painter_(renderer, std::move(fontFile)), raceView_(raceLook()) {
-    painter_.setDecoration(decorateHud);
+    painter_.setDecoration([this](const engine::Object& object, UiPainter& painter) {
+        decorateHud(object, painter);
+        flourish_.decorate(object, painter);
+    });
     addGamePictures(painter_.pictures());
 }
 
@@ -36,6 +39,7 @@ bool GameView::use3d(GlContext& gl) {
     painter_.pictures().set("horse", {Shape::Horse, {1, 1, 1, 0}});
     painter_.setDecoration([this](const engine::Object& object, UiPainter& painter) {
         decorateHud(object, painter);
+        flourish_.decorate(object, painter);
         const engine::Image* image = object.getComponent<engine::Image>();
         if (!image || image->picture != "horse") return;
         if (const int horse = Turntable::storeHorseOf(object); horse >= 0)
@@ -75,6 +79,7 @@ void GameView::draw(const engine::World& world, const Letterbox& box, const engi
     } else if (!menu3d) {
         raceView_.paint(world, painter_);
     }
+    flourish_.prepare(world);
     painter_.paint(world, box, pressed);
     if (menu3d)
         if (const auto caption = MenuWorld::loadingCaption(world)) {
@@ -83,6 +88,7 @@ void GameView::draw(const engine::World& world, const Letterbox& box, const engi
             painter_.drawText(caption->text, shadow, caption->size, {0, 0, 0, 0.6f});
             painter_.drawText(caption->text, caption->rect, caption->size, style::kGold);
         }
+    flourish_.paintOver(world, painter_);
     if (ads) ads->paint(painter_);
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/window/view/ad_overlay.hpp"
 #include "app/window/view/race_view.hpp"
+#include "app/window/view/result_flourish.hpp"
 #include "app/window/view/ui_painter.hpp"
 #include "engine/world.hpp"
 
@@ -41,6 +42,7 @@ public:
 private:
     UiPainter painter_;
     RaceView raceView_;
+    ResultFlourish flourish_;
     std::unique_ptr<RaceRenderer> renderer3d_;
     std::unique_ptr<Turntable> turntable_;  // the menus' horse, in 3D
     std::unique_ptr<MenuWorld> menuWorld_;
