@@ -23,6 +23,7 @@
 #include "content/tables.hpp"
 #include "engine/log.hpp"
 #include "engine/settings_store.hpp"
+#include "game/race/GameManager.hpp"
 #include "game/race/StartRace.hpp"
 #include "game/scene_names.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
@@ -253,21 +254,26 @@ TEST_F(Race3d, ShadowsDarkenTheGroundUnderTheHorsesUnlessSwitchedOff) {
     EXPECT_EQ(lighter, 0u) << "the shadows only darken";
 }
 
-TEST_F(Race3d, AGallopingHorsesPixelsChangeWithItsPhaseAndRepeatEachStride) {
+TEST_F(Race3d, AMovingHorsesPixelsChangeWithItsPhaseAndRepeatEachStride) {
     const app::HorseLook look = app::storeHorseLook(2);
     const glm::vec3 eye(6.0f, 2.0f, 0.0f);  // from the side
-    auto drawn = [&](float distance, bool galloping) {
+    auto drawn = [&](float distance, app::Gait gait) {
         window->gl()->bindFrame();
-        renderer().drawHorseAlone(look, app::gallopPhase(distance), galloping, eye, 0.0f, {kWidth, kHeight});
+        renderer().drawHorseAlone(look, app::gallopPhase(distance), gait, eye, 0.0f, {kWidth, kHeight});
         return window->gl()->readPixels();
     };
-    const auto start = drawn(0.0f, true);
     const float quarter = app::kStrideLength / 4;
-    EXPECT_GT(differing(start, drawn(quarter, true)), 300u);
-    EXPECT_GT(differing(drawn(quarter, true), drawn(2 * quarter, true)), 300u);
-    EXPECT_EQ(differing(start, drawn(app::kStrideLength, true)), 0u) << "a stride later the same pose";
-    EXPECT_EQ(differing(drawn(0.0f, false), drawn(quarter, false)), 0u) << "standing, whatever it ran";
-    EXPECT_GT(differing(drawn(0.0f, false), start), 300u);
+    const auto standing = drawn(0.0f, app::Gait::Stand);
+    EXPECT_EQ(differing(standing, drawn(quarter, app::Gait::Stand)), 0u) << "standing, whatever it ran";
+    for (const app::Gait gait : {app::Gait::Gallop, app::Gait::Walk}) {
+        const auto start = drawn(0.0f, gait);
+        const char* name = gait == app::Gait::Gallop ? "galloping" : "walking";
+        EXPECT_GT(differing(start, drawn(quarter, gait)), 300u) << name;
+        EXPECT_GT(differing(drawn(quarter, gait), drawn(2 * quarter, gait)), 300u) << name;
+        EXPECT_EQ(differing(start, drawn(app::kStrideLength, gait)), 0u)
+            << name << ": a stride later the same pose";
+        EXPECT_GT(differing(standing, start), 300u) << name;
+    }
 }
 
 TEST_F(Race3d, TheWinnersViewCirclesThePlayersHorse) {
@@ -359,6 +365,32 @@ TEST_P(Turntable, TheScreensHorseTurnsInItsCoat) {
     const auto outsideFirst = drawn();
     EXPECT_EQ(differing(outsideFirst, drawn()), 0u) << "a frame drawn twice at one moment is the same";
     EXPECT_EQ(app::Turntable::storeHorseOf(*w->find("Play")), -1);
+}
+
+// The loss screen: the player's horse walks back across the foot of the screen's column, right to left.
+TEST_F(Race3d, OnTheLossScreenTheHorseWalksBackRightToLeft) {
+    ride(1.0, false);
+    w->findObjectOfType<game::GameManager>()->GameLoose_Canvas->getComponent<engine::Canvas>()->setEnabled(
+        true);
+    auto horseAt = [&] {  // the mean column of what is not the screen's dark backdrop, in the strip
+        window->clear();
+        view->draw(*w, window->pixelBox());
+        const auto rgb = window->readPixels();
+        double sum = 0;
+        int n = 0;
+        for (int py = kHeight * 82 / 100; py < kHeight; ++py)
+            for (int px = kWidth / 2; px < kWidth; ++px) {
+                const uint8_t* p = &rgb[static_cast<size_t>(py * kWidth + px) * 3];
+                if (p[0] + p[1] + p[2] > 200) sum += px, ++n;
+            }
+        return n > 40 ? sum / n / kWidth : -1.0;
+    };
+    const double before = horseAt();
+    ASSERT_GT(before, 0) << "no horse on the loss screen";
+    ride(2.0, false);
+    const double after = horseAt();
+    ASSERT_GT(after, 0);
+    EXPECT_LT(after, before - 0.03) << "it does not walk to the left";
 }
 
 }  // namespace

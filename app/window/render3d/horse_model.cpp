@@ -94,8 +94,9 @@ void jockey(Builder& b, const glm::mat4& body, float bodyWidth, float bodyHeight
 
 }  // namespace
 
-std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, bool galloping) {
+std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, Gait gait) {
     Builder b;
+    const bool galloping = gait == Gait::Gallop, walking = gait == Gait::Walk;
     const float legUpper = look.champion ? 0.62f : 0.55f;
     const float legLower = look.champion ? 0.66f : 0.58f;
     const float bodyLength = look.champion ? 2.15f : 1.95f;
@@ -114,19 +115,23 @@ std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, bool gall
     b.round(alongZ(at(body, {0, bodyHeight * 0.05f, -bodyLength * 0.32f})),
             {bodyWidth * 1.06f, bodyLength * 0.44f, bodyHeight}, look.coat);
 
-    // Legs: each swings at its own lead in the stride.
+    // Legs: each swings at its own lead in the stride; at the walk each foot in turn, a quarter of the
+    // stride apart.
     const float sides[2] = {-1.0f, 1.0f};
+    constexpr float kWalkLead[4] = {0.0f, 0.5f, 0.25f, 0.75f};
+    const float* lead = walking ? kWalkLead : kLegLead;
     const glm::vec3 frontLower = look.socks >= 4 ? kWhite : look.legs;
     const glm::vec3 hindLower = look.socks >= 2 ? kWhite : look.legs;
     for (int k = 0; k < 2; ++k) {
         const float x = sides[k] * (bodyWidth * 0.5f - 0.1f);
         float swingF = 0, foldF = 0, swingH = 0, foldH = 0;
-        if (galloping) {
-            const float tf = kTau * (phase + kLegLead[2 + k]), th = kTau * (phase + kLegLead[k]);
-            swingF = 32.0f * std::sin(tf);
-            foldF = -60.0f * std::max(0.0f, std::cos(tf));  // folds back as it comes forward
-            swingH = 28.0f * std::sin(th) - 6.0f;
-            foldH = 40.0f * std::max(0.0f, std::cos(th));
+        if (galloping || walking) {
+            const float reach = walking ? 0.5f : 1.0f;
+            const float tf = kTau * (phase + lead[2 + k]), th = kTau * (phase + lead[k]);
+            swingF = 32.0f * reach * std::sin(tf);
+            foldF = -60.0f * reach * std::max(0.0f, std::cos(tf));  // folds back as it comes forward
+            swingH = 28.0f * reach * std::sin(th) - 6.0f;
+            foldH = 40.0f * reach * std::max(0.0f, std::cos(th));
         }
         const float rootY = -bodyHeight * 0.2f;
         leg(b, body, {x, rootY, bodyLength * 0.4f}, legUpper, legLower, swingF, foldF, look.bulk, look.coat,
@@ -137,7 +142,7 @@ std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, bool gall
 
     // Neck up and forward from the chest, leaning 50 degrees forward of upright; the head at its end
     // pointing down and ahead, its face toward its own -z.
-    const float nod = galloping ? 6.0f * std::sin(t + 1.0f) : 0.0f;
+    const float nod = galloping ? 6.0f * std::sin(t + 1.0f) : walking ? 5.0f * std::sin(2 * t) : 0.0f;
     const glm::mat4 neck = pitch(at(body, {0, bodyHeight * 0.25f, bodyLength * 0.45f}), -50.0f + nod);
     b.round(at(neck, {0, 0.45f, 0}), {0.34f * look.bulk, 1.05f, 0.5f * look.bulk}, look.coat, 0.62f);
     const glm::mat4 head = pitch(at(neck, {0, 0.92f, 0.02f}), -95.0f);

@@ -3,7 +3,7 @@
 // and a head with its muzzle, four legs of two segments each, a mane in tufts and a tail in three
 // pieces that swing behind the stride. A horse's stride follows the distance it has run, so its hooves
 // do not slide and a sprint is visibly quicker; a horse that is not running stands square, its mane
-// and tail hanging.
+// and tail hanging, or walks (the loss screen's horse on its way back).
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -33,7 +33,9 @@ struct HorsePart {
     bool round;  // a rounded solid along its y axis, smoothly lit; else a box
 };
 
-// The figure at a point of the stride; galloping false: standing square (the phase is ignored).
-std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, bool galloping);
+enum class Gait { Stand, Walk, Gallop };
+
+// The figure at a point of the stride (standing, the phase is ignored).
+std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, Gait gait);
 
 }  // namespace app

@@ -219,8 +219,8 @@ void RaceRenderer::addHorses(const engine::World& world, MeshData& into, MeshDat
         feet.y = o.transform().position().y;
         const glm::vec3 forward = o.transform().forward();
         const glm::mat4 place = placeOf(feet, forward);
-        const bool galloping = h->running();
-        addFigure(into, horseFigure(horseLookOf(o, player), gallopPhase(h->distance()), galloping), place);
+        const Gait gait = h->running() ? Gait::Gallop : Gait::Stand;
+        addFigure(into, horseFigure(horseLookOf(o, player), gallopPhase(h->distance()), gait), place);
         if (player) {  // a marker turning over the player's jockey
             const glm::mat4 m =
                 glm::rotate(glm::translate(place, {0, 3.6f, 0}), glm::radians(180.0f), {1, 0, 0});
@@ -380,7 +380,7 @@ void RaceRenderer::paintLabels(UiPainter& painter) const {
     }
 }
 
-void RaceRenderer::drawHorseAlone(const HorseLook& look, float phase, bool galloping, glm::vec3 eye,
+void RaceRenderer::drawHorseAlone(const HorseLook& look, float phase, Gait gait, glm::vec3 eye,
                                   float turnDegrees, glm::ivec2 frame) {
     glViewport(0, 0, frame.x, frame.y);
     apply(kOpaquePass);
@@ -397,7 +397,7 @@ void RaceRenderer::drawHorseAlone(const HorseLook& look, float phase, bool gallo
     beginLit(vp, eye, CourseStyle{});  // the menus' own light, whatever course was last
     lit_.set(uFog_, glm::vec2(1e4f, 2e4f));
     MeshData figure;
-    addFigure(figure, horseFigure(look, phase, galloping),
+    addFigure(figure, horseFigure(look, phase, gait),
               glm::rotate(glm::mat4(1.0f), glm::radians(turnDegrees), glm::vec3(0, 1, 0)));
     moving_.upload(figure);
     drawMesh(moving_);

@@ -54,7 +54,7 @@ public:
 
     // Draws one horse alone at the origin, turned by turnDegrees and seen from `eye`, over a clear
     // background into the bound frame of that size (the menus' turntable; tests).
-    void drawHorseAlone(const HorseLook& look, float phase, bool galloping, glm::vec3 eye, float turnDegrees,
+    void drawHorseAlone(const HorseLook& look, float phase, Gait gait, glm::vec3 eye, float turnDegrees,
                         glm::ivec2 frameSize);
 
 private:

@@ -12,7 +12,8 @@
 namespace app {
 namespace {
 
-const glm::vec3 kEye{4.0f, 2.1f, 1.3f};  // ahead and to the side, a little above the back
+const glm::vec3 kEye{4.0f, 2.1f, 1.3f};      // ahead and to the side, a little above the back
+const glm::vec3 kSideEye{4.2f, 1.5f, 0.0f};  // square to its side: a moving horse's stride shows
 
 }  // namespace
 
@@ -39,14 +40,18 @@ void Turntable::makeTarget(glm::ivec2 size, SDL_Renderer* renderer) {
 void Turntable::paint(const engine::Object& image, int horse, double seconds, UiPainter& painter) {
     const engine::Image* picture = image.getComponent<engine::Image>();
     if (!picture) return;
-    const engine::Rect r = picture->rect;
+    const float turn = std::fmod(static_cast<float>(seconds) * kDegreesPerSecond, 360.0f);
+    paintHorse(storeHorseLook(horse), 0.0f, Gait::Stand, turn, picture->rect, painter);
+}
+
+void Turntable::paintHorse(const HorseLook& look, float phase, Gait gait, float turnDegrees,
+                           const engine::Rect& r, UiPainter& painter) {
     const float scale = painter.box().scale;
     const glm::ivec2 size = glm::max(glm::ivec2(glm::vec2(r.width, r.height) * scale), glm::ivec2(1));
     gl_.makeCurrent();
     makeTarget(size, painter.renderer());
     if (!texture_) return;
-    const float turn = std::fmod(static_cast<float>(seconds) * kDegreesPerSecond, 360.0f);
-    renderer_.drawHorseAlone(storeHorseLook(horse), 0.0f, false, kEye, turn, size);
+    renderer_.drawHorseAlone(look, phase, gait, gait == Gait::Stand ? kEye : kSideEye, turnDegrees, size);
     pixels_.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());

@@ -26,6 +26,9 @@ public:
 
     // Draws that horse, turned as far as `seconds` of game time take it, over the image's rectangle.
     void paint(const engine::Object& image, int horse, double seconds, UiPainter& painter);
+    // Draws a horse in that gait and pose over a rectangle of the reference screen.
+    void paintHorse(const HorseLook& look, float phase, Gait gait, float turnDegrees, const engine::Rect& r,
+                    UiPainter& painter);
 
 private:
     void makeTarget(glm::ivec2 size, SDL_Renderer* renderer);

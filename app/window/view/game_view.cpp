@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/common/ui_actions.hpp"
+#include "app/window/render3d/horse_looks.hpp"
 #include "app/window/render3d/race_renderer.hpp"
 #include "app/window/render3d/turntable.hpp"
 #include "app/window/view/game_pictures.hpp"
@@ -9,7 +11,10 @@
 #include "app/window/view/menu_world.hpp"
 #include "app/window/view/race_look.hpp"
 #include "app/window/view/style.hpp"
+#include "content/tables/screen_layout.hpp"
 #include "engine/log.hpp"
+#include "game/scene_names.hpp"
+#include "game/state/saved_keys.hpp"
 
 namespace app {
 
@@ -89,7 +94,24 @@ void GameView::draw(const engine::World& world, const Letterbox& box, const engi
             painter_.drawText(caption->text, caption->rect, caption->size, style::kGold);
         }
     flourish_.paintOver(world, painter_);
+    if (drawn3d && isShown(world, game::names::kGameLooseCanvas)) paintWalkBack(world);
     if (ads) ads->paint(painter_);
+}
+
+// On the loss screen, the player's horse walks back across the foot of the screen's column, right to
+// left, again and again: the race's horses are gone by then.
+void GameView::paintWalkBack(const engine::World& world) {
+    constexpr float kCrossingSeconds = 14.0f, kStepSeconds = 1.1f;
+    constexpr engine::Rect kStrip{content::layout::kBannerFreeLeft, 880, 960, 190};
+    const engine::SettingsStore* store = world.openedSettings();
+    const int horse = store ? game::read(*store, game::keys::StoreObject_Selected) : 0;
+    const double t = world.time();
+    const float crossed = static_cast<float>(std::fmod(t, kCrossingSeconds) / kCrossingSeconds);
+    const float width = kStrip.height * 1.3f;
+    const engine::Rect at{kStrip.x + kStrip.width - width - crossed * (kStrip.width - width), kStrip.y, width,
+                          kStrip.height};
+    turntable_->paintHorse(storeHorseLook(horse), static_cast<float>(std::fmod(t / kStepSeconds, 1.0)),
+                           Gait::Walk, 180.0f, at, painter_);
 }
 
 }  // namespace app

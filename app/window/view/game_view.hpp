@@ -49,6 +49,7 @@ private:
     bool overMenuWorld_ = false;  // whether the backdrops are set to let the menu world show
     GlContext* gl_ = nullptr;
     void seeMenuWorld(bool see);
+    void paintWalkBack(const engine::World& world);
 };
 
 }  // namespace app
