@@ -106,7 +106,7 @@ TEST_F(CourseFeaturesTest, RailsArePostsOfOneSideInRunningOrder) {
 // The finish post and its banner are the only solids above 3 units without scenery.
 TEST_F(CourseFeaturesTest, TheFinishPostStandsAtTheFinishVolume) {
     build({{game::tag::kFinishCollider, {0, 1, 50}, {0, 0, 10}, {16, 4, 2}, {}, 0, 0, 0, 0}});
-    const app::CourseMeshes meshes = app::buildCourse(*path, look, 1, 0.0f);
+    const app::CourseMeshes meshes = app::buildCourse(*path, look, app::CourseStyle{}, 1, 0.0f);
     float lo = 1e9f, hi = -1e9f;
     for (const app::Vertex& v : meshes.solids.vertices)
         if (v.position.y > 3.0f) {

@@ -283,12 +283,12 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
     return true;
 }
 
-bool RaceRenderer::drawCourseView(const engine::World& course, const engine::Application& device,
+bool RaceRenderer::drawCourseView(const engine::World& course, const engine::World& game,
                                   const SDL_Rect& area, glm::vec3 eye, glm::vec3 target) {
     clearFrame(area);
     const packages::CoursePath* path = activePath(course);
     if (!path || area.w <= 0 || area.h <= 0) return false;
-    if (!fixedQuality_) applyQuality(deviceQuality(device));
+    if (!fixedQuality_) applyQuality(look_.quality ? look_.quality(game) : RenderQuality{});
     useCourse(*path);
     const glm::vec3 f = glm::normalize(target - eye);
     const glm::vec3 r = glm::normalize(glm::cross(glm::vec3(0, 1, 0), f));

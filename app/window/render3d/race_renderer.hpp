@@ -42,9 +42,9 @@ public:
     // pixels, top left origin). False when no layout is active.
     bool draw(const engine::World& world, const SDL_Rect& area);
     // Clears the whole frame and draws the course of `course`'s active layout with nothing on it, seen
-    // from eye looking at target, into area, in the quality `device` affords: the world behind the
-    // menus' screens. False when no layout is active.
-    bool drawCourseView(const engine::World& course, const engine::Application& device, const SDL_Rect& area,
+    // from eye looking at target, into area, in the quality the device of `game` affords: the world
+    // behind the menus' screens. False when no layout is active.
+    bool drawCourseView(const engine::World& course, const engine::World& game, const SDL_Rect& area,
                         glm::vec3 eye, glm::vec3 target);
     // The rivals' names over their heads, in the painter's box: after draw().
     void paintLabels(UiPainter& painter) const;

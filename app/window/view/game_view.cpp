@@ -11,7 +11,7 @@
 #include "app/window/view/menu_world.hpp"
 #include "app/window/view/race_look.hpp"
 #include "app/window/view/style.hpp"
-#include "content/tables/screen_layout.hpp"
+#include "content/layout/screen_layout.hpp"
 #include "engine/log.hpp"
 #include "game/scene_names.hpp"
 #include "game/state/saved_keys.hpp"

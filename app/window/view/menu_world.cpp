@@ -6,7 +6,7 @@
 #include "app/common/ui_actions.hpp"
 #include "app/window/render3d/race_renderer.hpp"
 #include "content/course.hpp"
-#include "content/tables/screen_layout.hpp"
+#include "content/layout/screen_layout.hpp"
 #include "game/ads/QulityManager.hpp"
 #include "game/scene_names.hpp"
 #include "game/state/saved_keys.hpp"
@@ -47,7 +47,7 @@ bool MenuWorld::draw(RaceRenderer& renderer, const engine::World& game, const SD
     const glm::vec3 eye =
         path->pointAt(kEyeAlong) + path->sideAt(kEyeAlong) * aside + glm::vec3(0, kEyeHeight, 0);
     const glm::vec3 target = path->pointAt(kLookAhead) + glm::vec3(0, 1.2f, 0);
-    return renderer.drawCourseView(*course_, game.app(), area, eye, target);
+    return renderer.drawCourseView(*course_, game, area, eye, target);
 }
 
 std::optional<MenuWorld::Caption> MenuWorld::loadingCaption(const engine::World& game) {
