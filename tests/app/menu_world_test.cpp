@@ -10,6 +10,7 @@
 #include "content/game_content.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "tests/support/game_scenes.hpp"
+#include "tests/support/game_view_3d.hpp"
 #include "tests/support/platform.hpp"
 
 namespace {
@@ -17,18 +18,12 @@ namespace {
 constexpr int kWidth = 480, kHeight = 270;
 using Screen = void (game::MenuManager::*)();
 
-struct MenuWorld3d : ::testing::Test {
-    engine::LogCapture quiet;
+struct MenuWorld3d : testing_support::GameView3dTest<kWidth, kHeight> {
     testing_support::GameScenes game;
-    std::unique_ptr<app::Window> window =
-        app::Window::open({.width = kWidth, .height = kHeight, .offscreen = true, .threeD = true});
-    std::unique_ptr<app::GameView> view;
 
     void SetUp() override {
-        SKIP_WITHOUT_OS("draw with OpenGL ES");
-        ASSERT_TRUE(window && window->gl()) << "no OpenGL ES 3 offscreen";
-        view = std::make_unique<app::GameView>(window->renderer());
-        ASSERT_TRUE(view->use3d(*window->gl()));
+        GameView3dTest::SetUp();
+        if (!ready()) return;
         game.load(content::kMenuScene);
         game.w.frames(2);
     }

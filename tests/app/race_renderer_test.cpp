@@ -29,6 +29,7 @@
 #include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
+#include "tests/support/game_view_3d.hpp"
 #include "tests/support/platform.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -63,19 +64,13 @@ size_t differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     return n;
 }
 
-struct Race3d : ::testing::Test {
-    engine::LogCapture quiet;
+struct Race3d : testing_support::GameView3dTest<kWidth, kHeight> {
     testing_support::TestWorld w{1};
     app::AutoPlayer player{1};
-    std::unique_ptr<app::Window> window =
-        app::Window::open({.width = kWidth, .height = kHeight, .offscreen = true, .threeD = true});
-    std::unique_ptr<app::GameView> view;
 
     void SetUp() override {
-        SKIP_WITHOUT_OS("draw with OpenGL ES");
-        ASSERT_TRUE(window && window->gl()) << "no OpenGL ES 3 offscreen";
-        view = std::make_unique<app::GameView>(window->renderer());
-        ASSERT_TRUE(view->use3d(*window->gl()));
+        GameView3dTest::SetUp();
+        if (!ready()) return;
         w->setBuildList(content::buildList(nullptr));
         w->loadSceneNow(content::kRaceScene);
     }
