@@ -19,6 +19,10 @@ namespace {
 
 const glm::vec2 kFog{60.0f, 330.0f};
 constexpr float kNear = 0.3f, kFar = 700.0f;
+constexpr float kRoundedReach = 40.0f;  // world units from the eye: a farther horse is drawn in boxes
+constexpr float kMenuResolution = 0.5f;
+constexpr float kMenuStep = 0.05f;  // world units the menus' camera moves before their course is drawn anew
+                                    // // of the course behind the menus, against the window's
 const glm::vec4 kGate{0.86f, 0.16f, 0.14f, 1};
 const glm::vec4 kMarker{1.0f, 0.86f, 0.05f, 1};
 const glm::vec4 kShadow{0.05f, 0.08f, 0.03f, 0.55f};
@@ -55,9 +59,11 @@ glm::mat4 placeOf(glm::vec3 at, glm::vec3 forward) {
     return glm::rotate(glm::translate(glm::mat4(1.0f), at), yaw, glm::vec3(0, 1, 0));
 }
 
-void addFigure(MeshData& into, const std::vector<HorsePart>& parts, const glm::mat4& place) {
+// rounded false: every part as a box, for a horse too far away for its curves to show.
+void addFigure(MeshData& into, const std::vector<HorsePart>& parts, const glm::mat4& place,
+               bool rounded = true) {
     for (const HorsePart& p : parts)
-        if (p.round)
+        if (p.round && rounded)
             into.rounded(place * p.transform, p.taper, glm::vec4(p.colour, 1.0f));
         else
             into.taperedBox(place * p.transform, p.taper, glm::vec4(p.colour, 1.0f));
@@ -207,7 +213,7 @@ void RaceRenderer::addGates(const engine::World& world, MeshData& into) const {
     }
 }
 
-void RaceRenderer::addHorses(const engine::World& world, MeshData& into, MeshData& blobs) {
+void RaceRenderer::addHorses(const engine::World& world, glm::vec3 eye, MeshData& into, MeshData& blobs) {
     labels_.clear();
     for (const packages::HorseLocomotion* h : world.findObjectsOfType<packages::HorseLocomotion>()) {
         const engine::Object& o = h->object();
@@ -220,7 +226,8 @@ void RaceRenderer::addHorses(const engine::World& world, MeshData& into, MeshDat
         const glm::vec3 forward = o.transform().forward();
         const glm::mat4 place = placeOf(feet, forward);
         const Gait gait = h->running() ? Gait::Gallop : Gait::Stand;
-        addFigure(into, horseFigure(horseLookOf(o, player), gallopPhase(h->distance()), gait), place);
+        addFigure(into, horseFigure(horseLookOf(o, player), gallopPhase(h->distance()), gait), place,
+                  glm::distance(eye, feet) < kRoundedReach);
         if (player) {  // a marker turning over the player's jockey
             const glm::mat4 m =
                 glm::rotate(glm::translate(place, {0, 3.6f, 0}), glm::radians(180.0f), {1, 0, 0});
@@ -272,6 +279,7 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
     const packages::CoursePath* path = activePath(world);
     const packages::CameraBrain* brain = world.findObjectOfType<packages::CameraBrain>();
     if (!path || !brain || area.w <= 0 || area.h <= 0) return false;
+    menuShot_.valid = false;  // the race draws into the low frame too
     if (!fixedQuality_) applyQuality(look_.quality ? look_.quality(world) : RenderQuality{});
     useCourse(*path);
     const engine::Transform& camera = brain->transform();
@@ -292,18 +300,34 @@ bool RaceRenderer::drawCourseView(const engine::World& course, const engine::Wor
     useCourse(*path);
     const glm::vec3 f = glm::normalize(target - eye);
     const glm::vec3 r = glm::normalize(glm::cross(glm::vec3(0, 1, 0), f));
-    drawView(nullptr, eye, viewOf(eye, r, glm::cross(f, r), f), kFieldOfView, 0.0f);
+    // Behind the menus' screens, tinted and half hidden, the course is drawn at half the resolution at
+    // most: a quarter of the pixels for the rasteriser.
+    // The camera drifts slowly: until it has moved a step, the last picture is shown again.
+    const float resolution = quality_.resolution;
+    quality_.resolution = std::min(resolution, kMenuResolution);
+    const bool again =
+        menuShot_.valid && menuShot_.course == course_.get() && menuShot_.scenery == courseScenery_ &&
+        menuShot_.resolution == quality_.resolution * frameTimeShare_ && menuShot_.area.w == area.w &&
+        menuShot_.area.h == area.h && menuShot_.area.x == area.x && menuShot_.area.y == area.y &&
+        glm::distance(menuShot_.eye, eye) < kMenuStep && glm::distance(menuShot_.target, target) < kMenuStep;
+    drawView(nullptr, eye, viewOf(eye, r, glm::cross(f, r), f), kFieldOfView, 0.0f, again);
+    if (!again) menuShot_ = {true, course_.get(), courseScenery_, quality_.resolution * frameTimeShare_, area, eye, target};
+    quality_.resolution = resolution;
     return true;
 }
 
 void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm::mat4& view,
-                            float fieldOfView, float framing) {
+                            float fieldOfView, float framing, bool again) {
     const SDL_Rect& area = area_;
     const glm::ivec2 frame = gl_.size();
     const SDL_Rect target{area.x, frame.y - area.y - area.h, area.w, area.h};  // GL's rows run bottom up
     const float resolution = quality_.resolution * frameTimeShare_;
     const bool low = resolution < 1.0f;
     const glm::ivec2 lowSize = glm::max(glm::ivec2(glm::vec2(area.w, area.h) * resolution), glm::ivec2(1));
+    if (low && again) {  // the low frame still holds the picture
+        blitLowFrame(lowSize, target);
+        return;
+    }
     if (low)
         bindLowResolution(lowSize);
     else
@@ -318,7 +342,7 @@ void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm:
     MeshData moving, blobs;
     if (race) {
         addGates(*race, moving);
-        addHorses(*race, moving, blobs);
+        addHorses(*race, eye, moving, blobs);
         moving_.upload(moving);
         drawMesh(moving_);
     } else {
@@ -337,14 +361,16 @@ void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm:
     apply(kSkyPass);
     drawSky(viewProjection_);
     glBindVertexArray(0);
-    if (low) {
-        gl_.bindFrame();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, lowFrame_.id());
-        glBlitFramebuffer(0, 0, lowSize.x, lowSize.y, target.x, target.y, target.x + target.w,
-                          target.y + target.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        gl_.bindFrame();
-    }
+    if (low) blitLowFrame(lowSize, target);
+}
+
+void RaceRenderer::blitLowFrame(glm::ivec2 lowSize, const SDL_Rect& target) {
+    gl_.bindFrame();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, lowFrame_.id());
+    glBlitFramebuffer(0, 0, lowSize.x, lowSize.y, target.x, target.y, target.x + target.w,
+                      target.y + target.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    gl_.bindFrame();
 }
 
 glm::vec3 RaceRenderer::toReference(glm::vec3 world) const {

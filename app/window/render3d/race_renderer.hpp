@@ -66,15 +66,17 @@ private:
     void clearFrame(const SDL_Rect& area);
     // The course, and the race on it when `race` is given, from the eye with that view into area_; framing
     // moves the view's centre right, in clip space.
+    // again: show the last picture of the low frame once more instead of drawing it.
     void drawView(const engine::World* race, glm::vec3 eye, const glm::mat4& view, float fieldOfView,
-                  float framing);
+                  float framing, bool again = false);
+    void blitLowFrame(glm::ivec2 lowSize, const SDL_Rect& target);
     void useCourse(const packages::CoursePath& path);
     void beginLit(const glm::mat4& viewProjection, glm::vec3 eye, const CourseStyle& style);
     void drawMesh(const GpuMesh& mesh, bool lit = true);
     void drawSky(const glm::mat4& viewProjection);
     void addGates(const engine::World& world, MeshData& into) const;
     static void addDust(MeshData& into, glm::vec3 feet, glm::vec3 forward, float distance);
-    void addHorses(const engine::World& world, MeshData& into, MeshData& blobs);
+    void addHorses(const engine::World& world, glm::vec3 eye, MeshData& into, MeshData& blobs);
 
     GlContext& gl_;
     RaceLook look_;
@@ -85,6 +87,13 @@ private:
     bool fixedQuality_ = false;
     float frameTimeShare_ = 1.0f;
     FrameTarget lowFrame_;
+    struct MenuShot {  // what the low frame last held of the menus' course
+        bool valid = false;
+        const packages::CoursePath* course = nullptr;
+        float scenery = 0.0f, resolution = 0.0f;
+        SDL_Rect area{};
+        glm::vec3 eye{0.0f}, target{0.0f};
+    } menuShot_;
     GlProgram lit_, sky_;
     GpuMesh ground_, solids_, gateFrame_;  // the course's, made once a layout
     GpuMesh moving_, blobs_;               // the horses and gates, made every frame

@@ -70,19 +70,22 @@ uniform vec3 uHill;
 uniform float uHills;  // the hills' height, as the sine of its angle over the horizon
 out vec4 fragColour;
 float ridge(float around, float seed) {
-    return 0.6 + 0.22 * sin(around * 3.0 + seed) + 0.13 * sin(around * 7.0 + seed * 2.7) +
-           0.05 * sin(around * 19.0 + seed * 5.1);
+    return 0.6 + 0.25 * sin(around * 3.0 + seed) + 0.15 * sin(around * 7.0 + seed * 2.7);
 }
 void main() {
     vec3 ray = normalize(vRay);
     float up = clamp(ray.y * 5.0, 0.0, 1.0);
     vec3 colour = mix(uHorizon, uZenith, sqrt(up));
-    float sun = max(dot(ray, uToSun), 0.0);
-    colour += uSunLight * (0.35 * pow(sun, 6.0) + 0.6 * pow(sun, 400.0));
-    float around = atan(ray.x, ray.z);
-    float far = uHills * ridge(around, 1.3), near = 0.6 * uHills * ridge(around + 0.9, 4.2);
-    if (ray.y < far) colour = mix(uHill, uHorizon, 0.55);
-    if (ray.y < near) colour = mix(uHill, uHorizon, 0.2 + 0.5 * clamp(1.0 - ray.y / near, 0.0, 1.0));
+    // A broad glow round the sun and its disc, by products rather than powers: a software rasteriser
+    // shades every sky pixel.
+    float sun = max(dot(ray, uToSun), 0.0), sun2 = sun * sun, sun6 = sun2 * sun2 * sun2;
+    colour += uSunLight * (0.35 * sun6 + 0.6 * smoothstep(0.9975, 0.9990, sun));
+    if (uHills > 0.0 && ray.y < uHills) {
+        float around = atan(ray.x, ray.z);
+        float far = uHills * ridge(around, 1.3), near = 0.6 * uHills * ridge(around + 0.9, 4.2);
+        if (ray.y < far) colour = mix(uHill, uHorizon, 0.55);
+        if (ray.y < near) colour = mix(uHill, uHorizon, 0.2 + 0.5 * clamp(1.0 - ray.y / near, 0.0, 1.0));
+    }
     fragColour = vec4(colour, 1.0);
 }
 )";
