@@ -6,9 +6,9 @@
 namespace content::layout {
 
 // The race as it runs: the level and the live position under the banner strip, the field's progress
-// between them, the start in the middle, the controls along the bottom. The chase camera shows the
-// player's horse from under the strip down to about 710, so the race's captions (the start's verdict,
-// the final sprint) stand below its hooves, between the controls, never over it.
+// between them, the start in the middle, the controls along the bottom. The chase camera shows the sky
+// and the horizon under the strip and the player's horse from about 350 down to about 870, so the
+// race's captions (the start's verdict, the final sprint) stand in the sky above its marker, never over it.
 struct HudLayout {
     Rect levelNumber, position, pause;
     Rect progressTrack;                  // the strip the five horses' markers run along
@@ -36,8 +36,8 @@ inline constexpr HudLayout kHud{
     .firstLight = {.x = 1230, .y = 350, .width = 100, .height = 100},  // right of the player's jockey
     .lightStep = 130,
     .countdown = {.x = 0, .y = 460, .width = kWidth, .height = 200},
-    .verdict = {.x = 0, .y = 725, .width = kWidth, .height = 100},
-    .finalSprint = {.x = 0, .y = 725, .width = kWidth, .height = 120},
+    .verdict = {.x = 0, .y = 226, .width = kWidth, .height = 100},
+    .finalSprint = {.x = 0, .y = 226, .width = kWidth, .height = 120},
     .help = {.x = 40, .y = 290, .width = 640, .height = 348},
     .tap = {.x = 760, .y = 770, .width = 400, .height = 100},
     .slider = {.x = 560, .y = 890, .width = 800, .height = 56},

@@ -112,8 +112,9 @@ TEST_P(EveryLayout, TheCameraMeetsNoMeshThroughARaceAndItsEndOnAWinAndOnALoss) {
         for (const packages::CoursePath* p : w->findObjectsOfType<packages::CoursePath>())
             if (p->waypoints.size() >= 2) path = p;
         ASSERT_TRUE(path);
+        const app::RaceLook look = app::raceLook();
         const app::CourseMeshes meshes =
-            app::buildCourse(*path, app::raceLook(), app::layoutSeed(*path), 1.0f);
+            app::buildCourse(*path, look, look.courseStyle(path->object()), app::layoutSeed(*path), 1.0f);
         const Scenery solids(meshes.solids), ground(meshes.ground);
         const engine::Object* result =
             app::findAny(*w, win ? game::names::kGameWinCanvas : game::names::kGameLooseCanvas);

@@ -174,6 +174,7 @@ TEST_F(Race3d, DustTrailsTheHoovesOfASprintingHorse) {
     const auto plain = frame();
     horse->setSprint(true);
     EXPECT_GT(differing(plain, frame()), 200u);
+}
 
 // In a straight the horizon lies well under the top banner, with sky above it and the horse below it.
 TEST_F(Race3d, TheHorizonLiesUnderTheBannerInAStraight) {

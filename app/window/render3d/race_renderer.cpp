@@ -235,7 +235,7 @@ void RaceRenderer::addHorses(const engine::World& world, glm::vec3 eye, MeshData
         } else {
             labels_.push_back({feet + glm::vec3(0, kLabelHeight, 0), look_.name ? look_.name(o) : o.name()});
         }
-        if (h->sprinting() && galloping) addDust(blobs, feet, forward, h->distance());
+        if (h->sprinting() && gait == Gait::Gallop) addDust(blobs, feet, forward, h->distance());
         if (quality_.shadows) {
             const glm::vec3 ahead =
                 glm::normalize(glm::vec3(forward.x, 0, forward.z) + glm::vec3(0, 0, 1e-6f));
