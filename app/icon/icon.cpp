@@ -29,7 +29,7 @@ std::vector<uint8_t> drawIcon(int size, std::string& why) {
     std::unique_ptr<RaceRenderer> renderer = RaceRenderer::create(*gl, raceLook(), why);
     if (!renderer) return {};
     gl->bindFrame();
-    renderer->drawHorseAlone(storeHorseLook(0), 0.0f, false, kEye, kTurn, {size, size});
+    renderer->drawHorseAlone(storeHorseLook(0), 0.0f, Gait::Stand, kEye, kTurn, {size, size});
     const size_t pixels = static_cast<size_t>(size) * static_cast<size_t>(size);
     std::vector<uint8_t> rgba(pixels * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
