@@ -311,7 +311,9 @@ bool RaceRenderer::drawCourseView(const engine::World& course, const engine::Wor
         menuShot_.area.h == area.h && menuShot_.area.x == area.x && menuShot_.area.y == area.y &&
         glm::distance(menuShot_.eye, eye) < kMenuStep && glm::distance(menuShot_.target, target) < kMenuStep;
     drawView(nullptr, eye, viewOf(eye, r, glm::cross(f, r), f), kFieldOfView, 0.0f, again);
-    if (!again) menuShot_ = {true, course_.get(), courseScenery_, quality_.resolution * frameTimeShare_, area, eye, target};
+    if (!again)
+        menuShot_ = {true, course_.get(), courseScenery_, quality_.resolution * frameTimeShare_,
+                     area, eye,           target};
     quality_.resolution = resolution;
     return true;
 }
