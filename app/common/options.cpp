@@ -43,6 +43,9 @@ std::string usage() {
            "  --screenshot-dir DIR   ... into DIR, as frame-0000.png, frame-0001.png...\n"
            "  --audio-out FILE       with --headless, write the game's sound as 16-bit PCM WAV in game\n"
            "                         time (listen to it, or look: sox FILE -n spectrogram -o FILE.png)\n"
+           "  --still                in the window, the menus' horse and camera stand still and the 3D\n"
+           "                         view keeps every pixel however long frames take: pictures that\n"
+           "                         match from one machine to the next\n"
            "  --help                 this text (also -h)\n"
            "  --version              the game's version and the commit it was built from\n"
            "Every option that takes a value takes it either way: --seed 7 or --seed=7.\n"
@@ -76,8 +79,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return true;
         };
         auto fail = [&](const std::string& why) { return ParsedOptions{std::nullopt, why}; };
-        const bool takesValue = a != "--headless" && a != "--autoplay" && a != "--quiet" && a != "--help" &&
-                                a != "--version" && a != "-h";
+        const bool takesValue = a != "--headless" && a != "--autoplay" && a != "--quiet" && a != "--still" &&
+                                a != "--help" && a != "--version" && a != "-h";
         if (attached && !takesValue) return fail(fmt::format("{} takes no value (see --help)", a));
         std::string v;
         if (a == "--headless") {
@@ -86,6 +89,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--still") {
+            o.still = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

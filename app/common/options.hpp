@@ -26,6 +26,7 @@ struct Options {
     std::string audioOut;                         // --audio-out FILE.wav (headless): the mixed sound
     std::string logFile;                          // --log FILE (headless): the engine's log goes there
     bool quiet = false;                           // --quiet (headless): stdout keeps the runner's lines
+    bool still = false;                           // --still (window): pictures that match between machines
     bool help = false;
     bool version = false;  // --version
 };

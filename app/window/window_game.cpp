@@ -12,6 +12,7 @@ namespace app {
 std::unique_ptr<WindowGame> WindowGame::create(const Options& options, Window& window, const Setup& setup,
                                                std::string* error) {
     std::unique_ptr<WindowGame> game(new WindowGame(window));
+    game->still_ = options.still;
     std::string why;
     game->services_ = makeServices(options, why);
     if (!game->services_) {
@@ -65,6 +66,7 @@ std::unique_ptr<WindowGame> WindowGame::create(const Options& options, Window& w
 void WindowGame::makeView() {
     view_ = std::make_unique<GameView>(window_.renderer(), font_);
     if (window_.gl()) view_->use3d(*window_.gl());
+    view_->holdStill(still_);
 }
 
 WindowGame::~WindowGame() {
@@ -82,6 +84,7 @@ bool WindowGame::frame(float seconds) {
 }
 
 void WindowGame::frameTook(float realSeconds) {
+    if (still_) return;  // every pixel, however long the frame took
     governor_.frame(realSeconds);
     if (RaceRenderer* renderer = view_->renderer3d()) renderer->setFrameTimeShare(governor_.resolution());
 }

@@ -57,6 +57,7 @@ private:
     Window& window_;
     std::filesystem::path font_;
     FrameGovernor governor_;
+    bool still_ = false;  // --still: no governor, and the menus' horse and camera stand still
     std::unique_ptr<sdk::Services> services_;  // before the world: the world's scenes hold on to it
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<GameView> view_;

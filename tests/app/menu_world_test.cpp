@@ -74,6 +74,17 @@ TEST_F(MenuWorld3d, TheCameraDriftsButTheLighterQualityKeepsAStillPicture) {
     }
 }
 
+TEST_F(MenuWorld3d, HeldStillTheMainMenuKeepsOnePictureWhileTheClockRuns) {
+    menu().Enable_MenuCanvas();  // the screen's horse turns and the camera behind it drifts
+    const auto moving = frame();
+    game.w.seconds(3);
+    EXPECT_NE(frame(), moving);
+    view->holdStill(true);
+    const auto still = frame();
+    game.w.seconds(3);
+    EXPECT_EQ(frame(), still);
+}
+
 TEST_F(MenuWorld3d, TheLoadingScreenNamesTheLevelItLoads) {
     EXPECT_FALSE(app::MenuWorld::loadingCaption(*game.w)) << "no loading screen shown yet";
     game.w->settings().setInt("CurrentMode", 1);

@@ -144,7 +144,8 @@ TEST(Options, ParseEveryOption) {
                                       "--seed",
                                       "4294967295",
                                       "--max-wall-seconds",
-                                      "20"});
+                                      "20",
+                                      "--still"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const Options& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -160,6 +161,7 @@ TEST(Options, ParseEveryOption) {
     EXPECT_DOUBLE_EQ(o.maxWallSeconds, 20);
     EXPECT_TRUE(o.quiet);
     EXPECT_EQ(o.logFile, "/tmp/run.log");
+    EXPECT_TRUE(o.still);
 }
 
 TEST(Options, AValueFollowsItsOptionOrItsEqualsSign) {
@@ -238,10 +240,13 @@ TEST(Options, TheHelpAndTheReadmeNameEveryOptionAndExitCode) {
     ASSERT_TRUE(in);
     const std::string readme{std::istreambuf_iterator<char>(in), {}};
     const std::string help = usage();
-    for (const char* option :
-         {"--headless", "--autoplay", "--races", "--script", "--quiet", "--log", "--data-dir", "--seed",
-          "--device-memory", "--device-model", "--ads", "--step", "--max-seconds", "--screenshot",
-          "--screenshot-every", "--screenshot-dir", "--audio-out", "--help", "--version"}) {
+    for (const char* option : {"--headless",       "--autoplay",   "--races",
+                               "--script",         "--quiet",      "--log",
+                               "--data-dir",       "--seed",       "--device-memory",
+                               "--device-model",   "--ads",        "--step",
+                               "--max-seconds",    "--screenshot", "--screenshot-every",
+                               "--screenshot-dir", "--audio-out",  "--still",
+                               "--help",           "--version"}) {
         EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
         EXPECT_NE(readme.find(std::string("`") + option), std::string::npos) << option;
     }

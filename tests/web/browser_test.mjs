@@ -95,8 +95,10 @@ try {
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
 
-  // The first visit: loading, the first frame, the consent screen.
-  await page.goto(address, { waitUntil: "load" });
+  // The first visit: loading, the first frame, the consent screen. Its pictures must not depend on how
+  // long this machine took to get there nor on how fast it draws: held still, the menus' horse and camera
+  // stand still and the 3D view keeps every pixel (its frame rates are those of the full resolution).
+  await page.goto(address + "&still", { waitUntil: "load" });
   await page.waitForFunction(() => window.Module?.frames > 0, { timeout: 30000 });
   const firstFrame = await page.evaluate(() => Module.firstFrameMs);
   console.log(`     first frame ${Math.round(firstFrame)} ms after the page was asked for`);
@@ -108,7 +110,7 @@ try {
   console.log(`     after the first tap the page is ${fullscreen ? "" : "not "}shown full screen`);
   await tap("PopUp OK");
   const menuFps = await framesPerSecond(3000);
-  console.log(`     menu ${menuFps.toFixed(1)} frames a second`);
+  console.log(`     menu ${menuFps.toFixed(1)} frames a second at full resolution`);
   // Speed is measured and printed, never asserted: a loaded or small machine draws more slowly.
   check(menuFps > 0, "the menu's frames advance");
   await picture("menu");
@@ -116,10 +118,7 @@ try {
   // Into level 1 with touches only.
   for (const control of ["Play", "Mode 1", "SelectMode_Button", "Level 1", "Select_Button"]) await tap(control);
   const start = await middleOf("Race_Button", 30);
-  // The horses already stir under the start slider and the page runs on real time, so the frame caught
-  // here varies by a few percent from run to run; a start screen drawn wrong differs by far more (13%
-  // when its lights and panel moved).
-  await picture("race-start", 0.08);
+  await picture("race-start");
   await page.touchscreen.tap(start.x, start.y);
   await sleep(500);
   check(!(await page.evaluate(() => Module.controlBox("Race_Button"))), "the start tap released the horses");
@@ -131,7 +130,7 @@ try {
   const raceFps = await framesPerSecond(3000);
   const dragged = await page.evaluate(() => Module.touchState());
   await page.touchscreen.touchEnd();
-  console.log(`     race ${raceFps.toFixed(1)} frames a second`);
+  console.log(`     race ${raceFps.toFixed(1)} frames a second at full resolution`);
   check(raceFps > 0, "the race's frames advance");
   check(dragged?.joystick > 0.3, `a finger dragged right steers right (joystick ${dragged?.joystick})`);
   const sprint = await middleOf("SPRINT", 10);
@@ -157,10 +156,11 @@ try {
   const hint = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display);
   check(hint === "flex", "a phone held upright is asked to turn sideways");
 
-  // A phone at 844x390 with three device pixels to a CSS pixel: drawn at its full density, measured,
-  // and a race turned upright pauses and stays paused once turned back.
+  // A phone at 844x390 with three device pixels to a CSS pixel: drawn at its full density, measured as a
+  // player has it (the 3D view's resolution following the frame time), and a race turned upright pauses
+  // and stays paused once turned back.
   await page.setViewport(phone);
-  await page.reload({ waitUntil: "load" });
+  await page.goto(address, { waitUntil: "load" });
   await page.waitForFunction(() => window.Module?.frames > 0, { timeout: 30000 });
   const canvas = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
   check(canvas[0] === phone.width * 3 && canvas[1] === phone.height * 3,

@@ -48,7 +48,7 @@ bool GameView::use3d(GlContext& gl) {
         const engine::Image* image = object.getComponent<engine::Image>();
         if (!image || image->picture != "horse") return;
         if (const int horse = Turntable::storeHorseOf(object); horse >= 0)
-            turntable_->paint(object, horse, object.world().time(), painter);
+            turntable_->paint(object, horse, still_ ? 0.0 : object.world().time(), painter);
         else
             painter.fillShape(Shape::Horse, image->rect, image->color);
     });
@@ -74,7 +74,7 @@ void GameView::draw(const engine::World& world, const Letterbox& box, const engi
         const SDL_Rect area{static_cast<int>(std::lround(b.x)), static_cast<int>(std::lround(b.y)),
                             static_cast<int>(std::lround(b.width)), static_cast<int>(std::lround(b.height))};
         drawn3d = renderer3d_->draw(world, area);
-        if (!drawn3d) menu3d = menuWorld_->draw(*renderer3d_, world, area);
+        if (!drawn3d) menu3d = menuWorld_->draw(*renderer3d_, world, area, still_);
     }
     seeMenuWorld(menu3d);
     painter_.useBox(box);

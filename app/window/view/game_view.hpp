@@ -38,6 +38,8 @@ public:
     UiPainter& painter() { return painter_; }
     RaceView& raceView() { return raceView_; }
     RaceRenderer* renderer3d() { return renderer3d_.get(); }  // nullptr without 3D
+    // The menus' horse and the camera behind the menus stand still, whatever the game's clock says.
+    void holdStill(bool still) { still_ = still; }
 
 private:
     UiPainter painter_;
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<Turntable> turntable_;  // the menus' horse, in 3D
     std::unique_ptr<MenuWorld> menuWorld_;
     bool overMenuWorld_ = false;  // whether the backdrops are set to let the menu world show
+    bool still_ = false;
     GlContext* gl_ = nullptr;
     void seeMenuWorld(bool see);
     void paintWalkBack(const engine::World& world);

@@ -35,13 +35,13 @@ void MenuWorld::build(int level) {
     level_ = level;
 }
 
-bool MenuWorld::draw(RaceRenderer& renderer, const engine::World& game, const SDL_Rect& area) {
+bool MenuWorld::draw(RaceRenderer& renderer, const engine::World& game, const SDL_Rect& area, bool still) {
     const int level = levelBehind(game);
     if (level != level_ || !course_) build(level);
     const auto* path = course_->findObjectOfType<packages::CoursePath>();
     if (!path) return false;
     // The lighter quality keeps a still picture: the camera at the middle of its way.
-    const bool still = game::QulityManager::switchesObjectsOff(game.app());
+    if (game::QulityManager::switchesObjectsOff(game.app())) still = true;
     const double turn = still ? 0.0 : game.time() / kDriftSeconds;
     const float aside = kDriftAside * static_cast<float>(std::sin(2.0 * std::numbers::pi * turn));
     const glm::vec3 eye =

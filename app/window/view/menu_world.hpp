@@ -26,8 +26,9 @@ public:
 
     // The level whose course stands behind the screens of `game` (the consent or the menu scene).
     static int levelBehind(const engine::World& game);
-    // Draws it into area: false, drawing nothing, when the renderer has no course to draw.
-    bool draw(RaceRenderer& renderer, const engine::World& game, const SDL_Rect& area);
+    // Draws it into area: false, drawing nothing, when the renderer has no course to draw. Held still,
+    // as on the lighter quality, the camera stands at the middle of its way.
+    bool draw(RaceRenderer& renderer, const engine::World& game, const SDL_Rect& area, bool still = false);
 
     // What a shown loading screen of `game` says over the course: "Level N" in its place, or nothing.
     struct Caption {
