@@ -69,7 +69,10 @@ void hair(Builder& b, const glm::mat4& neck, const glm::mat4& body, float bodyHe
 }
 
 // The jockey crouched over the withers, in the racer's silks with a hoop of the trim, a cap with a peak.
-void jockey(Builder& b, const glm::mat4& body, float bodyWidth, float bodyHeight, const HorseLook& look) {
+// Celebrating (triumph up to 1) the jockey sits up and raises the right hand high with the whip, waving
+// it at `wave` (0..1 of a stride).
+void jockey(Builder& b, const glm::mat4& body, float bodyWidth, float bodyHeight, const HorseLook& look,
+            float triumph, float wave) {
     const float sides[2] = {-1.0f, 1.0f};
     b.box(at(body, {0, bodyHeight * 0.5f - 0.01f, 0.12f}), {bodyWidth * 0.94f, 0.05f, 0.72f}, look.trim);
     b.box(at(body, {0, bodyHeight * 0.5f + 0.03f, 0.15f}), {bodyWidth * 0.8f, 0.06f, 0.55f}, kSaddle);
@@ -80,13 +83,26 @@ void jockey(Builder& b, const glm::mat4& body, float bodyWidth, float bodyHeight
         const glm::mat4 shin = pitch(at(thigh, {0, -0.27f, 0}), -70.0f);
         b.round(at(shin, {0, -0.14f, 0}), {0.11f, 0.3f, 0.13f}, kBoots);
     }
-    const glm::mat4 torso = pitch(at(seat, {0, 0.05f, 0.15f}), -50.0f);
+    const float sitUp = 36.0f * triumph;
+    const glm::mat4 torso = pitch(at(seat, {0, 0.05f, 0.15f}), -50.0f + sitUp);
     b.round(at(torso, {0, 0.28f, 0}), {0.42f, 0.6f, 0.3f}, look.silks, 0.85f);
     b.round(at(torso, {0, 0.3f, 0}), {0.44f, 0.12f, 0.32f}, look.trim);
-    for (float side : sides)
-        b.round(at(pitch(at(torso, {side * 0.24f, 0.45f, 0.05f}), -60.0f), {0, 0.22f, 0}),
-                {0.11f, 0.46f, 0.12f}, look.silks, 0.8f);
-    const glm::mat4 head = pitch(at(torso, {0, 0.68f, 0.06f}), 40.0f);  // held up, looking ahead
+    for (float side : sides) {
+        const glm::mat4 shoulder = at(torso, {side * 0.24f, 0.45f, 0.05f});
+        if (side > 0 && triumph > 0) {
+            // From the reins up over the shoulder, a little out to the side, the whip in the fist.
+            const float raise = triumph * (78.0f + 12.0f * std::sin(kTau * wave));
+            glm::mat4 arm = glm::rotate(pitch(shoulder, -60.0f + raise), glm::radians(-25.0f * triumph),
+                                        glm::vec3(0, 0, 1));
+            b.round(at(arm, {0, 0.22f, 0}), {0.11f, 0.46f, 0.12f}, look.silks, 0.8f);
+            const glm::mat4 fist = at(arm, {0, 0.48f, 0});
+            b.round(fist, {0.1f, 0.1f, 0.1f}, kSkin);
+            b.box(at(pitch(fist, 30.0f), {0, 0.3f, 0}), {0.03f, 0.6f, 0.03f}, kBoots, 0.5f);
+            continue;
+        }
+        b.round(at(pitch(shoulder, -60.0f), {0, 0.22f, 0}), {0.11f, 0.46f, 0.12f}, look.silks, 0.8f);
+    }
+    const glm::mat4 head = pitch(at(torso, {0, 0.68f, 0.06f}), 40.0f - sitUp);  // held up, looking ahead
     b.round(head, {0.21f, 0.25f, 0.23f}, kSkin);
     b.round(at(head, {0, 0.08f, -0.02f}), {0.25f, 0.17f, 0.27f}, look.silks);
     b.box(at(head, {0, 0.04f, 0.14f}), {0.19f, 0.025f, 0.12f}, look.trim);
@@ -94,7 +110,7 @@ void jockey(Builder& b, const glm::mat4& body, float bodyWidth, float bodyHeight
 
 }  // namespace
 
-std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, Gait gait) {
+std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, Gait gait, float triumph) {
     Builder b;
     const bool galloping = gait == Gait::Gallop, walking = gait == Gait::Walk;
     const float legUpper = look.champion ? 0.62f : 0.55f;
@@ -142,8 +158,10 @@ std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, Gait gait
 
     // Neck up and forward from the chest, leaning 50 degrees forward of upright; the head at its end
     // pointing down and ahead, its face toward its own -z.
+    // The winner's head comes up, and tosses twice a stride.
     const float nod = galloping ? 6.0f * std::sin(t + 1.0f) : walking ? 5.0f * std::sin(2 * t) : 0.0f;
-    const glm::mat4 neck = pitch(at(body, {0, bodyHeight * 0.25f, bodyLength * 0.45f}), -50.0f + nod);
+    const float proud = triumph * (20.0f + 8.0f * std::sin(2 * t + 0.5f));
+    const glm::mat4 neck = pitch(at(body, {0, bodyHeight * 0.25f, bodyLength * 0.45f}), -50.0f + nod + proud);
     b.round(at(neck, {0, 0.45f, 0}), {0.34f * look.bulk, 1.05f, 0.5f * look.bulk}, look.coat, 0.62f);
     const glm::mat4 head = pitch(at(neck, {0, 0.92f, 0.02f}), -95.0f);
     b.round(at(head, {0, 0.27f, 0}), {0.26f, 0.64f, 0.32f}, look.coat, 0.72f);
@@ -158,7 +176,7 @@ std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, Gait gait
         b.box(at(head, {side * 0.125f, 0.1f, -0.06f}), {0.02f, 0.06f, 0.07f}, kEye);
     }
     hair(b, neck, body, bodyHeight, bodyLength, t, galloping, look.mane);
-    jockey(b, body, bodyWidth, bodyHeight, look);
+    jockey(b, body, bodyWidth, bodyHeight, look, triumph, phase);
     return b.parts;
 }
 

@@ -3,7 +3,9 @@
 // and a head with its muzzle, four legs of two segments each, a mane in tufts and a tail in three
 // pieces that swing behind the stride. A horse's stride follows the distance it has run, so its hooves
 // do not slide and a sprint is visibly quicker; a horse that is not running stands square, its mane
-// and tail hanging, or walks (the loss screen's horse on its way back).
+// and tail hanging, or walks (the loss screen's horse on its way back, a horse easing off past the line).
+// The winner's pose: the jockey sits up with the whip hand raised high, waving it with the stride, and the
+// horse carries its head high and tosses it.
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -35,7 +37,8 @@ struct HorsePart {
 
 enum class Gait { Stand, Walk, Gallop };
 
-// The figure at a point of the stride (standing, the phase is ignored).
-std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, Gait gait);
+// The figure at a point of the stride (standing, the phase is ignored); triumph, 0..1, how far into the
+// winner's pose.
+std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, Gait gait, float triumph = 0.0f);
 
 }  // namespace app

@@ -34,6 +34,10 @@ constexpr float kLabelSize = content::layout::kSmallestSize;  // reference pixel
 // While the win view circles the winner, the winner is framed right of the score card that covers the
 // middle of the screen: the view's centre moves this far right, in clip space (-1..1).
 constexpr float kOrbitFraming = 0.7f;
+// Past the line a horse eases off: below this pace (world units a second) it is drawn walking.
+constexpr float kWalkingPace = 6.0f;
+// The winner's pose comes in over this many world units past the finish, while the win view circles it.
+constexpr float kTriumphEase = 8.0f;
 
 const packages::CoursePath* activePath(const engine::World& world) {
     for (const packages::CoursePath* path : world.findObjectsOfType<packages::CoursePath>())
@@ -225,8 +229,15 @@ void RaceRenderer::addHorses(const engine::World& world, glm::vec3 eye, MeshData
         feet.y = o.transform().position().y;
         const glm::vec3 forward = o.transform().forward();
         const glm::mat4 place = placeOf(feet, forward);
-        const Gait gait = h->running() ? Gait::Gallop : Gait::Stand;
-        addFigure(into, horseFigure(horseLookOf(o, player), gallopPhase(h->distance()), gait), place,
+        const Gait gait = !h->running() ? Gait::Stand : h->pace() < kWalkingPace ? Gait::Walk : Gait::Gallop;
+        const float phase =
+            gait == Gait::Walk ? stridePhase(h->distance(), kWalkStrideLength) : gallopPhase(h->distance());
+        const packages::CoursePath* path = course_.get();
+        const float triumph =
+            player && winView_ && path
+                ? std::clamp((h->distance() - path->raceLength()) / kTriumphEase, 0.0f, 1.0f)
+                : 0.0f;
+        addFigure(into, horseFigure(horseLookOf(o, player), phase, gait, triumph), place,
                   glm::distance(eye, feet) < kRoundedReach);
         if (player) {  // a marker turning over the player's jockey
             const glm::mat4 m =
@@ -285,6 +296,7 @@ bool RaceRenderer::draw(const engine::World& world, const SDL_Rect& area) {
     const engine::Transform& camera = brain->transform();
     const auto* orbit = brain->object().getComponent<packages::OrbitCamera>();
     const bool circling = orbit && orbit->isActiveAndEnabled();
+    winView_ = circling;
     drawView(&world, camera.position(),
              viewOf(camera.position(), camera.right(), camera.up(), camera.forward()), brain->fieldOfView,
              circling ? kOrbitFraming : 0.0f);

@@ -99,6 +99,7 @@ private:
     GpuMesh moving_, blobs_;               // the horses and gates, made every frame
     engine::Ref<const packages::CoursePath> course_;
     float courseScenery_ = -1.0f;
+    bool winView_ = false;  // the orbit camera circles the player's horse: the winner's pose
     CourseStyle style_;
     glm::mat4 viewProjection_{1.0f};
     SDL_Rect area_{};
