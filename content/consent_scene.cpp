@@ -54,12 +54,9 @@ void buildConsentScene(engine::World& world, sdk::Services* services) {
     auto& quality = world.createObject("QulityManager").addComponent<game::QulityManager>();
     engine::Object* extras[3];
     const char* names[] = {"Clouds", "Birds", "Flags"};
+    const engine::Rect places[] = {l.clouds, l.birds, l.flags};
     for (int i = 0; i < 3; ++i)
-        extras[i] = &ui.image(names[i], canvas.object(),
-                              {l.firstExtra.x + l.extraStep * static_cast<float>(i), l.firstExtra.y,
-                               l.firstExtra.width, l.firstExtra.height},
-                              names[i], {1, 1, 1, 0.4f})
-                         .object();
+        extras[i] = &ui.image(names[i], canvas.object(), places[i], names[i], {1, 1, 1, 0.4f}).object();
     quality.m1 = extras[0];
     quality.m2 = extras[1];
     quality.m3 = extras[2];

@@ -10,8 +10,7 @@ struct ConsentLayout {
     float questionSize;
     Rect title, spinner, progress, percent;  // the loading screen
     float titleSize, percentSize;
-    Rect firstExtra;  // the three decorations small phones go without, side by side
-    float extraStep;
+    Rect clouds, birds, flags;  // the decorations small phones go without
 };
 inline constexpr ConsentLayout kConsent{
     .box = {.x = 360, .y = 200, .width = 1200, .height = 680},
@@ -25,8 +24,10 @@ inline constexpr ConsentLayout kConsent{
     .percent = {.x = 0, .y = 700, .width = kWidth, .height = 80},
     .titleSize = kHeadingSize,
     .percentSize = 48,
-    .firstExtra = {.x = 100, .y = 940, .width = 160, .height = 80},
-    .extraStep = 200,
+    // In the sky either side of the question, and on the grass below it.
+    .clouds = {.x = 90, .y = 190, .width = 200, .height = 100},
+    .birds = {.x = 1640, .y = 230, .width = 160, .height = 80},
+    .flags = {.x = 1640, .y = 940, .width = 160, .height = 80},
 };
 
 }  // namespace content::layout

@@ -36,10 +36,11 @@ struct DialogLayout {
     Rect panel, text, ok;
     float textSize;
 };
+// Over the main menu's title from its top, so that the title does not peek out half covered.
 inline constexpr DialogLayout kWelcome{
-    .panel = {.x = 460, .y = 240, .width = 1000, .height = 600},
-    .text = {.x = 520, .y = 300, .width = 880, .height = 320},
-    .ok = centred(700, 400, 100),
+    .panel = {.x = 460, .y = 165, .width = 1000, .height = 600},
+    .text = {.x = 520, .y = 225, .width = 880, .height = 320},
+    .ok = centred(625, 400, 100),
     .textSize = kBodySize,
 };
 inline constexpr DialogLayout kNotEnoughCoins{

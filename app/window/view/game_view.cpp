@@ -13,6 +13,7 @@
 #include "app/window/view/style.hpp"
 #include "content/layout/screen_layout.hpp"
 #include "engine/log.hpp"
+#include "game/race/StartRace.hpp"
 #include "game/scene_names.hpp"
 #include "game/state/saved_keys.hpp"
 
@@ -79,7 +80,10 @@ void GameView::draw(const engine::World& world, const Letterbox& box, const engi
     seeMenuWorld(menu3d);
     painter_.useBox(box);
     if (drawn3d) {
-        renderer3d_->paintLabels(painter_);
+        // The rivals' names come with the race clock: at the gates they would stand among the start
+        // lights and under the help panel, and the finish view has the score card.
+        const game::StartRace* start = game::StartRace::instance.get();
+        if (!start || start->startTimer) renderer3d_->paintLabels(painter_);
         raceView_.paintMinimapOnly(world, painter_);
     } else if (!menu3d) {
         raceView_.paint(world, painter_);
