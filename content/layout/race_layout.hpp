@@ -111,8 +111,9 @@ inline constexpr ResultLayout kResult{
     .next = {.x = 960, .y = 758, .width = 440, .height = 110},
     .restart = {.x = 1440, .y = 758, .width = 440, .height = 110},
     .home = {.x = 1200, .y = 900, .width = 440, .height = 110},
-    .lossFinished = {.x = kBannerFreeLeft, .y = 295, .width = kWidth - kBannerFreeLeft - 40, .height = 80},
-    .needed = {.x = kBannerFreeLeft, .y = 375, .width = kWidth - kBannerFreeLeft - 40, .height = 80},
+    // Close under the title, so that the place needed does not sit on the skip button.
+    .lossFinished = {.x = kBannerFreeLeft, .y = 275, .width = kWidth - kBannerFreeLeft - 40, .height = 70},
+    .needed = {.x = kBannerFreeLeft, .y = 345, .width = kWidth - kBannerFreeLeft - 40, .height = 70},
     .skip = inColumn(460, 640, 110),
     .tryAgain = inColumn(610, 640, 110),
     .lossHome = inColumn(760, 640, 110),
