@@ -11,6 +11,7 @@
 #include "content/tables.hpp"
 #include "content/ui_kit.hpp"
 #include "engine/audio.hpp"
+#include "game/menus/GhostSwitch.hpp"
 #include "game/menus/MenuManager.hpp"
 #include "game/menus/MenuSounds.hpp"
 #include "game/menus/Notice.hpp"
@@ -128,6 +129,10 @@ void soundSettings(engine::World& world, Ui& ui, MenuManager& menu, engine::Audi
     sound.Music = &music;
     sound.Sound = {&click, effects.coins, effects.star};
     howToPlayPanel(ui, o, "HowToPlay", at::kHowToPlay);  // inside the canvas: hidden with it
+    engine::Button& ghost = ui.button("Ghost Switch", o, at::kGhostSwitch, "Ghost: On", {});
+    auto& ghostSwitch = ghost.object().addComponent<game::GhostSwitch>();
+    ghostSwitch.label = ghost.object().getComponentInChildren<engine::Text>(true);
+    ghost.addListener(call(ghostSwitch, &game::GhostSwitch::Toggle));
     ui.wayBack(o, ui.button("Settings Back", o, at::kColumnBack, "Back",
                             call(menu, &MenuManager::Enable_MenuCanvas)));
 }

@@ -16,6 +16,7 @@
 #include "game/race/GameManager.hpp"
 #include "game/race/LevelManager.hpp"
 #include "game/race/RaceDirector.hpp"
+#include "game/race/RaceGhost.hpp"
 #include "game/race/RaceSounds.hpp"
 #include "game/race/SprintLens.hpp"
 #include "game/race/StartRace.hpp"
@@ -275,6 +276,9 @@ void buildRaceScene(engine::World& world, sdk::Analytics* analytics) {
     raceScreens(world, ui, gm, setup, sound);
 
     world.createObject("RaceDirector").addComponent<game::RaceDirector>();
+    // The best run's ghost: an object with no body or collider, which only the window draws.
+    world.createObject("RaceGhost").addComponent<game::RaceGhost>().rider =
+        &world.createObject("Ghost").addComponent<packages::GhostRider>();
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/data_files.hpp"
 #include "engine/log.hpp"
 #include "engine/physics.hpp"
 #include "engine/settings_store.hpp"
@@ -357,12 +358,17 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
 }
 
 SettingsStore& World::settings() {
-    if (!settings_) {
-        const auto path =
-            options_.settingsPath.empty() ? SettingsStore::defaultPath() : options_.settingsPath;
-        settings_ = std::make_unique<SettingsStore>(path);
-    }
+    if (!settings_) settings_ = std::make_unique<SettingsStore>(settingsPath());
     return *settings_;
+}
+
+DataFiles& World::dataFiles() {
+    if (!dataFiles_) dataFiles_ = std::make_unique<DataFiles>(settingsPath().parent_path());
+    return *dataFiles_;
+}
+
+std::filesystem::path World::settingsPath() const {
+    return options_.settingsPath.empty() ? SettingsStore::defaultPath() : options_.settingsPath;
 }
 
 }  // namespace engine

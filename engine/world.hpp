@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class DataFiles;
 class Physics;
 class SettingsStore;
 
@@ -113,6 +114,8 @@ public:
     Random& random() { return random_; }
     SettingsStore& settings();                                               // opened at first use
     const SettingsStore* openedSettings() const { return settings_.get(); }  // nullptr before first use
+    DataFiles& dataFiles();  // the game's own files, in the settings store's folder
+    const DataFiles* openedDataFiles() const { return dataFiles_.get(); }  // nullptr before first use
 
     // The world's one T (default-constructed at first use), kept as long as the world: state that the
     // components of a package share within one world, never across worlds.
@@ -148,6 +151,7 @@ private:
     bool removalPending() const;
     void switchScene(int index, SceneBatch* built);
     void stepBackgroundLoad();
+    std::filesystem::path settingsPath() const;
 
     WorldOptions options_;
     std::vector<std::unique_ptr<Object>> objects_;
@@ -177,6 +181,7 @@ private:
     Application app_;
     Random random_;
     std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<DataFiles> dataFiles_;
     // Declared last, so freed last: components that leave it as the world ends still find it.
     std::unordered_map<std::type_index, std::shared_ptr<void>> perWorld_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/common/data_dir.hpp"
 #include "content/game_content.hpp"
+#include "game/race/RaceGhost.hpp"
 #include "game/state/stored_ints.hpp"
 
 namespace app {
@@ -26,6 +27,8 @@ std::unique_ptr<engine::World> startWorld(const Options& options, sdk::Services&
     world->app().setDeviceMemoryMB(options.deviceMemoryMB);
     world->app().setDeviceModel(options.deviceModel);
     world->app().setLaunchesBrowser(launchesBrowser);
+    // The headless runner's runs stay as they were unless it is asked for ghosts.
+    world->perWorld<game::GhostsAllowed>().on = !options.headless || options.ghost;
     game::repairStoredInts(world->settings());
     world->setBuildList(content::buildList(&services));
     world->loadSceneNow(content::kConsentScene);

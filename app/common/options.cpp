@@ -27,6 +27,8 @@ std::string usage() {
            "  --log FILE             write the whole log to FILE; standard output then prints as with\n"
            "                         --quiet (headless; the window keeps its log in window.log in the\n"
            "                         data folder, the latest 1 MB)\n"
+           "  --ghost                with --headless, keep each level's best run and let it ride along as\n"
+           "                         a ghost, as the window does (the Settings switch still applies)\n"
            "  --data-dir DIR         the data folder: settings store, analytics log, window.log\n"
            "                         (default $XDG_DATA_HOME/horserace or ~/.local/share/horserace);\n"
            "                         progress stays there between runs\n"
@@ -80,7 +82,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         };
         auto fail = [&](const std::string& why) { return ParsedOptions{std::nullopt, why}; };
         const bool takesValue = a != "--headless" && a != "--autoplay" && a != "--quiet" && a != "--still" &&
-                                a != "--help" && a != "--version" && a != "-h";
+                                a != "--ghost" && a != "--help" && a != "--version" && a != "-h";
         if (attached && !takesValue) return fail(fmt::format("{} takes no value (see --help)", a));
         std::string v;
         if (a == "--headless") {
@@ -91,6 +93,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.quiet = true;
         } else if (a == "--still") {
             o.still = true;
+        } else if (a == "--ghost") {
+            o.ghost = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

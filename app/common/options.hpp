@@ -27,6 +27,7 @@ struct Options {
     std::string logFile;                          // --log FILE (headless): the engine's log goes there
     bool quiet = false;                           // --quiet (headless): stdout keeps the runner's lines
     bool still = false;                           // --still (window): pictures that match between machines
+    bool ghost = false;                           // --ghost (headless): keep and show best runs' ghosts
     bool help = false;
     bool version = false;  // --version
 };

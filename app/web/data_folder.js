@@ -1,6 +1,6 @@
-// The game's data folder (/data: the settings store, the analytics log) lives in the page's IndexedDB
-// storage. It is loaded before the game starts, and copied back after every settings write (the game
-// asks) and when the page is hidden, where a phone may end it without warning.
+// The game's data folder (/data: the settings store, the analytics log, the best runs' ghosts) lives in
+// the page's IndexedDB storage. It is loaded before the game starts, and copied back after every
+// settings write and ghost saved (the game asks) and when the page is hidden, where a phone may end it without warning.
 //
 // One copy of the game per browser profile, as natively one per data folder: the tab that holds the
 // guard (a Web Lock held for the page's life, or where the page has none, a BroadcastChannel roll call)

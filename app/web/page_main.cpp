@@ -1,6 +1,7 @@
 // The game in a browser page: the window game, one frame per animation frame of the browser, with its
-// data folder in the page's storage (IndexedDB), copied there after every settings write. The page
-// (shell.html) starts it once the data folder is loaded (data_folder.js).
+// data folder in the page's storage (IndexedDB), copied there after every settings write and every
+// data file written (the ghosts of best runs). The page (shell.html) starts it once the data folder
+// is loaded (data_folder.js).
 #include <emscripten.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "app/window/window.hpp"
 #include "app/window/window_game.hpp"
 #include "app/window/window_runner.hpp"
+#include "engine/data_files.hpp"
 #include "engine/settings_store.hpp"
 #include "engine/ui.hpp"
 #include "packages/animal_controller/SprintButton.hpp"
@@ -58,7 +60,9 @@ void frame() {
         pageGameEnded();
         return;
     }
-    if (const uint64_t saved = page.game->world().settings().writesSaved(); saved != page.writesSynced) {
+    engine::World& world = page.game->world();
+    const uint64_t saved = world.settings().writesSaved() + world.dataFiles().writesSaved();
+    if (saved != page.writesSynced) {
         page.writesSynced = saved;
         syncDataFolder();
     }

@@ -4,6 +4,7 @@
 
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "game/race/RaceGhost.hpp"
 #include "game/race/StartRace.hpp"
 #include "game/state/saved_keys.hpp"
 
@@ -28,12 +29,14 @@ void BestTime::judge() {
     const float time = start ? start->timer : 0.0f;
     if (time <= 0.0f) return;  // no race was run: nothing to hold up as a record
     engine::SettingsStore& store = world().settings();
-    const std::string key = bestTimeKey(currentMode(store), currentLevel(store));
+    const int mode = currentMode(store), level = currentLevel(store);
+    const std::string key = bestTimeKey(mode, level);
     const float best = store.getFloat(key, 0.0f);
     if (best > 0.0f && best <= time) return;
     store.setFloat(key, time);
     engine::Log::info(fmt::format("best time {} s under {}", time, key));
     if (text) text->text = "New record!";
+    if (RaceGhost* ghost = RaceGhost::instance.get()) ghost->keepAsRecord(mode, level);
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // Each level of each mode keeps its best winning time in the store, under keys of this game's own
 // ("BestTime" + mode + "_" + level, seconds as a float). When the win screen opens the race's time
 // (the race clock, stopped at the player's crossing) is set as the record if there is none or it is
-// faster, and the screen says "New record!". Only a win sets a record.
+// faster, and the screen says "New record!", and the race's ride is kept as the level's ghost
+// (RaceGhost). Only a win sets a record.
 #include <string>
 
 #include "engine/component.hpp"

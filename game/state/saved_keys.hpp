@@ -41,6 +41,7 @@ inline constexpr FloatKey Commentary_Slider{"Commentary_Slider", 1.0f};
 // Keys of this game's own, beyond the shared ones above.
 inline constexpr IntKey HowToPlayShown{"HowToPlayShown", 0};  // 1 once the first race's help was tapped away
 inline constexpr std::string_view BestTime = "BestTime";      // + mode + "_" + level: seconds of the best win
+inline constexpr IntKey GhostRides{"GhostRides", 1};  // 1: the best run of the level rides along as a ghost
 
 // Prefixes of composed keys.
 inline constexpr std::string_view CurrentLevel = "CurrentLevel";    // + mode

@@ -24,10 +24,12 @@
 #include "engine/log.hpp"
 #include "engine/settings_store.hpp"
 #include "game/race/GameManager.hpp"
+#include "game/race/RaceGhost.hpp"
 #include "game/race/StartRace.hpp"
 #include "game/scene_names.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"
+#include "packages/ghost/GhostRider.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
 #include "tests/support/game_view_3d.hpp"
 #include "tests/support/platform.hpp"
@@ -161,6 +163,32 @@ TEST_F(Race3d, LightsAndCaptionsLeaveThePlayersHorseClearAndTheLensWidensInTheSp
     EXPECT_GT(widest, 46.0f) << "the lens never widened in the sprint";
     ride(3.0);
     EXPECT_NEAR(brain->fieldOfView, 42.0f, 0.5f) << "the lens came back once the sprint was over";
+}
+
+// The ghost of a best run is drawn see-through: riding just behind and beside the player's horse it
+// shows, and what lies behind it still shows through.
+TEST_F(Race3d, TheGhostIsDrawnSeeThrough) {
+    for (int k = 0; k < 60 * 10 && !released(); ++k) ride(testing_support::kFrame);
+    ride(2.0);
+    const engine::Object* racer = w->find(game::names::kPlayer);
+    ASSERT_TRUE(racer);
+    const auto plain = frame();
+    packages::GhostRider& ghost = *game::RaceGhost::instance->rider;
+    const glm::vec3 forward = racer->parent()->parent()->transform().forward();
+    const glm::vec3 side = glm::cross(glm::vec3(0, 1, 0), forward);
+    const packages::GhostPose here{racer->transform().position() + side * 0.6f - forward * 2.0f,
+                                   std::atan2(forward.x, forward.z)};
+    ghost.track.observe(0.0f, here);
+    ghost.track.finish(1.0f, here);
+    ghost.rideAt(0.5f);
+    const auto withGhost = frame();
+    EXPECT_GT(differing(plain, withGhost), 300u) << "no ghost drawn";
+    // A see-through ghost moves no pixel more than its share of the way from what lies behind.
+    int largest = 0;
+    for (size_t i = 0; i < plain.size(); ++i) largest = std::max(largest, std::abs(plain[i] - withGhost[i]));
+    EXPECT_LT(largest, 110) << "the ghost hides what lies behind it";
+    ghost.hide();
+    EXPECT_EQ(differing(plain, frame()), 0u) << "a hidden ghost leaves nothing";
 }
 
 TEST_F(Race3d, DustTrailsTheHoovesOfASprintingHorse) {

@@ -155,6 +155,7 @@ TEST(Buttons, EveryMenuButtonReachesItsOperation) {
         {"BtnMute_Music", then(settings, "BtnUnmute_Music"), writes(game::keys::Music_Button.name, 1)},
         {"BtnUnmute_Sound", settings, writes(game::keys::Sound_Button.name, 0)},
         {"BtnMute_Sound", then(settings, "BtnUnmute_Sound"), writes(game::keys::Sound_Button.name, 1)},
+        {"Ghost Switch", settings, writes(game::keys::GhostRides.name, 0)},
 
         {names::kSelectModeButton, then(modes, names::modeButton(1)),
          shows(names::kLevelSelectionCanvas, names::kModeCanvas)},

@@ -46,3 +46,22 @@ TEST(HowToPlay, TheSettingsScreenTellsTheSameForTouchAndKeysInsideItsCanvas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GhostSwitch, TheSettingsScreenTurnsTheGhostOffAndOnAndSaysWhich) {
+    RealScene menu(content::kMenuScene, [](engine::World& w) { w.settings().setInt("splash", 1); });
+    menu.world().findObjectOfType<game::MenuManager>()->Enable_SettingCanvas();
+    menu.w.frames(1);
+    engine::SettingsStore& store = menu.world().settings();
+    EXPECT_FALSE(store.hasKey("GhostRides"));
+    EXPECT_EQ(menu.text("Ghost Switch Label"), "Ghost: On") << "on until the player turns it off";
+    ASSERT_TRUE(menu.click("Ghost Switch"));
+    EXPECT_EQ(menu.text("Ghost Switch Label"), "Ghost: Off");
+    EXPECT_EQ(store.getInt("GhostRides", -1), 0);
+    ASSERT_TRUE(menu.click("Ghost Switch"));
+    EXPECT_EQ(menu.text("Ghost Switch Label"), "Ghost: On");
+    EXPECT_EQ(store.getInt("GhostRides", -1), 1);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "content/layout/screen_layout.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"
+#include "packages/ghost/GhostRider.hpp"
 #include "packages/orbit_camera/OrbitCamera.hpp"
 #include "packages/race_positions/RacePositionTracker.hpp"
 
@@ -27,6 +28,7 @@ const glm::vec4 kGate{0.86f, 0.16f, 0.14f, 1};
 const glm::vec4 kMarker{1.0f, 0.86f, 0.05f, 1};
 const glm::vec4 kShadow{0.05f, 0.08f, 0.03f, 0.55f};
 const glm::vec4 kDust{0.86f, 0.76f, 0.58f, 0.75f};
+const glm::vec4 kGhostTint{0.85f, 0.92f, 1.0f, 0.38f};        // a pale, see-through horse
 constexpr int kDustPuffs = 5;                                 // behind a sprinting horse's hooves
 constexpr float kDustSpacing = 1.1f;                          // world units between two puffs
 constexpr float kLabelHeight = 3.4f;                          // world units above a horse's feet
@@ -85,6 +87,8 @@ constexpr PassState kOpaquePass{};
 constexpr PassState kShadowPass{.depthWrite = false, .blend = true};
 // The sky where nothing covers it: depth tested, not written.
 constexpr PassState kSkyPass{.depthWrite = false, .blend = false};
+// The ghost horse: its nearest faces only (their depth laid first), blended over the finished scene.
+constexpr PassState kGhostPass{.depthWrite = false, .blend = true};
 
 void apply(const PassState& pass) {
     glDisable(GL_SCISSOR_TEST);
@@ -214,6 +218,24 @@ void RaceRenderer::addGates(const engine::World& world, MeshData& into) const {
             glm::scale(placeOf(from + dir * (hw * 0.5f) + glm::vec3(0, 1.0f, 0), glm::cross(dir, {0, 1, 0})),
                        {0.16f, 1.5f, hw}),
             kGate);
+    }
+}
+
+void RaceRenderer::addGhosts(const engine::World& world, MeshData& into) const {
+    const packages::HorseLocomotion* player = nullptr;
+    for (const packages::HorseLocomotion* h : world.findObjectsOfType<packages::HorseLocomotion>())
+        if (const auto* t = h->object().getComponentInChildren<packages::RacePositionTracker>();
+            t && t->isPlayer)
+            player = h;
+    for (const packages::GhostRider* ghost : world.findObjectsOfType<packages::GhostRider>()) {
+        if (!ghost->shown()) continue;
+        const engine::Transform& at = ghost->transform();
+        // The player's own horse, ridden again as it rode then.
+        const HorseLook look = player ? horseLookOf(player->object(), true) : HorseLook{};
+        addFigure(into,
+                  horseFigure(look, gallopPhase(ghost->distance()),
+                              ghost->galloping() ? Gait::Gallop : Gait::Stand),
+                  placeOf(at.position(), at.forward()));
     }
 }
 
@@ -353,10 +375,11 @@ void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm:
     // Near to far, the sky last where nothing covers it: the depth test spares the software rasteriser
     // the shading of hidden pixels.
     beginLit(viewProjection_, eye, style_);
-    MeshData moving, blobs;
+    MeshData moving, blobs, ghosts;
     if (race) {
         addGates(*race, moving);
         addHorses(*race, eye, moving, blobs);
+        addGhosts(*race, ghosts);
         moving_.upload(moving);
         drawMesh(moving_);
     } else {
@@ -374,8 +397,24 @@ void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm:
     }
     apply(kSkyPass);
     drawSky(viewProjection_);
+    if (!ghosts.indices.empty()) drawGhosts(ghosts);
     glBindVertexArray(0);
     if (low) blitLowFrame(lowSize, target);
+}
+
+// Seen through: its depth first, with no colour, so that only the faces nearest the eye are then
+// blended over the scene behind, once each, and the horse reads as one pale body.
+void RaceRenderer::drawGhosts(const MeshData& ghosts) {
+    lit_.use();
+    ghosts_.upload(ghosts);
+    apply(kOpaquePass);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    drawMesh(ghosts_);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    apply(kGhostPass);
+    lit_.set(uTint_, kGhostTint);
+    drawMesh(ghosts_);
+    lit_.set(uTint_, glm::vec4(1.0f));
 }
 
 void RaceRenderer::blitLowFrame(glm::ivec2 lowSize, const SDL_Rect& target) {

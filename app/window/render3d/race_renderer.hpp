@@ -1,9 +1,10 @@
 #pragma once
 // The race drawn in 3D from the models: the course of the active layout (see course_scene.hpp), the
 // start gates with their swinging parts, every horse galloping as far as it has run, its shadow blob,
-// the player's marker, under a sky with fog toward the horizon, seen from the scene's rendering camera
-// (the camera brain's object, which the free-look camera or the win view's orbit camera moves). It
-// reads the models and decides nothing; the names over the rivals are painted by the UI painter.
+// the player's marker, the ghost of the level's best run seen through, under a sky with fog toward the
+// horizon, seen from the scene's rendering camera (the camera brain's object, which the free-look camera
+// or the win view's orbit camera moves). It reads the models and decides nothing; the names over the
+// rivals are painted by the UI painter.
 #include <SDL.h>
 
 #include <glm/glm.hpp>
@@ -77,6 +78,8 @@ private:
     void addGates(const engine::World& world, MeshData& into) const;
     static void addDust(MeshData& into, glm::vec3 feet, glm::vec3 forward, float distance);
     void addHorses(const engine::World& world, glm::vec3 eye, MeshData& into, MeshData& blobs);
+    void addGhosts(const engine::World& world, MeshData& into) const;  // the best runs' ghost horses
+    void drawGhosts(const MeshData& ghosts);
 
     GlContext& gl_;
     RaceLook look_;
@@ -96,7 +99,7 @@ private:
     } menuShot_;
     GlProgram lit_, sky_;
     GpuMesh ground_, solids_, gateFrame_;  // the course's, made once a layout
-    GpuMesh moving_, blobs_;               // the horses and gates, made every frame
+    GpuMesh moving_, blobs_, ghosts_;      // the horses, gates and ghosts, made every frame
     engine::Ref<const packages::CoursePath> course_;
     float courseScenery_ = -1.0f;
     bool winView_ = false;  // the orbit camera circles the player's horse: the winner's pose
