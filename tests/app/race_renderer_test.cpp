@@ -165,6 +165,44 @@ TEST_F(Race3d, LightsAndCaptionsLeaveThePlayersHorseClearAndTheLensWidensInTheSp
     EXPECT_NEAR(brain->fieldOfView, 42.0f, 0.5f) << "the lens came back once the sprint was over";
 }
 
+// Through a whole race, its bends and all, each rival's name stands over its own horse as the frame
+// shows it: above its head, and no further to the side than half the name's width.
+TEST_F(Race3d, EachRivalsNameStaysOverItsHorseThroughTheBends) {
+    for (int k = 0; k < 60 * 10 && !released(); ++k) ride(testing_support::kFrame);
+    ASSERT_TRUE(released());
+    const engine::Object* scoreCard = app::findAny(*w, "ScoreCard_Canvas");
+    float lastHeading = cameraHeading(), turned = 0.0f;
+    int checked = 0;
+    for (int k = 0; k < 60 * 120 && !app::isShown(*scoreCard); ++k) {
+        ride(testing_support::kFrame);
+        if (k % 20) continue;
+        frame();
+        const float heading = cameraHeading();
+        turned += std::abs(std::remainder(heading - lastHeading, 360.0f));
+        lastHeading = heading;
+        for (const app::RaceRenderer::PlacedLabel& label : renderer().placeLabels(view->painter())) {
+            const engine::Object* horse = w->find(label.name);
+            ASSERT_TRUE(horse) << "a label names no horse: " << label.name;
+            const glm::vec3 feet = renderer().toReference(horse->transform().position());
+            const glm::vec3 head =
+                renderer().toReference(horse->transform().position() + glm::vec3(0, 2.4f, 0));
+            const engine::Rect& r = label.rect;
+            if (r.x + r.width < 0 || r.x > engine::kReferenceWidth || r.y > engine::kReferenceHeight)
+                continue;  // beside or below the frame: not seen
+            const std::string where = label.name + " at " + std::to_string(w->time()) + " s";
+            EXPECT_NEAR(r.x + r.width / 2, head.x, r.width / 2) << where;
+            EXPECT_LE(r.y + r.height, head.y + 2.0f) << where << ": the name sinks into the horse";
+            // Risen clear of the names of the horses in front, but never by more than a few names.
+            EXPECT_GT(r.y + r.height, head.y - 4.0f * r.height - (feet.y - head.y))
+                << where << ": it floats off";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100) << "the rivals' names were hardly seen";
+    std::printf("the camera turned through %.0f degrees; %d names checked\n", turned, checked);
+    EXPECT_GT(turned, 60.0f) << "the race ran through no bend";
+}
+
 // The ghost of a best run is drawn see-through: riding just behind and beside the player's horse it
 // shows, and what lies behind it still shows through.
 TEST_F(Race3d, TheGhostIsDrawnSeeThrough) {

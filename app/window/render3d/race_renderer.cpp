@@ -434,28 +434,36 @@ glm::vec3 RaceRenderer::toReference(glm::vec3 world) const {
             clip.w};
 }
 
-void RaceRenderer::paintLabels(UiPainter& painter) const {
+std::vector<RaceRenderer::PlacedLabel> RaceRenderer::placeLabels(UiPainter& painter) const {
     struct Placed {
         float depth;
-        const std::string* name;
-        engine::Rect rect;
+        PlacedLabel label;
     };
     std::vector<Placed> shown;
     for (const Label& label : labels_) {
         const glm::vec3 p = toReference(label.at);
         if (p.z <= 0 || p.z > 90.0f) continue;  // behind the camera, or too far to read
         const glm::vec2 size = painter.textSize(label.name, kLabelSize) + glm::vec2(6, 0);
-        shown.push_back({p.z, &label.name, {p.x - size.x / 2, p.y - size.y, size.x, size.y}});
+        shown.push_back({p.z, {label.name, {p.x - size.x / 2, p.y - size.y, size.x, size.y}, label.at}});
     }
     // The nearest horse keeps its label's place; the labels behind it rise clear of it.
     std::sort(shown.begin(), shown.end(), [](const Placed& a, const Placed& b) { return a.depth < b.depth; });
     std::vector<engine::Rect> rects;
-    for (const Placed& p : shown) rects.push_back(p.rect);
+    for (const Placed& p : shown) rects.push_back(p.label.rect);
     unstackLabels(rects);
+    std::vector<PlacedLabel> placed;
     for (size_t i = 0; i < shown.size(); ++i) {
-        const engine::Rect& r = rects[i];
-        painter.drawText(*shown[i].name, {r.x + 2, r.y + 2, r.width, r.height}, kLabelSize, {0, 0, 0, 0.7f});
-        painter.drawText(*shown[i].name, r, kLabelSize, engine::Color::white());
+        placed.push_back(std::move(shown[i].label));
+        placed.back().rect = rects[i];
+    }
+    return placed;
+}
+
+void RaceRenderer::paintLabels(UiPainter& painter) const {
+    for (const PlacedLabel& label : placeLabels(painter)) {
+        const engine::Rect& r = label.rect;
+        painter.drawText(label.name, {r.x + 2, r.y + 2, r.width, r.height}, kLabelSize, {0, 0, 0, 0.7f});
+        painter.drawText(label.name, r, kLabelSize, engine::Color::white());
     }
 }
 

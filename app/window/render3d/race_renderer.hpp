@@ -49,6 +49,13 @@ public:
                         glm::vec3 eye, glm::vec3 target);
     // The rivals' names over their heads, in the painter's box: after draw().
     void paintLabels(UiPainter& painter) const;
+    // Where paintLabels puts each name, in reference pixels, with the point over the horse it names.
+    struct PlacedLabel {
+        std::string name;
+        engine::Rect rect;
+        glm::vec3 over;  // world point over the horse's head
+    };
+    std::vector<PlacedLabel> placeLabels(UiPainter& painter) const;
 
     // A world point in reference pixels as the last frame saw it; z < 0 behind the camera.
     glm::vec3 toReference(glm::vec3 world) const;
