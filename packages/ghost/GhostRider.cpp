@@ -7,11 +7,14 @@
 namespace packages {
 
 void GhostRider::rideAt(float t) {
-    if (track.empty() || t < 0.0f || t > track.duration()) {
+    const GhostPose pose = track.poseAt(t);
+    // On its start mark it would stand inside the player's horse, which starts there too.
+    const bool onStartMark =
+        !track.empty() && glm::distance(pose.position, track.samples().front().position) < 0.05f;
+    if (track.empty() || t < 0.0f || t > track.duration() || onStartMark) {
         shown_ = galloping_ = false;
         return;
     }
-    const GhostPose pose = track.poseAt(t);
     engine::Transform& at = transform();
     const glm::vec3 was = at.position();
     at.setPosition(pose.position);

@@ -11,8 +11,8 @@ class GhostRider : public engine::Component {
 public:
     GhostTrack track;  // empty: nothing to ride
 
-    // Places the object at t seconds after the release: shown while the ride lasts, from its start to
-    // its crossing; hidden before, after and with no track.
+    // Places the object at t seconds after the release: shown from the moment the ride leaves its start
+    // mark to its crossing; hidden before, after and with no track.
     void rideAt(float t);
     void hide() { shown_ = false; }
 

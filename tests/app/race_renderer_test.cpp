@@ -216,8 +216,8 @@ TEST_F(Race3d, TheGhostIsDrawnSeeThrough) {
     const glm::vec3 side = glm::cross(glm::vec3(0, 1, 0), forward);
     const packages::GhostPose here{racer->transform().position() + side * 0.6f - forward * 2.0f,
                                    std::atan2(forward.x, forward.z)};
-    ghost.track.observe(0.0f, here);
-    ghost.track.finish(1.0f, here);
+    ghost.track.observe(0.0f, {here.position - forward, here.heading});
+    ghost.track.finish(1.0f, {here.position + forward, here.heading});
     ghost.rideAt(0.5f);
     const auto withGhost = frame();
     EXPECT_GT(differing(plain, withGhost), 300u) << "no ghost drawn";

@@ -90,7 +90,7 @@ TEST(GhostTrack, BytesCutShortOrChangedAreRefusedWithAReason) {
     }
 }
 
-TEST(GhostRider, ShowsTheRideOnlyFromTheReleaseToTheCrossing) {
+TEST(GhostRider, ShowsTheRideOnlyFromLeavingItsStartMarkToTheCrossing) {
     testing_support::TestWorld w;
     packages::GhostRider* ghost = nullptr;
     w->build([&](engine::World& world) {
@@ -101,13 +101,23 @@ TEST(GhostRider, ShowsTheRideOnlyFromTheReleaseToTheCrossing) {
     ghost->track = ride(1.0f / 60.0f, 10.0f);
     ghost->rideAt(-0.1f);
     EXPECT_FALSE(ghost->shown());
+    ghost->track.clear();  // a ride that waits a second in the gates before it leaves
+    ghost->track.observe(0.0f, {});
+    ghost->track.observe(1.0f, {});
+    ghost->track.finish(2.0f, {{12.0f, 0.0f, 0.0f}, 0.0f});
+    ghost->rideAt(0.5f);
+    EXPECT_FALSE(ghost->shown()) << "standing on the start mark, inside the player's horse";
+    ghost->rideAt(1.5f);
+    EXPECT_TRUE(ghost->shown());
+    ghost->track = ride(1.0f / 60.0f, 10.0f);
     ghost->rideAt(5.0f);
     EXPECT_TRUE(ghost->shown());
     EXPECT_TRUE(ghost->galloping());
     EXPECT_NEAR(ghost->transform().position().x, 60.0f, 1e-2f);
     EXPECT_NEAR(ghost->transform().forward().x, 1.0f, 1e-4f);  // facing +x, as it rode
+    const float ridden = ghost->distance();
     ghost->rideAt(6.0f);
-    EXPECT_NEAR(ghost->distance(), 12.0f, 1e-2f);
+    EXPECT_NEAR(ghost->distance() - ridden, 12.0f, 1e-2f);
     ghost->rideAt(10.5f);
     EXPECT_FALSE(ghost->shown()) << "past the line it is gone";
 }
