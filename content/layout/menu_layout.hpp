@@ -54,8 +54,9 @@ inline constexpr float kShortfallSize = 40;
 
 inline constexpr SoundControlsLayout kSettingsSound = soundControlsRightOfBanner(320);
 inline constexpr Rect kHowToPlay{.x = kBannerFreeLeft, .y = 700, .width = 640, .height = 348};  // under them
-// The ghost horse's switch, right of the help and above the way back.
-inline constexpr Rect kGhostSwitch{.x = kColumnBack.x, .y = 760, .width = kColumnBack.width, .height = 100};
+// The ghost horse's switch, right of the help and above the way back, in the size of the sound switches.
+inline constexpr Rect kGhostSwitch{
+    .x = kColumnBack.x, .y = 770, .width = kSettingsSound.switchWidth, .height = kSettingsSound.rowHeight};
 
 struct ModesLayout {
     Rect first;                              // mode 1's button; the others follow to its right
