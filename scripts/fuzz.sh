@@ -13,9 +13,9 @@ build=build/asan
 scripts/setup.sh clang libclang-rt-14-dev
 
 cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs" --target script_fuzz options_fuzz settings_fuzz
+cmake --build --preset asan -j "$jobs" --target script_fuzz options_fuzz settings_fuzz ghost_fuzz
 
-targets=(script options settings)
+targets=(script options settings ghost)
 
 # One target's run; its exit status and inputs are read from its log afterwards.
 fuzz_one() {
