@@ -152,6 +152,18 @@ TEST_F(GhostRace, ADamagedGhostIsReportedOnceAndTheRaceRunsWithoutIt) {
     }
 }
 
+TEST_F(GhostRace, AGhostThatCannotBeSavedLosesNothingElse) {
+    fs::create_directory(w.dataDir() / "ghost-0-0.bin.new");  // where the new file would be written
+    ASSERT_TRUE(race(w).won);
+    int lines = 0;
+    for (const std::string& line : log.lines()) lines += line.find("cannot save") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_FALSE(fs::exists(ghostFile()));
+    EXPECT_GT(w->settings().getFloat("BestTime0_0"), 0.0f) << "the record itself is kept";
+    EXPECT_EQ(w->settings().getInt("UnlockLevel0"), 1) << "and so is the progress";
+    EXPECT_TRUE(race(w).won);
+}
+
 TEST_F(GhostRace, TheSwitchOffHidesTheGhost) {
     ASSERT_TRUE(race(w).won);
     w->settings().setInt("GhostRides", 0);
