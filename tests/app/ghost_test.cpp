@@ -21,6 +21,7 @@
 #include "packages/ghost/GhostRider.hpp"
 #include "packages/race_positions/RacePositionTracker.hpp"
 #include "tests/app/run_game.hpp"
+#include "tests/support/platform.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -175,6 +176,9 @@ TEST_F(GhostRace, TheSwitchOffHidesTheGhost) {
 // The headless runner keeps no ghost unless asked, and its log is the same either way. (Two races: the
 // run ends at the last one's result screen, before its record is judged.)
 TEST(GhostOption, TheHeadlessRunnerKeepsGhostsOnlyWhenAsked) {
+    EXPECT_EQ(app::parseOptions({"--headless", "--ghost=1"}).error, "--ghost takes no value (see --help)");
+    EXPECT_NE(app::usage().find("--ghost"), std::string::npos);
+    SKIP_WITHOUT_OS("start the game program");
     testing_support::TempDir off, on;
     const app_testing::Run plain = app_testing::runGame("--autoplay --races 2", off.path());
     const app_testing::Run asked = app_testing::runGame("--autoplay --races 2 --ghost", on.path());
@@ -188,8 +192,6 @@ TEST(GhostOption, TheHeadlessRunnerKeepsGhostsOnlyWhenAsked) {
         return text;
     };
     EXPECT_EQ(withoutFolder(plain.out, off.path().string()), withoutFolder(asked.out, on.path().string()));
-    EXPECT_EQ(app::parseOptions({"--headless", "--ghost=1"}).error, "--ghost takes no value (see --help)");
-    EXPECT_NE(app::usage().find("--ghost"), std::string::npos);
 }
 
 }  // namespace
