@@ -42,8 +42,10 @@ void AutoPlayer::lookAround(engine::World& world) {
     joysticks_ = {};
     sprintButtons_ = {};
     rotators_ = {};
+    horses_.clear();
     for (const auto& o : world.objects()) {
         if (auto* stick = o->getComponent<packages::Joystick>()) joysticks_.all.emplace_back(stick);
+        for (auto* horse : o->getComponents<packages::HorseLocomotion>()) horses_.emplace_back(horse);
         if (auto* button = o->getComponent<packages::SprintButton>()) sprintButtons_.all.emplace_back(button);
         if (o->tag() == game::tag::kRotator) rotators_.all.emplace_back(o.get());
     }
@@ -117,7 +119,7 @@ bool AutoPlayer::beforeFrame(engine::World& world) {
     return !(racesWanted_ >= 0 && racesFinished_ >= racesWanted_);
 }
 
-void AutoPlayer::steer(engine::World& world) {
+void AutoPlayer::steer() {
     packages::Joystick* stick = active(joysticks_);
     engine::Object* rotator = active(rotators_);
     if (!stick || !rotator) return;
@@ -136,9 +138,14 @@ void AutoPlayer::steer(engine::World& world) {
     const float wanted = std::fabs(turn) > kBendTurn ? (turn > 0 ? kInsideLane : -kInsideLane) : lane;
     // Of the lanes across the band, the one nearest that with no horse ahead in it soon; a horse in the
     // way is ridden round rather than sat behind.
-    const auto others = world.findObjectsOfType<packages::HorseLocomotion>();
+    // The field as a find by type sees it: the scene's horses on active objects (between frames a
+    // destroyed horse is already gone).
+    others_.clear();
+    for (const auto& ref : horses_)
+        if (const packages::HorseLocomotion* other = ref.get(); other && other->object().activeInHierarchy())
+            others_.push_back(other);
     auto blocked = [&](float candidate) {
-        for (const packages::HorseLocomotion* other : others) {
+        for (const packages::HorseLocomotion* other : others_) {
             if (other == horse || !other->running()) continue;
             const float gap = other->distance() - here;
             if (gap > -kBeside && gap < kTrafficAhead &&
@@ -225,7 +232,7 @@ void AutoPlayer::race(engine::World& world) {
             if (auto* tap = start->Race_Button->getComponent<engine::Button>()) tap->press();
     }
 
-    if (steers) steer(world);
+    if (steers) steer();
 
     // Sprint from the final-stretch banner to the line.
     if (shown(world, FinalSprintText)) sprinting_ = true;

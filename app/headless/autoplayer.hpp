@@ -14,6 +14,7 @@
 #include "engine/ref.hpp"
 #include "engine/ui.hpp"
 #include "engine/world.hpp"
+#include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/animal_controller/SprintButton.hpp"
 #include "packages/joystick/Joystick.hpp"
 
@@ -72,7 +73,7 @@ private:
 
     void menus(engine::World& world);
     void race(engine::World& world);
-    void steer(engine::World& world);
+    void steer();
     bool act(engine::World& world, const std::string& button);  // presses it and waits a moment
 
     int racesWanted_;
@@ -86,6 +87,8 @@ private:
     Candidates<packages::Joystick> joysticks_;
     Candidates<packages::SprintButton> sprintButtons_;
     Candidates<engine::Object> rotators_;
+    std::vector<engine::Ref<packages::HorseLocomotion>> horses_;  // the scene's, in scene order
+    std::vector<const packages::HorseLocomotion*> others_;        // those racing now; reused each frame
 };
 
 }  // namespace app
