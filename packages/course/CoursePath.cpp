@@ -40,6 +40,30 @@ void CoursePath::layRuns(WorldPath& path) {
     }
 }
 
+void CoursePath::laySegments(WorldPath& path) {
+    const size_t n = path.points.size();
+    path.directions.assign(n, glm::vec3(0.0f));
+    path.sides.assign(n, glm::vec3(0.0f));
+    for (size_t k = 1; k < n; ++k) {
+        if (path.lengths[k] <= 0.0f) continue;
+        path.directions[k] = (path.points[k] - path.points[k - 1]) / path.lengths[k];
+        path.sides[k] = horizontalRight(path.directions[k]);
+    }
+    path.stretchStart.clear();
+    path.perStretch = 0.0f;
+    const float total = n < 2 ? 0.0f : path.covered.back();
+    if (!(total > 0.0f)) return;
+    // About one segment a stretch.
+    const size_t stretches = n;
+    path.perStretch = static_cast<float>(stretches) / total;
+    size_t k = 1;
+    for (size_t i = 0; i < stretches; ++i) {
+        const float from = static_cast<float>(i) / path.perStretch;
+        while (k < n && path.covered[k] < from) ++k;
+        path.stretchStart.push_back(static_cast<uint32_t>(k));
+    }
+}
+
 const CoursePath::WorldPath& CoursePath::path() const {
     const uint64_t transformVersion = transform().worldVersion();
     if (cached_ && transformVersion == transformVersion_ && waypoints.version() == pointsVersion_)
@@ -58,6 +82,7 @@ const CoursePath::WorldPath& CoursePath::path() const {
         world_.covered.push_back(covered);
     }
     layRuns(world_);
+    laySegments(world_);
     cached_ = true;
     transformVersion_ = transformVersion;
     pointsVersion_ = waypoints.version();
@@ -65,10 +90,18 @@ const CoursePath::WorldPath& CoursePath::path() const {
 }
 
 size_t CoursePath::segmentAt(const WorldPath& path, float distance) const {
-    // covered[] never decreases, so the segment is found by halving; segments of no length are passed.
-    const auto first = path.covered.begin() + 1;
-    size_t k =
-        static_cast<size_t>(std::lower_bound(first, path.covered.end(), distance) - path.covered.begin());
+    // The first point from 1 on covered at or beyond the distance (covered[] never decreases): from the
+    // start of the distance's stretch, stepped back or on to it whatever the stretch's rounding; then
+    // segments of no length are passed.
+    const size_t n = path.covered.size();
+    size_t k = 1;
+    if (!path.stretchStart.empty() && distance > 0.0f) {
+        const float f = distance * path.perStretch;
+        const size_t last = path.stretchStart.size() - 1;
+        k = path.stretchStart[f < static_cast<float>(last) ? static_cast<size_t>(f) : last];
+    }
+    while (k > 1 && path.covered[k - 1] >= distance) --k;
+    while (k < n && path.covered[k] < distance) ++k;
     while (k < path.lengths.size() && path.lengths[k] <= 0.0f) ++k;
     return k < path.lengths.size() ? k : 0;
 }
@@ -80,8 +113,8 @@ float CoursePath::length() const {
 
 CoursePath::Sample CoursePath::sampleAt(float distance) const {
     const WorldPath& p = path();
-    const glm::vec3 forward = transform().forward();
     if (p.points.size() < 2) {
+        const glm::vec3 forward = transform().forward();
         const glm::vec3 point = p.points.empty() ? transform().position() : p.points.back();
         return {point, forward, horizontalRight(forward)};
     }
@@ -91,14 +124,15 @@ CoursePath::Sample CoursePath::sampleAt(float distance) const {
         // Beyond the end: the last point, running as the last segment with a length, if any.
         size_t last = p.points.size() - 1;
         while (last > 0 && p.lengths[last] <= 0.0f) --last;
-        const glm::vec3 direction =
-            last == 0 ? forward : (p.points[last] - p.points[last - 1]) / p.lengths[last];
-        return {p.points.back(), direction, horizontalRight(direction)};
+        if (last == 0) {
+            const glm::vec3 forward = transform().forward();
+            return {p.points.back(), forward, horizontalRight(forward)};
+        }
+        return {p.points.back(), p.directions[last], p.sides[last]};
     }
     const glm::vec3 ab = p.points[k] - p.points[k - 1];
     const float into = along - p.covered[k - 1];
-    const glm::vec3 direction = ab / p.lengths[k];
-    return {p.points[k - 1] + ab * (into / p.lengths[k]), direction, horizontalRight(direction)};
+    return {p.points[k - 1] + ab * (into / p.lengths[k]), p.directions[k], p.sides[k]};
 }
 
 glm::vec3 CoursePath::pointAt(float distance) const {

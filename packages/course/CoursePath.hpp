@@ -78,9 +78,17 @@ private:
         std::vector<float> lengths;  // of the segment ending at each point (0 for the first)
         std::vector<float> covered;  // from the start to each point
         std::vector<Run> runs;
+        // Of the segment ending at each point that has a length: its unit direction and the unit
+        // horizontal vector to its right, so that a sample divides and takes no root.
+        std::vector<glm::vec3> directions, sides;
+        // Stretches of equal length along the path, each with the first point covered at or beyond its
+        // start: a segment is found from there in a step or two instead of by halving.
+        float perStretch = 0.0f;             // stretches per unit of distance
+        std::vector<uint32_t> stretchStart;  // per stretch
     };
     const WorldPath& path() const;
     static void layRuns(WorldPath& path);
+    static void laySegments(WorldPath& path);
     // The first segment with a length whose end lies at or beyond `distance` (0 when there is none).
     size_t segmentAt(const WorldPath& path, float distance) const;
 
