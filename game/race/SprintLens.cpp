@@ -21,7 +21,14 @@ const packages::HorseLocomotion* horseAbove(const engine::Transform* target) {
 void SprintLens::update() {
     packages::FreeLookCamera* cam = camera.get();
     if (!cam) return;
-    const packages::HorseLocomotion* horse = horseAbove(cam->follow.get());
+    // The horse is looked for again only when the camera follows another target, or it is gone.
+    engine::Transform* target = cam->follow.get();
+    if (target != followed_.get() || (horse_.empty() && foundHorse_)) {
+        followed_ = target;
+        horse_ = const_cast<packages::HorseLocomotion*>(horseAbove(target));
+        foundHorse_ = !horse_.empty();
+    }
+    const packages::HorseLocomotion* horse = horse_.get();
     const float wanted = horse && horse->running() && horse->sprinting() ? sprinting : normal;
     const float dt = world().deltaTime();
     // Most of the way in about easeSeconds, whatever the frame rate.

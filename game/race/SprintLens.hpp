@@ -1,9 +1,11 @@
 #pragma once
 // The race camera's lens widens a little while the horse it follows sprints, and narrows again after,
 // easing both ways, so that a sprint is felt as speed. It sits beside the free-look camera and finds the
-// horse above the camera's follow target each frame (the start binds the target to the chosen horse).
+// horse above the camera's follow target whenever that target changes (the start binds the target to the
+// chosen horse).
 #include "engine/component.hpp"
 #include "engine/ref.hpp"
+#include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/camera_rig/FreeLookCamera.hpp"
 
 namespace game {
@@ -16,6 +18,11 @@ public:
     float easeSeconds = 0.35f;
 
     void update() override;
+
+private:
+    engine::Ref<engine::Transform> followed_;  // the follow target the horse was looked for above
+    engine::Ref<packages::HorseLocomotion> horse_;
+    bool foundHorse_ = false;
 };
 
 }  // namespace game

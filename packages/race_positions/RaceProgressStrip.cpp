@@ -19,11 +19,8 @@ void RaceProgressStrip::update() {
     if (!path_) path_ = world().findObjectOfType<CoursePath>();
     const CoursePath* path = path_.get();
     const float length = path ? path->raceLength() : 0.0f;
-    struct Placed {
-        size_t marker;
-        float share, x, width;
-    };
-    std::vector<Placed> placed;
+    std::vector<Placed>& placed = placed_;
+    placed.clear();
     for (size_t i = 0; i < markers.size() && i < sliding_.size(); ++i) {
         Marker& m = markers[i];
         // The player's model is chosen when the scene loads, so its tracker is looked up until found.
@@ -39,8 +36,10 @@ void RaceProgressStrip::update() {
     }
     // Markers that would overlap are pushed apart in their order along the strip, and kept on it, so
     // that every name stays readable however close the field runs.
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.share < b.share; });
+    // A handful of markers, mostly in order already: an insertion sort, stable and with no buffer.
+    for (size_t k = 1; k < placed.size(); ++k)
+        for (size_t j = k; j > 0 && placed[j].share < placed[j - 1].share; --j)
+            std::swap(placed[j], placed[j - 1]);
     for (size_t k = 1; k < placed.size(); ++k)
         placed[k].x = std::max(placed[k].x, placed[k - 1].x + placed[k - 1].width + kMarkerGap);
     for (size_t k = placed.size(); k-- > 0;) {

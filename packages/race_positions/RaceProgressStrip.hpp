@@ -32,6 +32,12 @@ private:
     engine::Ref<CoursePath> path_;  // the shown course, looked up until found
     // Each marker's elements, found once: a marker's parts are made with the scene and never change.
     std::vector<std::vector<engine::Ref<engine::Element>>> sliding_;
+    // The shown markers of a frame, kept between frames so that a frame allocates nothing.
+    struct Placed {
+        size_t marker;
+        float share, x, width;
+    };
+    std::vector<Placed> placed_;
 };
 
 }  // namespace packages
