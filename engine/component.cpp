@@ -5,18 +5,10 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return object_->transform();
-}
-
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (object_->inWorld_) world().refreshEnabled(*this);
-}
-
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && object_->activeInHierarchy() && !markedForRemoval();
 }
 
 void Component::scheduleCall(OperationId op, float delay, float period) {

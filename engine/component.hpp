@@ -53,13 +53,13 @@ public:
     virtual ~Component() = default;
 
     Object& object() const { return *object_; }
-    Transform& transform() const;
+    inline Transform& transform() const;      // inline, with isActiveAndEnabled(), in object.hpp
     World& world() const { return *world_; }  // inline: components reach it every frame
 
     // A disabled component gets no frame calls; delayed calls keep running.
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;  // enabled and its object active in the hierarchy
+    inline bool isActiveAndEnabled() const;  // enabled and its object active in the hierarchy
     bool handlesContacts() const { return (hooks_ & HookTrigger) != 0; }  // overrides a trigger hook
 
     // Lifecycle hooks. Override them public or protected (the world detects overrides at compile time).
@@ -138,6 +138,9 @@ private:
     bool registered_ = false;       // in the world's phase lists
     Removal removal_ = Removal::None;
     bool markedForRemoval() const { return removal_ != Removal::None; }
+    // Takes frame calls: told it is enabled, started and not marked, in one flag the frame reads.
+    bool runs_ = false;
+    void refreshRuns() { runs_ = notifiedEnabled_ && started_ && removal_ == Removal::None; }
     std::vector<uint32_t> calls_;  // slots of pending delayed calls in the world's scheduler
 };
 

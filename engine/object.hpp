@@ -92,4 +92,13 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Inline: every frame reaches them many times for every component.
+Transform& Component::transform() const {
+    return object_->transform();
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_->activeInHierarchy() && !markedForRemoval();
+}
+
 }  // namespace engine

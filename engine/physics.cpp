@@ -128,10 +128,11 @@ bool overlaps(const BoxCollider::Box& a, const BoxCollider::Box& b) {
 
 // The cell of a coordinate, clamped to the grid (a mover outside it still meets the volumes at its edge).
 int cellOf(float x, float origin, float perCell, int cells) {
+    // Clamped as a float first (a NaN to 0), so that it compiles to a max, a min and one conversion.
     const float f = (x - origin) * perCell;
-    if (!(f >= 0.0f)) return 0;
-    if (f >= static_cast<float>(cells)) return cells - 1;
-    return std::min(static_cast<int>(f), cells - 1);
+    const float low = f >= 0.0f ? f : 0.0f;
+    const float last = static_cast<float>(cells - 1);
+    return static_cast<int>(low < last ? low : last);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void Transform::setRotation(glm::quat world) {
     turned();
 }
 
-uint64_t Transform::worldVersion() const {
+uint64_t Transform::chainVersion() const {
     uint64_t newest = version_;
     for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->version_);
     return newest;

@@ -60,7 +60,7 @@ public:
 
     // Grows whenever this transform or one above it changes, so that what is worked out from the world
     // placement (a collider's box) can be kept until then.
-    uint64_t worldVersion() const;
+    uint64_t worldVersion() const { return parent_ ? chainVersion() : version_; }
     // Grows whenever this transform turns or changes parents (not when it only moves), so that a root's
     // axes, and what is worked out from them, can be kept across moves.
     uint64_t turnVersion() const { return turnVersion_; }
@@ -82,6 +82,7 @@ private:
         turnVersion_ = version_;
     }
     void tellWatcher() const;
+    uint64_t chainVersion() const;        // the newest version of this transform and those above it
     static inline uint64_t changes_ = 0;  // one clock for every transform: versions never repeat
     uint64_t version_ = 0;
     uint64_t turnVersion_ = 0;

@@ -50,16 +50,19 @@ void World::runStarts() {
         if (c->markedForRemoval() || c->started_) continue;
         if (!c->notifiedEnabled_) continue;  // started when it is next enabled
         c->started_ = true;
+        c->refreshRuns();
         if (c->hooks_ & HookStart) c->start();
     }
 }
 
 void World::runPhase(FramePhase phase) {
-    // By index: a call may add components, which grows the list (they start next frame, so they wait).
+    // By index: a call may add components, which grows the list and may move it; those start next
+    // frame, so the walk ends where the list ended when it began.
     auto& components = phaseLists_[static_cast<unsigned>(phase)];
-    for (size_t i = 0; i < components.size(); ++i) {
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
         Component* c = components[i];
-        if (!c->notifiedEnabled_ || !c->started_ || c->markedForRemoval()) continue;
+        if (!c->runs_) continue;
         switch (phase) {
             case FramePhase::FixedUpdate:
                 c->fixedUpdate();
@@ -161,6 +164,7 @@ void World::refreshEnabled(Component& c) {
     const bool want = c.enabled_ && o.activeInHierarchy_ && !c.markedForRemoval();
     if (want == c.notifiedEnabled_) return;
     c.notifiedEnabled_ = want;
+    c.refreshRuns();
     if (want) {
         if (!c.started_) pendingStart_.push_back(&c);
         c.onEnable();
@@ -207,7 +211,10 @@ void World::destroy(Object& object) {
     // From now on the object and its components get no calls; finds and refs still see them.
     std::function<void(Object&)> mark = [&](Object& o) {
         o.removal_ = Removal::Marked;
-        for (auto& c : o.components_) c->removal_ = Removal::Marked;
+        for (auto& c : o.components_) {
+            c->removal_ = Removal::Marked;
+            c->runs_ = false;
+        }
         for (Transform* child : o.transform().children()) mark(child->object());
     };
     mark(object);
@@ -217,6 +224,7 @@ void World::destroy(Component& component) {
     if (component.markedForRemoval()) return;
     pendingComponentDestroy_.push_back(&component);
     component.removal_ = Removal::Marked;
+    component.runs_ = false;
     physics_->structureChanged();
 }
 
@@ -260,6 +268,7 @@ void World::removeRound() {
     for (Component* c : dying) {
         if (c->notifiedEnabled_) {
             c->notifiedEnabled_ = false;
+            c->runs_ = false;
             c->onDisable();
         }
         if (c->awoken_) c->onDestroy();

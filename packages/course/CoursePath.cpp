@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/object.hpp"
 #include "engine/transform.hpp"
 
 namespace packages {
