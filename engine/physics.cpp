@@ -243,29 +243,43 @@ void Physics::addContact(BoxCollider* a, BoxCollider* b) {
     current_.push_back({(uint64_t{a->id_} << 32) | b->id_, a, b});
 }
 
-void Physics::contactsWithVolumes(const Mover& m) {
-    ++query_;
-    auto test = [&](uint32_t i) {
-        const Volume& volume = volumes_[i];
-        // A contact needs a trigger; the volume has no body, the mover has one.
-        if (!overlaps(m.box, volume.box) || !(m.collider->isTrigger || volume.collider->isTrigger)) return;
-        if (volume.collider->isActiveAndEnabled()) addContact(m.collider, volume.collider);
-    };
-    const int u0 = cellOf(m.box.min[axisU_], originU_, perCell_, cellsU_);
-    const int u1 = cellOf(m.box.max[axisU_], originU_, perCell_, cellsU_);
-    const int v0 = cellOf(m.box.min[axisV_], originV_, perCell_, cellsV_);
-    const int v1 = cellOf(m.box.max[axisV_], originV_, perCell_, cellsV_);
-    for (int v = v0; v <= v1; ++v)
-        for (int u = u0; u <= u1; ++u) {
-            const size_t c = static_cast<size_t>(v * cellsU_ + u);
-            for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-                const uint32_t i = cellVolumes_[k];
-                if (testedBy_[i] == query_) continue;  // met in an earlier cell of this mover
-                testedBy_[i] = query_;
-                test(i);
-            }
+void Physics::contactsWithVolumes() {
+    // The grid's figures, read once for all the movers of the step.
+    const int axisU = axisU_, axisV = axisV_, cellsU = cellsU_, cellsV = cellsV_;
+    const float originU = originU_, originV = originV_, perCell = perCell_;
+    const uint32_t* cellStart = cellStart_.data();
+    const uint32_t* cellVolumes = cellVolumes_.data();
+    for (const Mover& m : movers_) {
+        auto test = [&](uint32_t i) {
+            const Volume& volume = volumes_[i];
+            // A contact needs a trigger; the volume has no body, the mover has one.
+            if (!overlaps(m.box, volume.box) || !(m.collider->isTrigger || volume.collider->isTrigger))
+                return;
+            if (volume.collider->isActiveAndEnabled()) addContact(m.collider, volume.collider);
+        };
+        const int u0 = cellOf(m.box.min[axisU], originU, perCell, cellsU);
+        const int u1 = cellOf(m.box.max[axisU], originU, perCell, cellsU);
+        const int v0 = cellOf(m.box.min[axisV], originV, perCell, cellsV);
+        const int v1 = cellOf(m.box.max[axisV], originV, perCell, cellsV);
+        if (u0 == u1 && v0 == v1) {
+            // Within one cell (most movers, most steps) each volume there is met once.
+            const size_t c = static_cast<size_t>(v0 * cellsU + u0);
+            for (uint32_t k = cellStart[c], end = cellStart[c + 1]; k < end; ++k) test(cellVolumes[k]);
+        } else {
+            ++query_;
+            for (int v = v0; v <= v1; ++v)
+                for (int u = u0; u <= u1; ++u) {
+                    const size_t c = static_cast<size_t>(v * cellsU + u);
+                    for (uint32_t k = cellStart[c], end = cellStart[c + 1]; k < end; ++k) {
+                        const uint32_t i = cellVolumes[k];
+                        if (testedBy_[i] == query_) continue;  // met in an earlier cell of this mover
+                        testedBy_[i] = query_;
+                        test(i);
+                    }
+                }
         }
-    for (uint32_t i : everywhere_) test(i);
+        for (uint32_t i : everywhere_) test(i);
+    }
 }
 
 void Physics::contactsAmongMovers() {
@@ -292,7 +306,7 @@ void Physics::findContacts() {
         movers_.push_back({c->worldBox(), c, body});
         movingTriggers = movingTriggers || c->isTrigger;
     }
-    for (const Mover& m : movers_) contactsWithVolumes(m);
+    contactsWithVolumes();
     if (movingTriggers) contactsAmongMovers();
     if (!std::is_sorted(current_.begin(), current_.end())) std::sort(current_.begin(), current_.end());
 }

@@ -123,7 +123,7 @@ private:
     void layStatics();
     void layGrid();
     void findContacts();
-    void contactsWithVolumes(const Mover& m);
+    void contactsWithVolumes();  // of every mover of the step
     void contactsAmongMovers();
     void addContact(BoxCollider* a, BoxCollider* b);
 
