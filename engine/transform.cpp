@@ -1,6 +1,7 @@
 #include "engine/transform.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/object.hpp"
@@ -63,11 +64,15 @@ const glm::mat4& Transform::localToWorld() const {
     // come through here, several times a physics step for every horse.
     const uint64_t version = worldVersion();
     if (worldValid_ && version == worldFor_) return world_;
-    // Translation * rotation * scale, written out.
-    const glm::mat3 r = glm::mat3_cast(localRotation_);
-    const glm::mat4 m(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
-                      glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
-    world_ = parent_ ? parent_->localToWorld() * m : m;
+    // Translation * rotation * scale, written out, kept while this transform itself is unchanged (a
+    // child's world moves with its parent's every step, its own place seldom).
+    if (localFor_ != version_) {
+        const glm::mat3 r = glm::mat3_cast(localRotation_);
+        local_ = glm::mat4(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
+                           glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
+        localFor_ = version_;
+    }
+    world_ = parent_ ? parent_->localToWorld() * local_ : local_;
     worldValid_ = true;
     worldFor_ = version;
     return world_;
@@ -92,7 +97,11 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::setRotation(glm::quat world) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    const glm::quat local = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    // A horse on a straight faces the same way step after step: the same bits change nothing, so what
+    // is kept from its axes stays.
+    if (std::memcmp(&local, &localRotation_, sizeof local) == 0) return;
+    localRotation_ = local;
     turned();
 }
 

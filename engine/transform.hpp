@@ -90,7 +90,9 @@ private:
     uint64_t watchedLayout_ = 0;
     mutable glm::mat4 world_{1.0f};  // localToWorld() ...
     mutable bool worldValid_ = false;
-    mutable uint64_t worldFor_ = 0;  // ... as of this world version
+    mutable uint64_t worldFor_ = 0;             // ... as of this world version
+    mutable glm::mat4 local_{1.0f};             // the local matrix ...
+    mutable uint64_t localFor_ = ~uint64_t{0};  // ... as of this transform's own version
     Object& object_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -123,8 +123,13 @@ void AutoPlayer::steer() {
     packages::Joystick* stick = active(joysticks_);
     engine::Object* rotator = active(rotators_);
     if (!stick || !rotator) return;
+    // The horse under the rotator, looked up again only when the rotator stands on another model.
     engine::Object* model = rotator->parent();
-    const auto* horse = model ? model->getComponent<packages::HorseLocomotion>() : nullptr;
+    if (model != steeredModel_.get() || steeredHorse_.empty()) {
+        steeredModel_ = model;
+        steeredHorse_ = model ? model->getComponent<packages::HorseLocomotion>() : nullptr;
+    }
+    const packages::HorseLocomotion* horse = steeredHorse_.get();
     const packages::CoursePath* path = horse ? horse->runningPath() : nullptr;
     if (!path) {
         stick->setInput(0.0f, 0.0f);

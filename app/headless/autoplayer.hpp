@@ -87,6 +87,8 @@ private:
     Candidates<packages::Joystick> joysticks_;
     Candidates<packages::SprintButton> sprintButtons_;
     Candidates<engine::Object> rotators_;
+    engine::Ref<engine::Object> steeredModel_;             // the model the rotator in use stands on ...
+    engine::Ref<packages::HorseLocomotion> steeredHorse_;  // ... and its horse
     std::vector<engine::Ref<packages::HorseLocomotion>> horses_;  // the scene's, in scene order
     std::vector<const packages::HorseLocomotion*> others_;        // those racing now; reused each frame
 };
