@@ -54,8 +54,8 @@ void CoursePath::laySegments(WorldPath& path) {
     path.perStretch = 0.0f;
     const float total = n < 2 ? 0.0f : path.covered.back();
     if (!(total > 0.0f)) return;
-    // About one segment a stretch.
-    const size_t stretches = n;
+    // Shorter than most segments, so that a distance is seldom more than a step from its segment.
+    const size_t stretches = 4 * n;
     path.perStretch = static_cast<float>(stretches) / total;
     size_t k = 1;
     for (size_t i = 0; i < stretches; ++i) {

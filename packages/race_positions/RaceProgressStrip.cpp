@@ -36,7 +36,7 @@ void RaceProgressStrip::update() {
     }
     // Markers that would overlap are pushed apart in their order along the strip, and kept on it, so
     // that every name stays readable however close the field runs.
-    // A handful of markers, mostly in order already: an insertion sort, stable and with no buffer.
+    // A handful of markers: an insertion sort, stable and with no buffer to allocate every frame.
     for (size_t k = 1; k < placed.size(); ++k)
         for (size_t j = k; j > 0 && placed[j].share < placed[j - 1].share; --j)
             std::swap(placed[j], placed[j - 1]);
