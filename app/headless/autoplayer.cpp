@@ -143,20 +143,20 @@ void AutoPlayer::steer() {
     const float wanted = std::fabs(turn) > kBendTurn ? (turn > 0 ? kInsideLane : -kInsideLane) : lane;
     // Of the lanes across the band, the one nearest that with no horse ahead in it soon; a horse in the
     // way is ridden round rather than sat behind.
-    // The field as a find by type sees it: the scene's horses on active objects (between frames a
-    // destroyed horse is already gone).
-    others_.clear();
-    for (const auto& ref : horses_)
-        if (const packages::HorseLocomotion* other = ref.get(); other && other->object().activeInHierarchy())
-            others_.push_back(other);
+    // The lanes of the horses in the way: of the field as a find by type sees it (the scene's horses on
+    // active objects; between frames a destroyed horse is already gone), those running close ahead or
+    // beside. Read once, then weighed against every lane.
+    trafficLanes_.clear();
+    for (const auto& ref : horses_) {
+        const packages::HorseLocomotion* other = ref.get();
+        if (!other || !other->object().activeInHierarchy() || other == horse || !other->running()) continue;
+        const float gap = other->distance() - here;
+        if (gap > -kBeside && gap < kTrafficAhead) trafficLanes_.push_back(other->lane());
+    }
     auto blocked = [&](float candidate) {
-        for (const packages::HorseLocomotion* other : others_) {
-            if (other == horse || !other->running()) continue;
-            const float gap = other->distance() - here;
-            if (gap > -kBeside && gap < kTrafficAhead &&
-                std::fabs(other->lane() - candidate) < packages::HorseLocomotion::kLaneWidth + kLaneMargin)
+        for (const float taken : trafficLanes_)
+            if (std::fabs(taken - candidate) < packages::HorseLocomotion::kLaneWidth + kLaneMargin)
                 return true;
-        }
         return false;
     };
     float target = lane, best = std::numeric_limits<float>::max();

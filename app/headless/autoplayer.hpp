@@ -90,7 +90,7 @@ private:
     engine::Ref<engine::Object> steeredModel_;             // the model the rotator in use stands on ...
     engine::Ref<packages::HorseLocomotion> steeredHorse_;  // ... and its horse
     std::vector<engine::Ref<packages::HorseLocomotion>> horses_;  // the scene's, in scene order
-    std::vector<const packages::HorseLocomotion*> others_;        // those racing now; reused each frame
+    std::vector<float> trafficLanes_;  // the lanes of the horses in the way; reused each frame
 };
 
 }  // namespace app

@@ -65,10 +65,8 @@ void CoursePath::laySegments(WorldPath& path) {
     }
 }
 
-const CoursePath::WorldPath& CoursePath::path() const {
+const CoursePath::WorldPath& CoursePath::layPath() const {
     const uint64_t transformVersion = transform().worldVersion();
-    if (cached_ && transformVersion == transformVersion_ && waypoints.version() == pointsVersion_)
-        return world_;
     const glm::mat4 matrix = transform().localToWorld();
     world_.points.clear();
     world_.lengths.clear();

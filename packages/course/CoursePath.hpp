@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/object.hpp"
 
 namespace packages {
 
@@ -86,7 +87,14 @@ private:
         float perStretch = 0.0f;             // stretches per unit of distance
         std::vector<uint32_t> stretchStart;  // per stretch
     };
-    const WorldPath& path() const;
+    // Inline, with the work of laying it out of line: every sample asks for it.
+    const WorldPath& path() const {
+        if (cached_ && transform().worldVersion() == transformVersion_ &&
+            waypoints.version() == pointsVersion_)
+            return world_;
+        return layPath();
+    }
+    const WorldPath& layPath() const;
     static void layRuns(WorldPath& path);
     static void laySegments(WorldPath& path);
     // The first segment with a length whose end lies at or beyond `distance` (0 when there is none).
