@@ -33,6 +33,7 @@ void Object::attach(std::unique_ptr<Component> component, unsigned hooks) {
     c.object_ = this;
     c.world_ = &world_;
     c.hooks_ = hooks;
+    if (c.handlesContacts()) ++contactHandlers_;
     components_.push_back(std::move(component));
     world_.attach(*this, c);
 }

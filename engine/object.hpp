@@ -67,6 +67,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Some component of it overrides a trigger hook: contacts of an object with none skip its list.
+    bool handlesContacts() const { return contactHandlers_ > 0; }
 
     void destroy();  // removed at the end of the frame, with its children
     bool markedForRemoval() const { return removal_ != Removal::None; }  // destroy() was called
@@ -90,6 +92,7 @@ private:
     uint64_t order_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    size_t contactHandlers_ = 0;  // of components_, those that handle contacts
 };
 
 // Inline: every frame reaches them many times for every component.

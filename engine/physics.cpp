@@ -315,6 +315,7 @@ namespace {
 using Contact = Physics::Contact;
 
 void deliver(Contact kind, BoxCollider& self, BoxCollider& other) {
+    if (!self.object().handlesContacts()) return;
     // Components may be added while delivering; walk by index.
     auto& components = self.object().components();
     for (size_t i = 0; i < components.size(); ++i) {

@@ -284,6 +284,7 @@ void World::removeRound() {
     sequences_.sweep();
     for (Component* c : dying) {
         if (c->object_->removal_ == Removal::Taken) continue;  // goes with its object below
+        if (c->handlesContacts()) --c->object_->contactHandlers_;
         auto& list = c->object_->components_;
         list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                    list.end());

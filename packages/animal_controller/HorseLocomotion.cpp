@@ -56,9 +56,10 @@ HorseLocomotion* HorseLocomotion::findBlocker() const {
     HorseLocomotion* nearest = nullptr;
     float nearestGap = kBlockGap;
     const float mine = lane();
+    const CoursePath* course = runningPath_.get();
     for (const engine::Ref<HorseLocomotion>& ref : field_) {
         HorseLocomotion* other = ref.get();
-        if (!other || !other->running_ || other->runningPath_.get() != runningPath_.get()) continue;
+        if (!other || !other->running_ || other->runningPath_.get() != course) continue;
         const float gap = other->distance_ - distance_;
         if (gap <= 0.0f || gap > nearestGap) continue;
         if (std::fabs(other->lane() - mine) >= kLaneWidth) continue;
@@ -69,9 +70,10 @@ HorseLocomotion* HorseLocomotion::findBlocker() const {
 }
 
 bool HorseLocomotion::laneFree(float lane) const {
+    const CoursePath* course = runningPath_.get();
     for (const engine::Ref<HorseLocomotion>& ref : field_) {
         const HorseLocomotion* other = ref.get();
-        if (!other || !other->running_ || other->runningPath_.get() != runningPath_.get()) continue;
+        if (!other || !other->running_ || other->runningPath_.get() != course) continue;
         const float gap = other->distance_ - distance_;
         if (gap > -kBlockGap && gap < 2.0f * kBlockGap && std::fabs(other->lane() - lane) < kLaneWidth)
             return false;
