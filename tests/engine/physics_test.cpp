@@ -264,6 +264,25 @@ TEST_F(Triggers, ACollidersPartStartsWhenItJoinsTheWorldAndEndsWhenItIsRemoved) 
     EXPECT_EQ(horseLog->events, (std::vector<std::string>{"stay gate", "stay gate"}));
 }
 
+// An object counts the components that handle contacts: one destroyed alone leaves it without, and one
+// added later hears the very next step.
+TEST_F(Triggers, AContactHandlerDestroyedOrAddedLaterIsHeardOrNotFromTheNextStep) {
+    horse.getComponent<Mover>()->perStep = 0.0f;
+    horse.transform().setPosition({3, 0, 0});  // inside the zone
+    w.frames(1, 0.02f);
+    w->destroy(*zoneLog);
+    w.frames(1, 0.02f);  // removed at the end of this frame: the horse still meets the zone
+    horseLog->events.clear();
+    w.frames(1, 0.02f);
+    EXPECT_EQ(horseLog->events, (std::vector<std::string>{"stay zone"}));
+    auto& late = zone.addComponent<ContactLog>();
+    w.frames(1, 0.02f);
+    EXPECT_EQ(late.events, (std::vector<std::string>{"stay horse"}));
+    w->destroy(*horse.getComponent<ContactLog>());
+    w.frames(2, 0.02f);
+    EXPECT_EQ(late.events, (std::vector<std::string>{"stay horse", "stay horse", "stay horse"}));
+}
+
 // Volumes of every size scattered over a field, some stacked, one over everything, one far away, and
 // bodies wandering through them: the contacts of each step are exactly the overlapping pairs.
 TEST(TriggerGrid, ContactsAreExactlyTheOverlappingPairsEveryStep) {
