@@ -50,6 +50,11 @@ void CoursePath::laySegments(WorldPath& path) {
         path.directions[k] = (path.points[k] - path.points[k - 1]) / path.lengths[k];
         path.sides[k] = horizontalRight(path.directions[k]);
     }
+    path.withLength.assign(n, 0);
+    for (size_t k = n, next = 0; k-- > 1;) {
+        if (path.lengths[k] > 0.0f) next = k;
+        path.withLength[k] = static_cast<uint32_t>(next);
+    }
     path.stretchStart.clear();
     path.perStretch = 0.0f;
     const float total = n < 2 ? 0.0f : path.covered.back();
@@ -90,19 +95,19 @@ const CoursePath::WorldPath& CoursePath::layPath() const {
 
 size_t CoursePath::segmentAt(const WorldPath& path, float distance) const {
     // The first point from 1 on covered at or beyond the distance (covered[] never decreases): from the
-    // start of the distance's stretch, stepped back or on to it whatever the stretch's rounding; then
-    // segments of no length are passed.
+    // start of the distance's stretch, stepped back or on to it whatever the stretch's rounding; then the
+    // first segment from there with a length.
+    const float* covered = path.covered.data();
     const size_t n = path.covered.size();
     size_t k = 1;
     if (!path.stretchStart.empty() && distance > 0.0f) {
         const float f = distance * path.perStretch;
-        const size_t last = path.stretchStart.size() - 1;
-        k = path.stretchStart[f < static_cast<float>(last) ? static_cast<size_t>(f) : last];
+        const auto last = static_cast<uint32_t>(path.stretchStart.size() - 1);
+        k = path.stretchStart[f < static_cast<float>(last) ? static_cast<uint32_t>(f) : last];
     }
-    while (k > 1 && path.covered[k - 1] >= distance) --k;
-    while (k < n && path.covered[k] < distance) ++k;
-    while (k < path.lengths.size() && path.lengths[k] <= 0.0f) ++k;
-    return k < path.lengths.size() ? k : 0;
+    while (k > 1 && covered[k - 1] >= distance) --k;
+    while (k < n && covered[k] < distance) ++k;
+    return k < n ? path.withLength[k] : 0;
 }
 
 float CoursePath::length() const {

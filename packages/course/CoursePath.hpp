@@ -86,6 +86,7 @@ private:
         // start: a segment is found from there in a step or two instead of by halving.
         float perStretch = 0.0f;             // stretches per unit of distance
         std::vector<uint32_t> stretchStart;  // per stretch
+        std::vector<uint32_t> withLength;    // per point: the first segment from it on with a length, or 0
     };
     // Inline, with the work of laying it out of line: every sample asks for it.
     const WorldPath& path() const {
