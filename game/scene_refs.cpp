@@ -20,4 +20,15 @@ bool reportUnwired(std::string_view component, const engine::Object& on,
     return false;
 }
 
+bool ScreenWatch::shown(const engine::Ref<engine::Object>& screen) {
+    engine::Object* o = screen.get();
+    if (!o) return false;
+    if (o != of_.get()) {
+        of_ = o;
+        canvas_ = o->getComponent<engine::Canvas>();
+    }
+    if (const engine::Canvas* canvas = canvas_.get()) return canvas->isActiveAndEnabled();
+    return o->activeInHierarchy();
+}
+
 }  // namespace game

@@ -9,6 +9,7 @@
 
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
+#include "engine/ui.hpp"
 
 namespace game {
 
@@ -34,5 +35,16 @@ template <class T>
 void setObjectActive(const engine::Ref<T>& component, bool active) {
     if (T* c = component.get()) c->object().setActive(active);
 }
+
+// Whether a screen is shown: while the canvas on it is enabled (and the object active), or, with no canvas,
+// while the object is active. The canvas is looked up once for each screen object, not every frame.
+class ScreenWatch {
+public:
+    bool shown(const engine::Ref<engine::Object>& screen);
+
+private:
+    engine::Ref<engine::Object> of_;
+    engine::Ref<engine::Canvas> canvas_;
+};
 
 }  // namespace game

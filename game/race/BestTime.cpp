@@ -15,9 +15,7 @@ std::string bestTimeKey(int mode, int level) {
 }
 
 void BestTime::update() {
-    const engine::Object* screen = winScreen.get();
-    const auto* canvas = screen ? screen->getComponent<engine::Canvas>() : nullptr;
-    const bool shown = canvas ? canvas->isActiveAndEnabled() : screen && screen->activeInHierarchy();
+    const bool shown = winWatch_.shown(winScreen);
     if (shown && !winShown_) judge();
     winShown_ = shown;
 }

@@ -10,6 +10,7 @@
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
 #include "engine/ui.hpp"
+#include "game/scene_refs.hpp"
 
 namespace game {
 
@@ -24,6 +25,7 @@ public:
 
 private:
     void judge();
+    ScreenWatch winWatch_;
     bool winShown_ = false;
 };
 

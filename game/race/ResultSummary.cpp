@@ -12,21 +12,10 @@
 #include "packages/race_positions/RacePositionDisplay.hpp"
 
 namespace game {
-namespace {
-
-// A screen is shown while the canvas on it is enabled (and the object active).
-bool shown(const engine::Ref<engine::Object>& screen) {
-    const engine::Object* o = screen.get();
-    if (!o) return false;
-    if (const auto* canvas = o->getComponent<engine::Canvas>()) return canvas->isActiveAndEnabled();
-    return o->activeInHierarchy();
-}
-
-}  // namespace
 
 void ResultSummary::update() {
-    const bool win = shown(winScreen);
-    const bool loss = shown(lossScreen);
+    const bool win = winWatch_.shown(winScreen);
+    const bool loss = lossWatch_.shown(lossScreen);
     if (win && !winShown_) {
         beginWin();
         showFinished(finished[0].get());

@@ -10,6 +10,7 @@
 #include "engine/object.hpp"
 #include "engine/ref.hpp"
 #include "engine/ui.hpp"
+#include "game/scene_refs.hpp"
 
 namespace game {
 
@@ -35,6 +36,7 @@ private:
     void showNeeded();
     void showFinished(engine::Text* text) const;
 
+    ScreenWatch winWatch_, lossWatch_;
     bool winShown_ = false, lossShown_ = false;
     std::array<bool, 3> earnedStars_{};
     int coins_ = 0;
