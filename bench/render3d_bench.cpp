@@ -1,7 +1,8 @@
 // What one frame of the 3D view costs, offscreen through EGL (on Mesa's llvmpipe where there is no
-// GPU): the race twelve seconds in with its interface on top, at the window's 960x540 and at 1920x1080,
-// with and without the shadow blobs, and at both ends of the device gate (a phone of 8 GB, one of
-// 1.5 GB); and the menu, its UI laid over the 3D frame. A frame counts until GL has finished it.
+// GPU): the race twelve seconds in with its interface on top, at the window's 960x540, at 1920x1080 and
+// at a phone's 2532x1170, with and without the shadow blobs, and at both ends of the device gate (a
+// phone of 8 GB, one of 1.5 GB); and the menu, its UI laid over the 3D frame, at 960x540 and the
+// phone's size. A frame counts until GL has finished it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -44,6 +45,7 @@ void drawFrames(benchmark::State& state, int scene, float seconds, int width, in
         return;
     }
     app::GameView view(window->renderer());
+    view.painter().reportTo(window->paintedTiles());
     if (!view.use3d(*window->gl())) {
         state.SkipWithError("no 3D view");
         return;
@@ -66,6 +68,7 @@ BENCHMARK(BM_Draw3dRace)
     ->Args({960, 540, 2})
     ->Args({1920, 1080, 1})
     ->Args({1920, 1080, 2})
+    ->Args({2532, 1170, 1})  // a phone of 844x390 points at three pixels a point
     ->Unit(benchmark::kMillisecond);
 
 void BM_Draw3dRaceOnDevice(benchmark::State& state) {
@@ -74,8 +77,13 @@ void BM_Draw3dRaceOnDevice(benchmark::State& state) {
 BENCHMARK(BM_Draw3dRaceOnDevice)->ArgName("deviceMB")->Arg(8192)->Arg(1536)->Unit(benchmark::kMillisecond);
 
 void BM_Draw3dMenu(benchmark::State& state) {
-    drawFrames(state, content::kMenuScene, 1.0f, 960, 540, 0);
+    drawFrames(state, content::kMenuScene, 1.0f, static_cast<int>(state.range(0)),
+               static_cast<int>(state.range(1)), 0);
 }
-BENCHMARK(BM_Draw3dMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw3dMenu)
+    ->ArgNames({"width", "height"})
+    ->Args({960, 540})
+    ->Args({2532, 1170})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,6 +21,7 @@ public:
           view_(window_->renderer()),
           overlay_(services.screen(), services.networkA()) {
         if (window_->gl()) view_.use3d(*window_->gl());
+        view_.painter().reportTo(window_->paintedTiles());
     }
 
     void afterFrame(const engine::World& world) override {

@@ -171,6 +171,10 @@ void Window::fitLayerToFrame() {
     renderer_ = layer_->renderer();
 }
 
+PaintedTiles* Window::paintedTiles() const {
+    return layer_ ? &layer_->painted() : nullptr;
+}
+
 void Window::clear() {
     composed_ = false;
     if (layer_) {

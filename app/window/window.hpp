@@ -27,6 +27,7 @@ struct WindowOptions {
 
 class GlContext;
 class UiLayer;
+class PaintedTiles;
 
 class Window {
 public:
@@ -58,6 +59,10 @@ public:
     // Makes the layer again at the frame's size. Its renderer changes: whatever holds textures of the old
     // one lets go of them first.
     void fitLayerToFrame();
+
+    // With 3D, where the interface's painter reports what it draws, so that the layer lays only that over
+    // the 3D frame (UiPainter::reportTo); nullptr without 3D. It changes with fitLayerToFrame.
+    PaintedTiles* paintedTiles() const;
 
     void clear();    // black everywhere: the bars stay so (with 3D: the UI layer clear, over black)
     void present();  // shows the frame (offscreen: nothing to show)

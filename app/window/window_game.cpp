@@ -65,6 +65,7 @@ std::unique_ptr<WindowGame> WindowGame::create(const Options& options, Window& w
 
 void WindowGame::makeView() {
     view_ = std::make_unique<GameView>(window_.renderer(), font_);
+    view_->painter().reportTo(window_.paintedTiles());
     if (window_.gl()) view_->use3d(*window_.gl());
     view_->holdStill(still_);
 }

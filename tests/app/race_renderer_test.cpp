@@ -385,6 +385,7 @@ TEST_P(Turntable, TheScreensHorseTurnsInItsCoat) {
     auto window = app::Window::open({.width = kWidth, .height = kHeight, .offscreen = true, .threeD = true});
     ASSERT_TRUE(window && window->gl());
     app::GameView view(window->renderer());
+    view.painter().reportTo(window->paintedTiles());
     ASSERT_TRUE(view.use3d(*window->gl()));
     w->setBuildList(content::buildList(nullptr));
     w->loadSceneNow(content::kMenuScene);

@@ -363,6 +363,7 @@ TEST(WindowGame, TwoRunsOfARaceDrawTheSamePixels) {
         auto window = app::Window::open({.width = 480, .height = 270, .offscreen = true, .threeD = true});
         ASSERT_TRUE(window && window->gl());
         app::GameView view(window->renderer());
+        view.painter().reportTo(window->paintedTiles());
         ASSERT_TRUE(view.use3d(*window->gl()));
         window->clear();
         view.draw(world, window->pixelBox());

@@ -1,6 +1,7 @@
 #pragma once
 // The game's view with its 3D frame on an offscreen window, for the tests that look at what a player
-// sees: the window and the view, or a null view where no OpenGL ES 3 offscreen can be had.
+// sees: the window and the view, or a null view where no OpenGL ES 3 offscreen can be had. The view's
+// painter reports what it draws to the window's layer, as the game's does, unless asked not to.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,10 +17,11 @@ struct GameView3d {
     std::unique_ptr<app::Window> window;
     std::unique_ptr<app::GameView> view;
 
-    GameView3d(int width, int height)
+    GameView3d(int width, int height, bool reportPainting = true)
         : window(app::Window::open({.width = width, .height = height, .offscreen = true, .threeD = true})) {
         if (!window || !window->gl()) return;
         view = std::make_unique<app::GameView>(window->renderer());
+        if (reportPainting) view->painter().reportTo(window->paintedTiles());
         if (!view->use3d(*window->gl())) view.reset();
     }
 };

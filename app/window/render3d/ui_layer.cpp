@@ -1,12 +1,16 @@
 #include "app/window/render3d/ui_layer.hpp"
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "app/window/render3d/gl.hpp"
 #include "app/window/render3d/shaders.hpp"
 
 namespace app {
 
 std::unique_ptr<UiLayer> UiLayer::create(GlContext& gl, glm::ivec2 size, std::string& why) {
-    std::unique_ptr<UiLayer> layer(new UiLayer(gl));
+    std::unique_ptr<UiLayer> layer(new UiLayer(gl, size));
     // Bytes R, G, B, A in memory: what GL ES takes without an extension.
     layer->surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!layer->surface_) {
@@ -42,6 +46,14 @@ UiLayer::~UiLayer() {
 }
 
 void UiLayer::clear() {
+    if (painted_.followed()) {
+        SDL_RenderFlush(renderer_);
+        const std::vector<SDL_Rect> drawn = painted_.rects();
+        SDL_SetClipRect(surface_, nullptr);  // the renderer may have left its last clip on the surface
+        SDL_FillRects(surface_, drawn.data(), static_cast<int>(drawn.size()), 0);
+        painted_.clear();
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -50,23 +62,49 @@ void UiLayer::clear() {
 void UiLayer::compose(const SDL_Rect& from, const SDL_Rect& to) {
     SDL_RenderFlush(renderer_);
     gl_.bindFrame();
-    glViewport(to.x, to.y, to.w, to.h);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, surface_->pitch / 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, surface_->w, surface_->h, GL_RGBA, GL_UNSIGNED_BYTE,
-                    surface_->pixels);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.use();
-    const glm::vec2 size(surface_->w, surface_->h);
-    program_.set(uSource_, glm::vec4(glm::vec2(from.x, from.y) / size, glm::vec2(from.w, from.h) / size));
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Pixel for pixel, the parts drawn on alone; stretched (a layer that could not follow the frame's
+    // size), the whole of it.
+    if (painted_.followed() && from.w == to.w && from.h == to.h) {
+        for (const SDL_Rect& drawn : painted_.rects()) {
+            SDL_Rect part;
+            if (SDL_IntersectRect(&drawn, &from, &part)) blend(part, from, to);
+        }
+    } else {
+        blend(from, from, to);
+    }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void UiLayer::blend(const SDL_Rect& part, const SDL_Rect& from, const SDL_Rect& to) {
+    // The upload reaches a pixel past the part where the layer has one, so that the filtering at its
+    // edges reads this frame's pixels (clear ones) as a whole upload would.
+    const SDL_Rect layer{0, 0, surface_->w, surface_->h};
+    const SDL_Rect wider{part.x - 1, part.y - 1, part.w + 2, part.h + 2};
+    SDL_Rect sent;
+    if (!SDL_IntersectRect(&wider, &layer, &sent)) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, sent.x, sent.y, sent.w, sent.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                    static_cast<const uint8_t*>(surface_->pixels) + sent.y * surface_->pitch + sent.x * 4);
+    // The part's place in `to`, whose rows run bottom up; `to` is `from` scaled.
+    const float sx = static_cast<float>(to.w) / static_cast<float>(from.w);
+    const float sy = static_cast<float>(to.h) / static_cast<float>(from.h);
+    const int x = to.x + static_cast<int>(std::lround(static_cast<float>(part.x - from.x) * sx));
+    const int y =
+        to.y + static_cast<int>(std::lround(static_cast<float>(from.y + from.h - part.y - part.h) * sy));
+    glViewport(x, y, static_cast<int>(std::lround(static_cast<float>(part.w) * sx)),
+               static_cast<int>(std::lround(static_cast<float>(part.h) * sy)));
+    const glm::vec2 size(surface_->w, surface_->h);
+    program_.set(uSource_, glm::vec4(glm::vec2(part.x, part.y) / size, glm::vec2(part.w, part.h) / size));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 }  // namespace app

@@ -1,13 +1,15 @@
 #pragma once
 // The UI drawn by the software painter into a clear layer in memory, then laid over the 3D frame as one
 // texture. Over a clear layer the painter's blending leaves premultiplied colour, which is how the
-// layer is blended on.
+// layer is blended on. Where a painter reports what it draws (painted()), only the tiles drawn on are
+// cleared, uploaded and blended: at a phone's density the whole layer is millions of pixels a frame.
 #include <SDL.h>
 
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
 
+#include "app/window/painted_tiles.hpp"
 #include "app/window/render3d/gl_context.hpp"
 #include "app/window/render3d/gl_program.hpp"
 
@@ -23,14 +25,18 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }  // the painter draws with it
     glm::ivec2 size() const { return {surface_->w, surface_->h}; }
-    void clear();  // clear everywhere
+    PaintedTiles& painted() { return painted_; }
+    void clear();  // clear everywhere (where painted() is followed: where it was drawn on)
     // Lays the part `from` of the layer (its pixels) over the part `to` of the context's frame (GL's
     // pixels, rows bottom up).
     void compose(const SDL_Rect& from, const SDL_Rect& to);
 
 private:
-    explicit UiLayer(GlContext& gl) : gl_(gl) {}
+    UiLayer(GlContext& gl, glm::ivec2 size) : gl_(gl), painted_(size) {}
+    // Uploads the layer's part `from` and blends it over `to` (as compose() takes them).
+    void blend(const SDL_Rect& part, const SDL_Rect& from, const SDL_Rect& to);
     GlContext& gl_;
+    PaintedTiles painted_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     GlProgram program_;

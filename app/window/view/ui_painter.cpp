@@ -56,6 +56,11 @@ bool underLockedControl(const engine::Object& object) {
 UiPainter::UiPainter(SDL_Renderer* renderer, std::filesystem::path fontFile)
     : renderer_(renderer), texts_(renderer, std::move(fontFile)) {}
 
+void UiPainter::reportTo(PaintedTiles* tiles) {
+    painted_ = tiles;
+    if (painted_) painted_->follow();
+}
+
 void UiPainter::useBox(const Letterbox& box) {
     box_ = box;
     const int x0 = static_cast<int>(std::lround(box.x)), y0 = static_cast<int>(std::lround(box.y));
@@ -71,8 +76,7 @@ void UiPainter::fillRect(const engine::Rect& r, engine::Color color) {
 
 void UiPainter::drawTexture(SDL_Texture* texture, const engine::Rect& r) {
     if (!clipTo(nullptr)) return;
-    const SDL_Rect to = toPixels(r);
-    SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    copy(texture, toPixels(r));
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -90,7 +94,7 @@ void UiPainter::drawText(const std::string& text, const engine::Rect& r, float f
     if (!rendered.texture || !clipTo(nullptr)) return;
     const SDL_Rect dst{at.x + (at.w - rendered.width) / 2, at.y + (at.h - rendered.height) / 2,
                        rendered.width, rendered.height};
-    SDL_RenderCopy(renderer_, rendered.texture, nullptr, &dst);
+    copy(rendered.texture, dst);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -111,8 +115,7 @@ void UiPainter::fillTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, engine::Colo
         return SDL_Vertex{{w.x, w.y}, col, {0, 0}};
     };
     const SDL_Vertex v[3] = {vertex(a), vertex(b), vertex(c)};
-    blendFor(col.a);
-    SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
+    geometry(v, 3);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -344,11 +347,7 @@ void UiPainter::paintShape(Shape shape, const SDL_Rect& r, SDL_Color color) {
             paintHorse(r, color);
             return;
     }
-    // One call a triangle: given several at once, SDL's software renderer takes some pairs of triangles for
-    // rectangles and fills the wrong area.
-    blendFor(color.a);
-    for (size_t i = 0; i + 3 <= vertices_.size(); i += 3)
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data() + i, 3, nullptr, 0);
+    geometry(vertices_.data(), static_cast<int>(vertices_.size()));
 }
 
 // Side on, facing right, in fractions of its box: body, neck and head, tail, four legs.
@@ -358,8 +357,7 @@ void UiPainter::paintHorse(const SDL_Rect& r, SDL_Color color) {
     auto at = [&](float fx, float fy) { return SDL_FPoint{x0 + fx * w, y0 + fy * h}; };
     auto triangle = [&](SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
         const SDL_Vertex v[3] = {{a, color, {0, 0}}, {b, color, {0, 0}}, {c, color, {0, 0}}};
-        blendFor(color.a);
-        SDL_RenderGeometry(renderer_, nullptr, v, 3, nullptr, 0);
+        geometry(v, 3);
     };
     auto ellipse = [&](float cx, float cy, float rx, float ry) {
         constexpr int kPoints = 20;
@@ -395,13 +393,50 @@ void UiPainter::blendFor(Uint8 alpha) {
     SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+// A clear colour blended on changes nothing: it is not drawn (the menu world's meadow is one, the whole
+// screen's size).
 void UiPainter::fill(const SDL_Rect& r, SDL_Color c) {
+    if (c.a == 0) return;
     blendFor(c.a);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &r);
+    drawnOn(r);
+}
+
+// One call a triangle: given several at once, SDL's software renderer takes some pairs of triangles for
+// rectangles and fills the wrong area. The triangles share one colour.
+void UiPainter::geometry(const SDL_Vertex* vertices, int count) {
+    if (count < 3 || vertices[0].color.a == 0) return;
+    blendFor(vertices[0].color.a);
+    glm::vec2 low(vertices[0].position.x, vertices[0].position.y), high = low;
+    for (int i = 0; i + 3 <= count; i += 3)
+        SDL_RenderGeometry(renderer_, nullptr, vertices + i, 3, nullptr, 0);
+    for (int i = 0; i < count; ++i) {
+        low = glm::min(low, glm::vec2(vertices[i].position.x, vertices[i].position.y));
+        high = glm::max(high, glm::vec2(vertices[i].position.x, vertices[i].position.y));
+    }
+    // A pixel of margin round the corners' rounding.
+    const int x0 = static_cast<int>(std::floor(low.x)) - 1, y0 = static_cast<int>(std::floor(low.y)) - 1;
+    drawnOn(
+        {x0, y0, static_cast<int>(std::ceil(high.x)) + 2 - x0, static_cast<int>(std::ceil(high.y)) + 2 - y0});
+}
+
+void UiPainter::copy(SDL_Texture* texture, const SDL_Rect& to) {
+    SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    drawnOn(to);
+}
+
+void UiPainter::drawnOn(const SDL_Rect& r) {
+    if (!painted_) return;
+    SDL_Rect clip, shown = r;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (SDL_RenderIsClipEnabled(renderer_) && !SDL_IntersectRect(&r, &clip, &shown)) return;
+    painted_->add(shown);
 }
 
 void UiPainter::outline(const SDL_Rect& r, SDL_Color c) {
+    if (c.a == 0) return;
+    drawnOn(r);
     blendFor(c.a);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const int t = std::max(1, static_cast<int>(std::lround(3 * box_.scale)));

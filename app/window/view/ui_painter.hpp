@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/window/letterbox.hpp"
+#include "app/window/painted_tiles.hpp"
 #include "app/window/view/picture_book.hpp"
 #include "app/window/view/text_cache.hpp"
 #include "engine/ui.hpp"
@@ -28,6 +29,8 @@ public:
     // fontFile empty: findFont().
     explicit UiPainter(SDL_Renderer* renderer, std::filesystem::path fontFile = {});
     void setDecoration(Decoration decoration) { decoration_ = std::move(decoration); }
+    // From now on every drawing's bounds are reported to `tiles` (the window's UI layer's; nullptr: none).
+    void reportTo(PaintedTiles* tiles);
 
     // Draws into box (renderer pixels, see Window::pixelBox), clipped to it. pressed: the control the
     // player holds down, drawn highlighted.
@@ -66,6 +69,9 @@ private:
     SDL_Rect toPixels(const engine::Rect& r) const;
     void blendFor(Uint8 alpha);
     void fill(const SDL_Rect& r, SDL_Color c);
+    void geometry(const SDL_Vertex* vertices, int count);  // triangles, one at a time
+    void copy(SDL_Texture* texture, const SDL_Rect& to);
+    void drawnOn(const SDL_Rect& r);  // reported, within the clip
     void outline(const SDL_Rect& r, SDL_Color c);
     // Clips to r within the reference area (nullptr: the whole area, or the image's filled share while
     // one is drawn); false when nothing of it shows.
@@ -80,6 +86,7 @@ private:
     const engine::Control* pressed_ = nullptr;
     std::vector<SDL_Vertex> vertices_;  // scratch for shapes
     Decoration decoration_;
+    PaintedTiles* painted_ = nullptr;
 };
 
 }  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// Which parts of the interface layer the painter has drawn on since the layer was last cleared, as a
+// grid of tiles. Most of a race's screen is the 3D view with nothing of the interface over it: the layer
+// clears, uploads and lays over the frame only the tiles drawn on, not the whole screen's pixels.
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace app {
+
+class PaintedTiles {
+public:
+    static constexpr int kTile = 32;  // pixels a side
+
+    explicit PaintedTiles(glm::ivec2 size);
+
+    // A painter reports its drawing here from now on: until then the whole layer counts as drawn on.
+    void follow() { followed_ = true; }
+    bool followed() const { return followed_; }
+
+    void add(const SDL_Rect& r);  // drawn on within r (the part inside the layer)
+    void clear();                 // nothing drawn on
+    // The tiles drawn on as rectangles that do not overlap, in the layer's pixels, cut to its size.
+    std::vector<SDL_Rect> rects() const;
+    int area() const;  // in pixels, of rects()
+
+private:
+    glm::ivec2 size_, tiles_;
+    std::vector<char> drawn_;  // a tile each, rows top down
+    bool followed_ = false;
+};
+
+}  // namespace app
