@@ -1,8 +1,8 @@
 // The page's service worker: keeps this build's files so that the game starts and plays with the
 // network off. Its cache is named after the build (the files' hash, written in when the page is built),
-// so a new build served is a new worker: the browser installs it beside the old one on a later visit,
-// it fetches the new files, and once it takes over the old build's cache goes and the next start plays
-// the new build.
+// so a new build served is a new worker: the page asks for it before the game starts (shell.html), the
+// browser installs it beside the old one, it fetches the new files, and once it takes the page over the
+// old build's cache goes and the page reloads into the new build.
 const build = "@HORSERACE_BUILD@";
 const cacheName = `horserace-${build}`;
 const files = ["./", "index.js", "index.wasm", "index.data", "manifest.webmanifest", "icons/icon-192.png",

@@ -2,13 +2,13 @@
 // with touch events only: touches on the consent screen, the menus and into a race (the start tap, the
 // joystick dragged, the sprint held), a reload that finds the progress kept, the canvas at a phone's
 // own density, a race turned upright and back, two tabs where the second takes over and the first
-// writes nothing, a start with the network off, the download on a throttled network, and pictures at
+// writes nothing, a start with the network off, a new build served taken at the next reload, the download on a throttled network, and pictures at
 // fixed points compared with the ones kept in tests/web/golden/. Asserts behaviour only: the time to
 // the first frame, the frame rates and the bytes downloaded are printed.
 // Usage: node browser_test.mjs PAGE_FOLDER MODULES_FOLDER [--update]
 // MODULES_FOLDER holds this folder's package.json installed (npm ci), outside the source tree;
 // --update keeps new pictures as the golden ones.
-import { mkdtempSync, rmSync, mkdirSync, readFileSync, writeFileSync, existsSync } from "node:fs";
+import { cpSync, mkdtempSync, rmSync, mkdirSync, readFileSync, writeFileSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -258,6 +258,40 @@ try {
   check(!!(await middleOf("Race_Button", 30)), "with the network off, the page starts again and plays into a race");
   await offline.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   await page.close();
+
+  // A new build served: after a visit, the server's files change as a rebuild changes them (the page, and
+  // with it the worker's build name), and a single reload plays the new build, not the one kept offline.
+  const served = mkdtempSync(join(tmpdir(), "horserace-served-"));
+  cpSync(pageFolder, served, { recursive: true });
+  const rebuilt = await serve(served, 0);  // an origin of its own: its own worker and kept files
+  try {
+    page = await browser.newPage();
+    page.on("pageerror", (e) => errors.push(String(e)));
+    await page.setViewport(phone);
+    await page.goto(`http://127.0.0.1:${rebuilt.address().port}/${query}`, { waitUntil: "load" });
+    await page.waitForFunction(() => window.Module?.frames > 0 && !!navigator.serviceWorker.controller, { timeout: 30000 });
+    const shell = readFileSync(join(served, "index.html"), "utf8");
+    writeFileSync(join(served, "index.html"), shell.replace("<head>", '<head><meta name="served-build" content="newer">'));
+    const worker = readFileSync(join(served, "sw.js"), "utf8");
+    writeFileSync(join(served, "sw.js"), worker.replace(/const build = "([^"]*)"/, 'const build = "$1-newer"'));
+    await page.reload({ waitUntil: "load" });
+    // The page may reload itself once more on the way: what plays in the end is what counts.
+    let playing = null;
+    for (let waited = 0; waited < 60000 && !playing?.frames; waited += 250) {
+      await sleep(250);
+      playing = await page.evaluate(async () => ({
+        frames: window.Module?.frames || 0,
+        build: document.querySelector('meta[name="served-build"]')?.content || "kept",
+        kept: await caches.keys(),
+      })).catch(() => null);
+    }
+    check(playing?.frames > 0 && playing.build === "newer" && playing.kept.length === 1 && playing.kept[0].endsWith("-newer"),
+          `a reload after a new build is served plays the new build and keeps only its files (${JSON.stringify(playing)})`);
+    await page.close();
+  } finally {
+    rebuilt.close();
+    rmSync(served, { recursive: true, force: true });
+  }
 
   // The first visit again on a throttled network ("Fast 4G"), with nothing cached, as the server sends
   // it (compressed) and raw: the first frame and the bytes that came over the wire. The loading bar
