@@ -138,8 +138,6 @@ void UiPainter::fillShape(Shape shape, const engine::Rect& r, engine::Color colo
 void UiPainter::fillRoundedRect(const engine::Rect& r, float radius, engine::Color color) {
     const float k = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
     if (k < 1.0f) return fillRect(r, color);
-    // One fan from the middle through the outline: triangles that share edges leave no seams and never
-    // overlap, so a see-through colour stays even.
     constexpr int kSteps = 6;
     const glm::vec2 centres[] = {{r.x + r.width - k, r.y + r.height - k},
                                  {r.x + k, r.y + r.height - k},
@@ -152,9 +150,14 @@ void UiPainter::fillRoundedRect(const engine::Rect& r, float radius, engine::Col
                             (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(kSteps));
             outline.push_back(centres[corner] + k * glm::vec2(std::cos(a), std::sin(a)));
         }
-    const glm::vec2 middle{r.x + r.width / 2, r.y + r.height / 2};
-    for (size_t i = 0; i < outline.size(); ++i)
-        fillTriangle(middle, outline[i], outline[(i + 1) % outline.size()], color);
+    if (!clipTo(nullptr)) return;
+    std::vector<SDL_FPoint> points;
+    for (const glm::vec2 p : outline) {
+        const glm::vec2 w = toWindow(box_, p);
+        points.push_back({w.x, w.y});
+    }
+    fillConvex(points, sdl(color));
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 namespace {
@@ -310,7 +313,16 @@ void UiPainter::paintShape(Shape shape, const SDL_Rect& r, SDL_Color color) {
     const float rx = static_cast<float>(r.w) / 2, ry = static_cast<float>(r.h) / 2;
     vertices_.clear();
     auto vertex = [&](float x, float y) { vertices_.push_back({{x, y}, color, {0, 0}}); };
-    // A fan around the centre through the outline points, as triangles.
+    auto outline = [&](int points, float angle0) {
+        std::vector<SDL_FPoint> around;
+        for (int i = 0; i < points; ++i) {
+            const float a =
+                angle0 + 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(points);
+            around.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+        }
+        fillConvex(around, color);
+    };
+    // A fan around the centre through the outline points, as triangles: the star is not convex.
     auto fan = [&](int points, float angle0, auto radius) {
         for (int i = 0; i < points; ++i) {
             const float a0 =
@@ -329,17 +341,17 @@ void UiPainter::paintShape(Shape shape, const SDL_Rect& r, SDL_Color color) {
         default:  // the drawings of their own: drawPicture draws them from these shapes
             return;
         case Shape::Circle:
-            fan(32, 0.0f, [](int) { return 1.0f; });
-            break;
+            outline(32, 0.0f);
+            return;
         case Shape::Diamond:
-            fan(4, up, [](int) { return 1.0f; });
-            break;
+            outline(4, up);
+            return;
         case Shape::Star:
             fan(10, up, [](int i) { return i % 2 ? 0.45f : 1.0f; });
             break;
         case Shape::Triangle:
-            fan(3, up, [](int) { return 1.0f; });
-            break;
+            outline(3, up);
+            return;
         case Shape::Stripes:
             for (int i = 0; i < 3; ++i) fill({r.x, r.y + r.h * (2 * i) / 5, r.w, r.h / 5}, color);
             return;
@@ -401,6 +413,25 @@ void UiPainter::fill(const SDL_Rect& r, SDL_Color c) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &r);
     drawnOn(r);
+}
+
+// Triangles zigzagging across the outline from its first point on: they share edges, leave no seams and
+// never overlap, so a see-through colour stays even, and each stays about as narrow as the shape is,
+// where a fan from the middle makes slivers whose boxes (what the software renderer scans) are far larger.
+void UiPainter::fillConvex(const std::vector<SDL_FPoint>& outline, SDL_Color c) {
+    vertices_.clear();
+    auto vertex = [&](size_t i) { vertices_.push_back({outline[i], c, {0, 0}}); };
+    size_t first = 0, last = outline.size() - 1;
+    for (bool fromFirst = true; outline.size() >= 3 && last - first >= 2; fromFirst = !fromFirst) {
+        vertex(first);
+        vertex(fromFirst ? first + 1 : last - 1);
+        vertex(last);
+        if (fromFirst)
+            ++first;
+        else
+            --last;
+    }
+    geometry(vertices_.data(), static_cast<int>(vertices_.size()));
 }
 
 // One call a triangle: given several at once, SDL's software renderer takes some pairs of triangles for

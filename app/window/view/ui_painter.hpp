@@ -70,6 +70,8 @@ private:
     void blendFor(Uint8 alpha);
     void fill(const SDL_Rect& r, SDL_Color c);
     void geometry(const SDL_Vertex* vertices, int count);  // triangles, one at a time
+    void fillConvex(const std::vector<SDL_FPoint>& outline,
+                    SDL_Color c);  // in renderer pixels, in order round
     void copy(SDL_Texture* texture, const SDL_Rect& to);
     void drawnOn(const SDL_Rect& r);  // reported, within the clip
     void outline(const SDL_Rect& r, SDL_Color c);
