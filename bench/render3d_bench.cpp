@@ -34,6 +34,8 @@ struct Scene {
     }
 };
 
+constexpr int kWarmUpFrames = 3;
+
 // quality: 0 the device's own, 1 with shadows, 2 without.
 void drawFrames(benchmark::State& state, int scene, float seconds, int width, int height, int quality,
                 int deviceMB = 4096) {
@@ -51,11 +53,14 @@ void drawFrames(benchmark::State& state, int scene, float seconds, int width, in
         return;
     }
     if (quality > 0) view.renderer3d()->setQuality({.shadows = quality == 1});
-    for (auto _ : state) {
+    auto frame = [&] {
         window->clear();
         view.draw(*s.world, window->pixelBox());
         window->present();
-    }
+    };
+    // The driver compiles its shaders on their first draws: those frames are not the ones measured.
+    for (int k = 0; k < kWarmUpFrames; ++k) frame();
+    for (auto _ : state) frame();
 }
 
 void BM_Draw3dRace(benchmark::State& state) {

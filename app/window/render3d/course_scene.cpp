@@ -67,7 +67,10 @@ void layGround(CourseMeshes& out, const packages::CoursePath& path, const RaceLo
     const float hw = look.courseHalfWidth, length = path.length();
     const glm::vec4 grass(style.grass, 1), verge(style.verge, 1);
     layBand(out, path, look, style);
-    strip(out.ground, path, -30.0f, length + 30.0f, -hw - 4.0f, hw + 4.0f, -0.02f, verge);
+    // The verge beside the band, reaching only a little under it (so that no grass shows at the band's
+    // edge seen from beside the course): a layer that is covered costs the rasteriser all the same.
+    strip(out.ground, path, -30.0f, length + 30.0f, -hw - 4.0f, -hw + 0.5f, -0.02f, verge);
+    strip(out.ground, path, -30.0f, length + 30.0f, hw - 0.5f, hw + 4.0f, -0.02f, verge);
     // Grass far beyond the course, faded into the sky by the fog.
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (float d = 0; d <= length; d += 20.0f) {
@@ -84,8 +87,6 @@ void layGround(CourseMeshes& out, const packages::CoursePath& path, const RaceLo
             const float x1 = std::min(hi.x, x + kTile), z1 = std::min(hi.y, z + kTile);
             out.ground.quad({x, -0.05f, z}, {x, -0.05f, z1}, {x1, -0.05f, z1}, {x1, -0.05f, z}, grass);
         }
-    strip(out.ground, path, -30.0f, length + 30.0f, -hw - 4.0f, hw + 4.0f, -0.02f, verge);
-    layBand(out, path, look, style);
 }
 
 void layMarks(CourseMeshes& out, const packages::CoursePath& path, const RaceLook& look,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <numbers>
 
@@ -202,9 +203,14 @@ void GpuMesh::upload(const MeshData& data) {
 }
 
 void GpuMesh::draw() const {
-    if (!count_) return;
+    draw(0, count_);
+}
+
+void GpuMesh::draw(int firstIndex, int count) const {
+    if (count <= 0) return;
     glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)));
     glBindVertexArray(0);
 }
 

@@ -46,6 +46,7 @@ public:
 
     void upload(const MeshData& data);  // replaces what it held
     void draw() const;
+    void draw(int firstIndex, int count) const;  // a run of its triangles
     bool empty() const { return count_ == 0; }
 
 private:

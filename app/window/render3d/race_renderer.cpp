@@ -21,6 +21,7 @@ namespace {
 const glm::vec2 kFog{60.0f, 330.0f};
 constexpr float kNear = 0.3f, kFar = 700.0f;
 constexpr float kRoundedReach = 40.0f;  // world units from the eye: a farther horse is drawn in boxes
+constexpr float kCourseCell = 50.0f;    // world units: the side of a cell of the course's mesh
 constexpr float kMenuResolution = 0.5f;
 constexpr float kMenuStep = 0.05f;  // world units the menus' camera moves before their course is drawn anew
                                     // // of the course behind the menus, against the window's
@@ -158,13 +159,15 @@ void RaceRenderer::bindLowResolution(glm::ivec2 size) {
 }
 
 void RaceRenderer::useCourse(const packages::CoursePath& path) {
-    if (course_.get() == &path && courseScenery_ == quality_.scenery) return;
-    course_ = &path;
+    if (coursePath_.get() == &path && courseScenery_ == quality_.scenery) return;
+    coursePath_ = &path;
     courseScenery_ = quality_.scenery;
     style_ = look_.courseStyle ? look_.courseStyle(path.object()) : CourseStyle{};
-    const CourseMeshes meshes = buildCourse(path, look_, style_, layoutSeed(path), quality_.scenery);
-    ground_.upload(meshes.ground);
-    solids_.upload(meshes.solids);
+    CourseMeshes meshes = buildCourse(path, look_, style_, layoutSeed(path), quality_.scenery);
+    // One mesh, the scenery before the ground in each cell: the depth test then spares the ground's
+    // pixels that the scenery covers.
+    meshes.solids.append(meshes.ground);
+    course_.upload(meshes.solids, kCourseCell);
     gateFrame_.upload(meshes.gateFrame);
 }
 
@@ -203,7 +206,7 @@ void RaceRenderer::drawSky(const glm::mat4& viewProjection) {
 // Each swinging part turns about its hinge at the band's edge by its own turn about the vertical.
 void RaceRenderer::addGates(const engine::World& world, MeshData& into) const {
     const engine::Object* gates = look_.gates ? look_.gates(world) : nullptr;
-    const packages::CoursePath* path = course_.get();
+    const packages::CoursePath* path = coursePath_.get();
     if (!gates || !gates->activeInHierarchy() || !path) return;
     const float d = look_.gateDistance, hw = look_.courseHalfWidth;
     const glm::vec3 centre = path->pointAt(d), side = path->sideAt(d), ahead = path->directionAt(d);
@@ -254,7 +257,7 @@ void RaceRenderer::addHorses(const engine::World& world, glm::vec3 eye, MeshData
         const Gait gait = !h->running() ? Gait::Stand : h->pace() < kWalkingPace ? Gait::Walk : Gait::Gallop;
         const float phase =
             gait == Gait::Walk ? stridePhase(h->distance(), kWalkStrideLength) : gallopPhase(h->distance());
-        const packages::CoursePath* path = course_.get();
+        const packages::CoursePath* path = coursePath_.get();
         const float triumph =
             player && winView_ && path
                 ? std::clamp((h->distance() - path->raceLength()) / kTriumphEase, 0.0f, 1.0f)
@@ -340,14 +343,15 @@ bool RaceRenderer::drawCourseView(const engine::World& course, const engine::Wor
     const float resolution = quality_.resolution;
     quality_.resolution = std::min(resolution, kMenuResolution);
     const bool again =
-        menuShot_.valid && menuShot_.course == course_.get() && menuShot_.scenery == courseScenery_ &&
+        menuShot_.valid && menuShot_.course == coursePath_.get() && menuShot_.scenery == courseScenery_ &&
         menuShot_.resolution == quality_.resolution * frameTimeShare_ && menuShot_.area.w == area.w &&
         menuShot_.area.h == area.h && menuShot_.area.x == area.x && menuShot_.area.y == area.y &&
         glm::distance(menuShot_.eye, eye) < kMenuStep && glm::distance(menuShot_.target, target) < kMenuStep;
     drawView(nullptr, eye, viewOf(eye, r, glm::cross(f, r), f), kFieldOfView, 0.0f, again);
     if (!again)
-        menuShot_ = {true, course_.get(), courseScenery_, quality_.resolution * frameTimeShare_,
-                     area, eye,           target};
+        menuShot_ = {
+            true,  coursePath_.get(), courseScenery_, quality_.resolution * frameTimeShare_, area, eye,
+            target};
     quality_.resolution = resolution;
     return true;
 }
@@ -388,8 +392,8 @@ void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm:
     // The gates' frame stands while the gates do; with no race on the course, always.
     const engine::Object* gates = race && look_.gates ? look_.gates(*race) : nullptr;
     if (!race || (gates && gates->activeInHierarchy())) drawMesh(gateFrame_);
-    drawMesh(solids_);
-    drawMesh(ground_);
+    lit_.set(uLit_, 1.0f);
+    course_.draw(Frustum(viewProjection_));
     if (!blobs.indices.empty()) {
         blobs_.upload(blobs);
         apply(kShadowPass);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/render3d/chunked_mesh.hpp"
 #include "app/window/render3d/course_scene.hpp"
 #include "app/window/render3d/frame_target.hpp"
 #include "app/window/render3d/gl_context.hpp"
@@ -105,9 +106,10 @@ private:
         glm::vec3 eye{0.0f}, target{0.0f};
     } menuShot_;
     GlProgram lit_, sky_;
-    GpuMesh ground_, solids_, gateFrame_;  // the course's, made once a layout
-    GpuMesh moving_, blobs_, ghosts_;      // the horses, gates and ghosts, made every frame
-    engine::Ref<const packages::CoursePath> course_;
+    ChunkedMesh course_;  // the course's ground and scenery, made once a layout
+    GpuMesh gateFrame_;
+    GpuMesh moving_, blobs_, ghosts_;  // the horses, gates and ghosts, made every frame
+    engine::Ref<const packages::CoursePath> coursePath_;
     float courseScenery_ = -1.0f;
     bool winView_ = false;  // the orbit camera circles the player's horse: the winner's pose
     CourseStyle style_;
