@@ -188,9 +188,12 @@ void layFinishPost(CourseMeshes& out, const packages::CoursePath& path, const Ra
             const glm::vec3 a = c + side * (-hw + w * static_cast<float>(i)) +
                                 glm::vec3(0, 6.0f + 0.5f * static_cast<float>(j), 0);
             const glm::vec3 b = a + side * w, up(0, 0.5f, 0);
-            for (float face : {-0.06f, 0.06f})
+            for (float face : {-0.06f, 0.06f}) {  // each face seen from its own side
+                const size_t from = out.solids.indices.size();
                 out.solids.quad(a + ahead * face, b + ahead * face, b + up + ahead * face,
                                 a + up + ahead * face, colour);
+                out.solids.windToward(from, ahead * face);
+            }
         }
 }
 
@@ -276,6 +279,7 @@ CourseMeshes buildCourse(const packages::CoursePath& path, const RaceLook& look,
     layFinishPost(out, path, look);
     layGateFrame(out, path, look);
     layScenery(out, path, look, style, seed, scenery);
+    out.ground.windToward(0, {0, 1, 0});  // seen only from above
     return out;
 }
 

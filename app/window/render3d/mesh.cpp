@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <numbers>
+#include <utility>
 
 #include "app/window/render3d/gl.hpp"
 
@@ -48,7 +50,10 @@ void MeshData::taperedBox(const glm::mat4& transform, float topScale, glm::vec4 
         n = len > 1e-8f ? n / len : glm::vec3(0, 1, 0);
         const auto base = static_cast<uint32_t>(vertices.size());
         for (int k : {a, b, cc, d}) vertices.push_back({c[k], n, colour});
-        for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + k);
+        // Wound to face outward, so that its back is culled.
+        const bool outward = glm::dot(glm::cross(c[b] - c[a], c[cc] - c[a]), n) >= 0;
+        static constexpr uint32_t kOut[] = {0, 1, 2, 0, 2, 3}, kIn[] = {0, 2, 1, 0, 3, 2};
+        for (uint32_t k : outward ? kOut : kIn) indices.push_back(base + k);
     };
     face(0, 1, 3, 2);  // -z
     face(4, 5, 7, 6);  // +z
@@ -128,7 +133,13 @@ void MeshData::rounded(const glm::mat4& transform, float topScale, glm::vec4 col
         vertices.push_back({glm::vec3(transform * glm::vec4(p, 1.0f)),
                             glm::normalize(toNormal * shape.normals[k] + glm::vec3(0, 1e-6f, 0)), colour});
     }
-    for (uint32_t i : shape.indices) indices.push_back(base + i);
+    // The unit shape is wound outward; a mirroring transform turns it inside out.
+    const bool mirrored = glm::determinant(glm::mat3(transform)) < 0;
+    for (size_t k = 0; k < shape.indices.size(); k += 3) {
+        indices.push_back(base + shape.indices[k]);
+        indices.push_back(base + shape.indices[mirrored ? k + 2 : k + 1]);
+        indices.push_back(base + shape.indices[mirrored ? k + 1 : k + 2]);
+    }
 }
 
 void MeshData::cone(glm::vec3 base, float radius, float height, int sides, glm::vec4 colour) {
@@ -144,6 +155,17 @@ void MeshData::cone(glm::vec3 base, float radius, float height, int sides, glm::
         if (n.y < 0) {
             for (size_t v = vertices.size() - 3; v < vertices.size(); ++v) vertices[v].normal *= -1.0f;
         }
+        // Open at its base: its inside shows from below, so each face is wound both ways.
+        const size_t last = indices.size();
+        for (size_t i : {last - 3, last - 1, last - 2}) indices.push_back(indices[i]);
+    }
+}
+
+void MeshData::windToward(size_t fromIndex, glm::vec3 outward) {
+    for (size_t k = fromIndex; k + 2 < indices.size(); k += 3) {
+        const glm::vec3 a = vertices[indices[k]].position, b = vertices[indices[k + 1]].position,
+                        c = vertices[indices[k + 2]].position;
+        if (glm::dot(glm::cross(b - a, c - a), outward) < 0) std::swap(indices[k + 1], indices[k + 2]);
     }
 }
 

@@ -13,6 +13,9 @@ struct Vertex {
     glm::vec4 colour;  // linear 0..1; alpha for the blended materials
 };
 
+// The 3D view culls the faces it sees from behind: a closed solid's triangles are wound to face outward
+// (counter-clockwise seen from outside, in the engine's axes), and an open surface seen from both sides
+// is wound both ways.
 struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -34,6 +37,8 @@ struct MeshData {
     // A flat disc on the ground with its colour fading to clear at the rim (a shadow blob).
     void blob(glm::vec3 centre, float radiusX, float radiusZ, glm::vec4 colour, int sides = 16);
     void append(const MeshData& other);
+    // Winds the triangles from that index on to face toward `outward` (the side they are seen from).
+    void windToward(size_t fromIndex, glm::vec3 outward);
 };
 
 class GpuMesh {

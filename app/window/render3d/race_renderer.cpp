@@ -81,19 +81,31 @@ void addFigure(MeshData& into, const std::vector<HorsePart>& parts, const glm::m
 struct PassState {
     bool depthWrite = true;
     bool blend = false;  // alpha over what is drawn already
+    bool cull = true;    // the faces seen from behind (see mesh.hpp)
 };
-// Clearing the frame, and opaque geometry near to far: depth tested and written.
+// Opaque geometry near to far: depth tested and written.
 constexpr PassState kOpaquePass{};
+// Clearing the frame, and what the renderer leaves for whatever draws after it (the UI layer): culling
+// nothing.
+constexpr PassState kClearPass{.cull = false};
 // The horses' shadow blobs: blended over the ground, depth tested but not written.
-constexpr PassState kShadowPass{.depthWrite = false, .blend = true};
+constexpr PassState kShadowPass{.depthWrite = false, .blend = true, .cull = false};
 // The sky where nothing covers it: depth tested, not written.
-constexpr PassState kSkyPass{.depthWrite = false, .blend = false};
+constexpr PassState kSkyPass{.depthWrite = false, .blend = false, .cull = false};
 // The ghost horse: its nearest faces only (their depth laid first), blended over the finished scene.
 constexpr PassState kGhostPass{.depthWrite = false, .blend = true};
 
 void apply(const PassState& pass) {
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_CULL_FACE);
+    if (pass.cull) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // Counter-clockwise in the engine's axes is clockwise on the screen: the view turns them into
+        // GL's, which mirror them.
+        glFrontFace(GL_CW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(pass.depthWrite ? GL_TRUE : GL_FALSE);
@@ -304,7 +316,7 @@ void RaceRenderer::addDust(MeshData& into, glm::vec3 feet, glm::vec3 forward, fl
 
 void RaceRenderer::clearFrame(const SDL_Rect& area) {
     gl_.bindFrame();
-    apply(kOpaquePass);
+    apply(kClearPass);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     area_ = area;
@@ -378,6 +390,7 @@ void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm:
 
     // Near to far, the sky last where nothing covers it: the depth test spares the software rasteriser
     // the shading of hidden pixels.
+    apply(kOpaquePass);
     beginLit(viewProjection_, eye, style_);
     MeshData moving, blobs, ghosts;
     if (race) {
@@ -402,6 +415,7 @@ void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm:
     apply(kSkyPass);
     drawSky(viewProjection_);
     if (!ghosts.indices.empty()) drawGhosts(ghosts);
+    apply(kClearPass);
     glBindVertexArray(0);
     if (low) blitLowFrame(lowSize, target);
 }
@@ -493,6 +507,7 @@ void RaceRenderer::drawHorseAlone(const HorseLook& look, float phase, Gait gait,
     moving_.upload(figure);
     drawMesh(moving_);
     glBindVertexArray(0);
+    apply(kClearPass);
 }
 
 }  // namespace app
