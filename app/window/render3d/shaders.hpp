@@ -69,9 +69,14 @@ uniform vec3 uSunLight;
 uniform vec3 uHill;
 uniform float uHills;  // the hills' height, as the sine of its angle over the horizon
 out vec4 fragColour;
-float ridge(float around, float seed) {
-    return 0.6 + 0.25 * sin(around * 3.0 + seed) + 0.15 * sin(around * 7.0 + seed * 2.7);
-}
+// A line of hills at the way round a (from +z toward +x) is 0.6 + 0.25 sin(3a + p3) + 0.15 sin(7a + p7)
+// high: the far line's seed is 1.3 (p3 = 1.3, p7 = 2.7 * 1.3), the near one's 4.2 turned 0.9 further
+// round (p3 = 4.2 + 3 * 0.9, p7 = 2.7 * 4.2 + 7 * 0.9). The multiple angles come from powers of the
+// way round as a complex number and the turns from constants: no pixel works out an arctangent or a
+// sine, since a software rasteriser runs this for every pixel of the sky.
+const vec2 kFar3 = vec2(sin(1.3), cos(1.3)), kFar7 = vec2(sin(3.51), cos(3.51));
+const vec2 kNear3 = vec2(sin(6.9), cos(6.9)), kNear7 = vec2(sin(17.64), cos(17.64));
+vec2 times(vec2 a, vec2 b) { return vec2(a.x * b.x - a.y * b.y, a.x * b.y + a.y * b.x); }
 void main() {
     vec3 ray = normalize(vRay);
     float up = clamp(ray.y * 5.0, 0.0, 1.0);
@@ -81,8 +86,10 @@ void main() {
     float sun = max(dot(ray, uToSun), 0.0), sun2 = sun * sun, sun6 = sun2 * sun2 * sun2;
     colour += uSunLight * (0.35 * sun6 + 0.6 * smoothstep(0.9975, 0.9990, sun));
     if (uHills > 0.0 && ray.y < uHills) {
-        float around = atan(ray.x, ray.z);
-        float far = uHills * ridge(around, 1.3), near = 0.6 * uHills * ridge(around + 0.9, 4.2);
+        vec2 a = normalize(vec2(ray.z, ray.x) + vec2(1e-6, 0.0));  // cos a, sin a
+        vec2 a2 = times(a, a), a3 = times(a2, a), a7 = times(times(a2, a2), a3);
+        float far = uHills * (0.6 + 0.25 * dot(a3, kFar3) + 0.15 * dot(a7, kFar7));
+        float near = 0.6 * uHills * (0.6 + 0.25 * dot(a3, kNear3) + 0.15 * dot(a7, kNear7));
         if (ray.y < far) colour = mix(uHill, uHorizon, 0.55);
         if (ray.y < near) colour = mix(uHill, uHorizon, 0.2 + 0.5 * clamp(1.0 - ray.y / near, 0.0, 1.0));
     }
