@@ -16,8 +16,9 @@ const glm::vec4 kHedge{0.16f, 0.36f, 0.14f, 1};
 const glm::vec4 kStand{0.78f, 0.78f, 0.80f, 1};
 const glm::vec4 kRoof{0.62f, 0.12f, 0.12f, 1};
 
-constexpr float kPiece = 2.0f;   // world units: the band and its marks follow the path in pieces this long
-constexpr float kStripe = 8.0f;  // the band's stripes, each this long
+constexpr float kPiece = 2.0f;  // world units: the band and its marks follow the path in pieces this long
+constexpr float kLongPiece = 16.0f;  // ... and on a straight in pieces up to this long
+constexpr float kStripe = 8.0f;      // the band's stripes, each this long
 
 // The renderer's own repeatable numbers: the game's random source is never drawn from here.
 struct SceneryRandom {
@@ -33,15 +34,30 @@ glm::vec4 mix(glm::vec4 under, glm::vec3 over, float amount) {
     return {glm::mix(glm::vec3(under), over, amount), 1.0f};
 }
 
-// A strip on the band from distance `from` to `to`, between lateral offsets left and right, at height y.
+// Whether the path runs straight from distance d through e to f: the pieces either side of e then make
+// one with the same edges.
+bool straightThrough(const packages::CoursePath& path, float d, float e, float f) {
+    const glm::vec3 side = path.sideAt(d);
+    const glm::vec3 a = path.pointAt(d), b = path.pointAt(e), c = path.pointAt(f);
+    return path.sideAt(e) == side && path.sideAt(f) == side &&
+           glm::length(glm::cross(b - a, c - a)) <= 1e-4f * glm::distance(a, c);
+}
+
+// A strip on the band from distance `from` to `to`, between lateral offsets left and right, at height y:
+// in pieces of kPiece through the bends, joined into pieces up to kLongPiece on the straights (fewer
+// triangles for the rasteriser to set up, the fog at their corners still close enough).
 void strip(MeshData& m, const packages::CoursePath& path, float from, float to, float left, float right,
            float y, glm::vec4 colour) {
     const glm::vec3 up(0, y, 0);
-    for (float d = from; d < to - 1e-3f; d += kPiece) {
-        const float e = std::min(to, d + kPiece);
+    for (float d = from; d < to - 1e-3f;) {
+        float e = std::min(to, d + kPiece);
+        while (e < to - 1e-3f && e + kPiece <= d + kLongPiece + 1e-3f &&
+               straightThrough(path, d, e, std::min(to, e + kPiece)))
+            e = std::min(to, e + kPiece);
         const glm::vec3 a = path.pointAt(d), b = path.pointAt(e);
         const glm::vec3 sa = path.sideAt(d), sb = path.sideAt(e);
         m.quad(a + sa * left + up, b + sb * left + up, b + sb * right + up, a + sa * right + up, colour);
+        d = e;
     }
 }
 
