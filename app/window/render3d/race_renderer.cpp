@@ -7,6 +7,7 @@
 #include "app/window/render3d/gl.hpp"
 #include "app/window/render3d/horse_looks.hpp"
 #include "app/window/render3d/shaders.hpp"
+#include "app/window/render3d/sky_area.hpp"
 #include "app/window/view/label_layout.hpp"
 #include "content/layout/screen_layout.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
@@ -21,7 +22,10 @@ namespace {
 const glm::vec2 kFog{60.0f, 330.0f};
 constexpr float kNear = 0.3f, kFar = 700.0f;
 constexpr float kRoundedReach = 40.0f;  // world units from the eye: a farther horse is drawn in boxes
-constexpr float kCourseCell = 50.0f;    // world units: the side of a cell of the course's mesh
+// World units from the eye within which the ground surely covers the view: it reaches 600 beyond the
+// course, the far plane 700, and the cameras stand within about 50 of the course.
+constexpr float kGroundCover = 450.0f;
+constexpr float kCourseCell = 50.0f;  // world units: the side of a cell of the course's mesh
 constexpr float kMenuResolution = 0.5f;
 constexpr float kMenuStep = 0.05f;  // world units the menus' camera moves before their course is drawn anew
                                     // // of the course behind the menus, against the window's
@@ -143,6 +147,7 @@ std::unique_ptr<RaceRenderer> RaceRenderer::create(GlContext& gl, RaceLook look,
     r->uSkySun_ = r->sky_.uniform("uSunLight");
     r->uHill_ = r->sky_.uniform("uHill");
     r->uHills_ = r->sky_.uniform("uHills");
+    r->uSkyCorners_ = r->sky_.uniform("uCorners");
     return r;
 }
 
@@ -203,16 +208,21 @@ void RaceRenderer::drawMesh(const GpuMesh& mesh, bool lit) {
     mesh.draw();
 }
 
-void RaceRenderer::drawSky(const glm::mat4& viewProjection) {
+void RaceRenderer::drawSky(const glm::mat4& viewProjection, glm::vec3 eye) {
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    // The ground covers every ray that meets it within kGroundCover of the eye.
+    const std::vector<glm::vec2> area = skyArea(inverse, -std::max(eye.y + 0.05f, 0.01f) / kGroundCover);
+    if (area.empty()) return;
     sky_.use();
-    sky_.set(uInverse_, glm::inverse(viewProjection));
+    sky_.set(uInverse_, inverse);
+    glUniform2fv(uSkyCorners_, static_cast<GLsizei>(area.size()), &area[0].x);
     sky_.set(uHorizon_, style_.horizon);
     sky_.set(uZenith_, style_.zenith);
     sky_.set(uSkyToSun_, style_.toSun);
     sky_.set(uSkySun_, style_.sunLight);
     sky_.set(uHill_, style_.hill);
     sky_.set(uHills_, std::sin(glm::radians(style_.hills)));
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(area.size()));
 }
 
 // Each swinging part turns about its hinge at the band's edge by its own turn about the vertical.
@@ -413,7 +423,7 @@ void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm:
         drawMesh(blobs_, false);
     }
     apply(kSkyPass);
-    drawSky(viewProjection_);
+    drawSky(viewProjection_, eye);
     if (!ghosts.indices.empty()) drawGhosts(ghosts);
     apply(kClearPass);
     glBindVertexArray(0);

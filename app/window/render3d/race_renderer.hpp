@@ -82,7 +82,7 @@ private:
     void useCourse(const packages::CoursePath& path);
     void beginLit(const glm::mat4& viewProjection, glm::vec3 eye, const CourseStyle& style);
     void drawMesh(const GpuMesh& mesh, bool lit = true);
-    void drawSky(const glm::mat4& viewProjection);
+    void drawSky(const glm::mat4& viewProjection, glm::vec3 eye);
     void addGates(const engine::World& world, MeshData& into) const;
     static void addDust(MeshData& into, glm::vec3 feet, glm::vec3 forward, float distance);
     void addHorses(const engine::World& world, glm::vec3 eye, MeshData& into, MeshData& blobs);
@@ -118,7 +118,8 @@ private:
     std::vector<Label> labels_;
     int uModel_ = -1, uNormal_ = -1, uViewProjection_ = -1, uTint_ = -1, uLit_ = -1, uToSun_ = -1,
         uSunLight_ = -1, uSkyLight_ = -1, uEye_ = -1, uFogColour_ = -1, uFog_ = -1, uInverse_ = -1,
-        uHorizon_ = -1, uZenith_ = -1, uSkyToSun_ = -1, uSkySun_ = -1, uHill_ = -1, uHills_ = -1;
+        uHorizon_ = -1, uZenith_ = -1, uSkyToSun_ = -1, uSkySun_ = -1, uHill_ = -1, uHills_ = -1,
+        uSkyCorners_ = -1;
 };
 
 }  // namespace app

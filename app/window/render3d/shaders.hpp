@@ -44,13 +44,14 @@ out vec4 fragColour;
 void main() { fragColour = vColour; }
 )";
 
-// A triangle over the whole viewport; the colour from the height of the view ray above the horizon
+// The part of the viewport the sky may show in; the colour from the height of the view ray above the horizon
 // and its nearness to the sun, with two lines of hills along the horizon: the far one paler in the haze.
 inline constexpr const char* kSkyVertex = R"(#version 300 es
 uniform mat4 uInverseViewProjection;
+uniform vec2 uCorners[5];  // the part of the screen the sky covers (sky_area.hpp), as a fan
 out vec3 vRay;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec2 p = uCorners[gl_VertexID];
     vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
     vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
     vRay = far.xyz / far.w - near.xyz / near.w;

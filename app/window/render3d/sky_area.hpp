@@ -1,0 +1,15 @@
+#pragma once
+// Where on the screen the sky can show: the sky pass is depth tested against everything drawn before it,
+// but a software rasteriser still walks every pixel it covers. Below the horizon the course's ground
+// covers the view out to hundreds of units, so the sky's triangles leave out what lies lower.
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace app {
+
+// The part of the screen (in normalised device coordinates, -1..1, a convex polygon of at most five
+// corners in order round, or none) holding every pixel whose view ray climbs at least `lowest` (a sine:
+// below 0 looks down) under that inverse view-projection. It may hold some lower pixels too.
+std::vector<glm::vec2> skyArea(const glm::mat4& inverseViewProjection, float lowest);
+
+}  // namespace app
