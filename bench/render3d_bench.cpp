@@ -1,8 +1,8 @@
 // What one frame of the 3D view costs, offscreen through EGL (on Mesa's llvmpipe where there is no
 // GPU): the race twelve seconds in with its interface on top, at the window's 960x540, at 1920x1080 and
-// at a phone's 2532x1170, with and without the shadow blobs, and at both ends of the device gate (a
-// phone of 8 GB, one of 1.5 GB); and the menu, its UI laid over the 3D frame, at 960x540 and the
-// phone's size. A frame counts until GL has finished it.
+// at a phone's 2532x1170, with and without the shadow blobs, with and without 4x multisampling, and at
+// both ends of the device gate (a phone of 8 GB, one of 1.5 GB); and the menu, its UI laid over the 3D
+// frame, at 960x540 and the phone's size. A frame counts until GL has finished it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -36,9 +36,9 @@ struct Scene {
 
 constexpr int kWarmUpFrames = 3;
 
-// quality: 0 the device's own, 1 with shadows, 2 without.
+// quality: 0 the device's own, 1 with shadows, 2 without; multisample for 1 and 2.
 void drawFrames(benchmark::State& state, int scene, float seconds, int width, int height, int quality,
-                int deviceMB = 4096) {
+                int deviceMB = 4096, bool multisample = false) {
     engine::LogCapture quiet;
     Scene s(scene, seconds, deviceMB);
     auto window = app::Window::open({.width = width, .height = height, .offscreen = true, .threeD = true});
@@ -52,7 +52,7 @@ void drawFrames(benchmark::State& state, int scene, float seconds, int width, in
         state.SkipWithError("no 3D view");
         return;
     }
-    if (quality > 0) view.renderer3d()->setQuality({.shadows = quality == 1});
+    if (quality > 0) view.renderer3d()->setQuality({.shadows = quality == 1, .multisample = multisample});
     auto frame = [&] {
         window->clear();
         view.draw(*s.world, window->pixelBox());
@@ -65,15 +65,17 @@ void drawFrames(benchmark::State& state, int scene, float seconds, int width, in
 
 void BM_Draw3dRace(benchmark::State& state) {
     drawFrames(state, content::kRaceScene, 12.0f, static_cast<int>(state.range(0)),
-               static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+               static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), 4096, state.range(3) != 0);
 }
 BENCHMARK(BM_Draw3dRace)
-    ->ArgNames({"width", "height", "shadows1_none2"})
-    ->Args({960, 540, 1})
-    ->Args({960, 540, 2})
-    ->Args({1920, 1080, 1})
-    ->Args({1920, 1080, 2})
-    ->Args({2532, 1170, 1})  // a phone of 844x390 points at three pixels a point
+    ->ArgNames({"width", "height", "shadows1_none2", "multisample"})
+    ->Args({960, 540, 1, 0})
+    ->Args({960, 540, 1, 1})
+    ->Args({960, 540, 2, 0})
+    ->Args({1920, 1080, 1, 0})
+    ->Args({1920, 1080, 1, 1})
+    ->Args({1920, 1080, 2, 0})
+    ->Args({2532, 1170, 1, 0})  // a phone of 844x390 points at three pixels a point
     ->Unit(benchmark::kMillisecond);
 
 void BM_Draw3dRaceOnDevice(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,26 @@ TEST_F(Race3d, ShadowsDarkenTheGroundUnderTheHorsesUnlessSwitchedOff) {
     }
     EXPECT_GT(darker, 1000u);
     EXPECT_EQ(lighter, 0u) << "the shadows only darken";
+}
+
+TEST_F(Race3d, MultisamplingBlendsTheEdgesOfTheSamePictureAtFullAndLowResolution) {
+    ride(1.0, false);
+    auto colours = [](const std::vector<uint8_t>& rgb) {
+        std::set<uint32_t> seen;
+        for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+            seen.insert(uint32_t(rgb[i]) << 16 | uint32_t(rgb[i + 1]) << 8 | rgb[i + 2]);
+        return seen.size();
+    };
+    for (float resolution : {1.0f, 0.5f}) {
+        renderer().setQuality({.resolution = resolution, .multisample = false});
+        const auto hard = frame();
+        renderer().setQuality({.resolution = resolution, .multisample = true});
+        const auto smooth = frame();
+        // The same picture, its edges blended: more colours. (Blown up from half the resolution, a
+        // blended pixel spreads over four.)
+        EXPECT_LT(differing(hard, smooth), size_t(kWidth * kHeight / 3)) << "at " << resolution;
+        EXPECT_GT(double(colours(smooth)), 1.2 * double(colours(hard))) << "at " << resolution;
+    }
 }
 
 TEST_F(Race3d, AMovingHorsesPixelsChangeWithItsPhaseAndRepeatEachStride) {

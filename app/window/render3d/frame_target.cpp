@@ -4,20 +4,21 @@
 
 namespace app {
 
-bool FrameTarget::bind(glm::ivec2 size) {
+bool FrameTarget::bind(glm::ivec2 size, int samples) {
     if (!frame_) {
         glGenFramebuffers(1, &frame_);
         glGenRenderbuffers(1, &colour_);
         glGenRenderbuffers(1, &depth_);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, frame_);
-    if (size == size_) return false;
+    if (size == size_ && samples == samples_) return false;
     size_ = size;
+    samples_ = samples;
     glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
     return true;
 }
@@ -33,6 +34,7 @@ void FrameTarget::release() {
     glDeleteRenderbuffers(1, &depth_);
     frame_ = colour_ = depth_ = 0;
     size_ = {0, 0};
+    samples_ = 0;
 }
 
 }  // namespace app

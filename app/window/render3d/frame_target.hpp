@@ -1,6 +1,7 @@
 #pragma once
 // A framebuffer of our own with a colour and a depth-stencil buffer: where a frame is drawn away from the
-// screen (the offscreen window, a race drawn at lower resolution, the menus' turning horse).
+// screen (the offscreen window, a race drawn at lower resolution, the menus' turning horse), and with
+// several samples a pixel where the 3D view is drawn multisampled, to be resolved into a frame of one.
 #include <glm/glm.hpp>
 
 namespace app {
@@ -12,9 +13,9 @@ public:
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
 
-    // Binds it for drawing, made first or resized to `size` when it is not that size; true when its
-    // buffers were (re)made, so what follows their size can be made again too.
-    bool bind(glm::ivec2 size);
+    // Binds it for drawing, made first or resized to `size` (and `samples` a pixel, 0 for one) when it is
+    // not that; true when its buffers were (re)made, so what follows their size can be made again too.
+    bool bind(glm::ivec2 size, int samples = 0);
     bool complete() const;  // bound, with buffers the driver takes
     void release();         // frees the buffers now (the context is about to go); safe twice
 
@@ -24,6 +25,7 @@ public:
 private:
     unsigned frame_ = 0, colour_ = 0, depth_ = 0;
     glm::ivec2 size_{0};
+    int samples_ = 0;
 };
 
 }  // namespace app

@@ -390,10 +390,22 @@ void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm:
         blitLowFrame(lowSize, target);
         return;
     }
-    if (low)
+    // Multisampled, the view is drawn into a frame of several samples a pixel and resolved from there into
+    // the low frame or the window's. A resolve copies like for like, so at full resolution that frame
+    // has the window's size and the view its place in it.
+    const int samples = quality_.multisample ? multisamples() : 0;
+    if (samples) {
+        samplesFrame_.bind(low ? lowSize : frame, samples);
+        if (low)
+            glViewport(0, 0, lowSize.x, lowSize.y);
+        else
+            glViewport(target.x, target.y, target.w, target.h);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (low) {
         bindLowResolution(lowSize);
-    else
+    } else {
         glViewport(target.x, target.y, target.w, target.h);
+    }
     const glm::mat4 projection = glm::perspective(
         glm::radians(fieldOfView), static_cast<float>(area.w) / static_cast<float>(area.h), kNear, kFar);
     viewProjection_ = glm::translate(glm::mat4(1.0f), {framing, 0, 0}) * projection * view;
@@ -427,6 +439,10 @@ void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm:
     if (!ghosts.indices.empty()) drawGhosts(ghosts);
     apply(kClearPass);
     glBindVertexArray(0);
+    if (samples) {
+        if (low) lowFrame_.bind(lowSize);
+        resolveSamples(low ? SDL_Rect{0, 0, lowSize.x, lowSize.y} : target, low ? lowFrame_.id() : 0);
+    }
     if (low) blitLowFrame(lowSize, target);
 }
 
@@ -443,6 +459,26 @@ void RaceRenderer::drawGhosts(const MeshData& ghosts) {
     lit_.set(uTint_, kGhostTint);
     drawMesh(ghosts_);
     lit_.set(uTint_, glm::vec4(1.0f));
+}
+
+int RaceRenderer::multisamples() {
+    if (multisamples_ < 0) {
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        multisamples_ = most >= 2 ? std::min(4, static_cast<int>(most)) : 0;
+    }
+    return multisamples_;
+}
+
+void RaceRenderer::resolveSamples(const SDL_Rect& rect, unsigned into) {
+    if (into)
+        glBindFramebuffer(GL_FRAMEBUFFER, into);
+    else
+        gl_.bindFrame();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, samplesFrame_.id());
+    glBlitFramebuffer(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, rect.x, rect.y, rect.x + rect.w,
+                      rect.y + rect.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl_.bindFrame();
 }
 
 void RaceRenderer::blitLowFrame(glm::ivec2 lowSize, const SDL_Rect& target) {

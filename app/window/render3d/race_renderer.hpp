@@ -79,6 +79,9 @@ private:
     void drawView(const engine::World* race, glm::vec3 eye, const glm::mat4& view, float fieldOfView,
                   float framing, bool again = false);
     void blitLowFrame(glm::ivec2 lowSize, const SDL_Rect& target);
+    int multisamples();  // the samples a pixel multisampling takes here: 4, fewer where GL has no 4, 0 none
+    // Resolves samplesFrame_ into the same rectangle of the frame `into` (0: the window's).
+    void resolveSamples(const SDL_Rect& rect, unsigned into);
     void useCourse(const packages::CoursePath& path);
     void beginLit(const glm::mat4& viewProjection, glm::vec3 eye, const CourseStyle& style);
     void drawMesh(const GpuMesh& mesh, bool lit = true);
@@ -98,7 +101,9 @@ private:
     bool fixedQuality_ = false;
     float frameTimeShare_ = 1.0f;
     FrameTarget lowFrame_;
-    struct MenuShot {  // what the low frame last held of the menus' course
+    FrameTarget samplesFrame_;  // the multisampled frame the view is drawn into first
+    int multisamples_ = -1;     // not asked yet
+    struct MenuShot {           // what the low frame last held of the menus' course
         bool valid = false;
         const packages::CoursePath* course = nullptr;
         float scenery = 0.0f, resolution = 0.0f;

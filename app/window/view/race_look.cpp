@@ -111,14 +111,15 @@ RaceLook raceLook() {
         const engine::Canvas* hud = gm ? gm->GamePlayUi.get() : nullptr;
         return hud && hud->isActiveAndEnabled();
     };
-    // A device whose quality settings switch extras off goes without shadows and most scenery; the
-    // device gate's texture limit lowers the 3D frame's resolution.
+    // A device whose quality settings switch extras off goes without shadows, multisampling and most
+    // scenery; the device gate's texture limit lowers the 3D frame's resolution.
     look.quality = [](const engine::World& world) {
         const engine::Application& app = world.app();
         RenderQuality q;
         if (game::QulityManager::switchesObjectsOff(app)) {
             q.shadows = false;
             q.scenery = 0.3f;
+            q.multisample = false;  // it doubles the frame's cost on a software rasteriser
         }
         const int limit = app.textureLimit();
         q.resolution = limit >= 3 ? 0.5f : limit == 2 ? 0.75f : 1.0f;

@@ -30,6 +30,7 @@ struct RenderQuality {
     bool shadows = true;      // the horses' shadow blobs
     float scenery = 1.0f;     // the share of trees and hedges (the grandstand from 0.5 on)
     float resolution = 1.0f;  // of the 3D frame against the window's
+    bool multisample = true;  // 4 samples a pixel, for smooth edges
 };
 
 struct RaceLook {
