@@ -25,10 +25,9 @@ constexpr float kRoundedReach = 40.0f;  // world units from the eye: a farther h
 // World units from the eye within which the ground surely covers the view: it reaches 600 beyond the
 // course, the far plane 700, and the cameras stand within about 50 of the course.
 constexpr float kGroundCover = 450.0f;
-constexpr float kCourseCell = 50.0f;  // world units: the side of a cell of the course's mesh
-constexpr float kMenuResolution = 0.5f;
+constexpr float kCourseCell = 50.0f;     // world units: the side of a cell of the course's mesh
+constexpr float kMenuResolution = 0.5f;  // of the course behind the menus, against the window's
 constexpr float kMenuStep = 0.05f;  // world units the menus' camera moves before their course is drawn anew
-                                    // // of the course behind the menus, against the window's
 const glm::vec4 kGate{0.86f, 0.16f, 0.14f, 1};
 const glm::vec4 kMarker{1.0f, 0.86f, 0.05f, 1};
 const glm::vec4 kShadow{0.05f, 0.08f, 0.03f, 0.55f};
