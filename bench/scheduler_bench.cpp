@@ -14,7 +14,7 @@ struct Target : engine::Component {
 };
 
 constexpr int kPending = 100'000;
-constexpr int kComponents = 1000;
+constexpr int kScheduled = 1000;
 
 struct Fixture {
     engine::WorldOptions options() {
@@ -25,12 +25,12 @@ struct Fixture {
     engine::World world{options()};
     std::vector<Target*> targets;
     Fixture() {
-        for (int i = 0; i < kComponents; ++i)
+        for (int i = 0; i < kScheduled; ++i)
             targets.push_back(&world.createObject("t").addComponent<Target>());
         // 100 pending calls a component, due over the next 100 s.
         for (int i = 0; i < kPending; ++i)
-            targets[static_cast<size_t>(i % kComponents)]->invoke(&Target::other,
-                                                                  1.0f + static_cast<float>(i) / 1000.0f);
+            targets[static_cast<size_t>(i % kScheduled)]->invoke(&Target::other,
+                                                                 1.0f + static_cast<float>(i) / 1000.0f);
     }
 };
 
@@ -38,7 +38,7 @@ void BM_ScheduleWith100kPending(benchmark::State& state) {
     Fixture f;
     size_t i = 0;
     for (auto _ : state) {
-        Target* t = f.targets[i++ % kComponents];
+        Target* t = f.targets[i++ % kScheduled];
         t->invoke(&Target::fire, 50.0f);
     }
 }
@@ -48,7 +48,7 @@ void BM_ScheduleAndCancelWith100kPending(benchmark::State& state) {
     Fixture f;
     size_t i = 0;
     for (auto _ : state) {
-        Target* t = f.targets[i++ % kComponents];
+        Target* t = f.targets[i++ % kScheduled];
         t->invoke(&Target::fire, 50.0f);
         t->cancelInvoke(&Target::fire);
     }

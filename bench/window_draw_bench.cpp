@@ -13,11 +13,11 @@
 
 namespace {
 
-struct Scene {
+struct WindowScene {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "horserace-bench";
     std::unique_ptr<engine::World> world;
 
-    Scene(int scene, float seconds) {
+    WindowScene(int scene, float seconds) {
         std::filesystem::create_directories(dir);
         std::filesystem::remove(dir / "settings.db");
         engine::WorldOptions options;
@@ -31,7 +31,7 @@ struct Scene {
 
 void drawFrames(benchmark::State& state, int scene, float seconds) {
     engine::LogCapture quiet;
-    Scene s(scene, seconds);
+    WindowScene s(scene, seconds);
     auto window = app::Window::open({.offscreen = true});
     app::GameView view(window->renderer());
     for (auto _ : state) {

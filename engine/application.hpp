@@ -15,7 +15,9 @@ public:
     // Texture resolution limit: 0 full resolution, 1 half, 2 quarter...
     int textureLimit() const { return textureLimit_; }
     void setTextureLimit(int limit) { textureLimit_ = limit; }
-    // Screen sleep timeout in seconds; -1 never sleeps, -2 the system setting.
+    // Screen sleep timeout in seconds, or one of these two.
+    static constexpr int kNeverSleep = -1;
+    static constexpr int kSystemSleepSetting = -2;
     int sleepTimeout() const { return sleepTimeout_; }
     void setSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
 
@@ -40,7 +42,7 @@ public:
 private:
     int targetFrameRate_ = -1;
     int textureLimit_ = 0;
-    int sleepTimeout_ = -2;
+    int sleepTimeout_ = kSystemSleepSetting;
     int deviceMemoryMB_ = 4096;
     std::string deviceModel_ = "Simulated Phone";
     bool launchesBrowser_ = false;

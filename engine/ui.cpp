@@ -37,6 +37,10 @@ Color blended(const Color& over, const Color& under) {
             1};
 }
 
+Color mix(const Color& from, const Color& to, float t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t, from.a};
+}
+
 Canvas* Element::canvas() const {
     return nearestCanvas(object());
 }

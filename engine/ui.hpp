@@ -27,6 +27,8 @@ struct Color {
 float contrastRatio(const Color& a, const Color& b);
 // `over` drawn at its alpha on the opaque `under`.
 Color blended(const Color& over, const Color& under);
+// `from` moved the fraction t of the way to `to`, keeping `from`'s alpha.
+Color mix(const Color& from, const Color& to, float t);
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;

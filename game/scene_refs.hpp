@@ -3,6 +3,7 @@
 // log line at the component's start, naming every missing field; after that, a missing reference or an
 // index outside an array is skipped, never followed.
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -29,6 +30,14 @@ T* entry(const std::vector<engine::Ref<T>>& list, int i) {
 // Shows or hides a scene object that may be unset.
 inline void setActive(const engine::Ref<engine::Object>& object, bool active) {
     if (engine::Object* o = object.get()) o->setActive(active);
+}
+// Shows or hides a screen's canvas that may be unset.
+inline void setCanvasEnabled(const engine::Ref<engine::Canvas>& canvas, bool enabled) {
+    if (engine::Canvas* c = canvas.get()) c->setEnabled(enabled);
+}
+// Sets the text of a scene text that may be unset.
+inline void setText(const engine::Ref<engine::Text>& text, std::string value) {
+    if (engine::Text* t = text.get()) t->text = std::move(value);
 }
 // The object of a component that may be unset (a text, a slider).
 template <class T>

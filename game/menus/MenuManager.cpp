@@ -5,6 +5,7 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "game/ads/AdRequests.hpp"
+#include "game/scene_refs.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace game {
@@ -12,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr int kRaceScene = 2;
-constexpr int kNeverSleep = -1;
 
 enum class Ad { None, HideLargeBanner, ShowLargeBanner, InitLargeBanner, Sequence0 };
 
@@ -33,13 +33,6 @@ void request(AdsManager& ads, Ad ad) {
             ads.ShowSequence(0);
             break;
     }
-}
-
-void setShown(const engine::Ref<engine::Canvas>& canvas, bool shown) {
-    if (canvas) canvas->setEnabled(shown);
-}
-void setShown(const engine::Ref<engine::Object>& object, bool shown) {
-    if (object) object->setActive(shown);
 }
 
 // One screen: the flags of Panel_Activity that are true, then its ad calls in order (behind the gate).
@@ -83,7 +76,7 @@ void show(MenuManager& menu, const Screen& s) {
 
 void MenuManager::awake() {
     if (!instance) instance = this;
-    world().app().setSleepTimeout(kNeverSleep);
+    world().app().setSleepTimeout(engine::Application::kNeverSleep);
 }
 
 void MenuManager::start() {
@@ -102,25 +95,25 @@ void MenuManager::start() {
 void MenuManager::Panel_Activity(bool menu, bool rate, bool popup, bool setting, bool exit, bool level,
                                  bool /*weapon*/, bool mode, bool store, bool live, bool horseSelection,
                                  bool horse, bool privacy, bool coin, bool loading) {
-    setShown(MenuCanvas, menu);
-    setShown(SettingCanvas, setting);
-    setShown(ExitCanvas, exit);
-    setShown(ModeCanvas, mode);
-    setShown(StoreCanvas, store);
-    setShown(HorseSelectionCanvas, horseSelection);
-    setShown(PrivacyCanvas, privacy);
-    setShown(LevelSelectionCanvas, level);
-    setShown(LiveMenu, live);
-    setShown(CoinsViewCanvas, coin);
-    setShown(PopUpCanvas, popup);
-    setShown(LoadingCanvas, loading);
+    setCanvasEnabled(MenuCanvas, menu);
+    setCanvasEnabled(SettingCanvas, setting);
+    setCanvasEnabled(ExitCanvas, exit);
+    setCanvasEnabled(ModeCanvas, mode);
+    setCanvasEnabled(StoreCanvas, store);
+    setCanvasEnabled(HorseSelectionCanvas, horseSelection);
+    setCanvasEnabled(PrivacyCanvas, privacy);
+    setCanvasEnabled(LevelSelectionCanvas, level);
+    setActive(LiveMenu, live);
+    setCanvasEnabled(CoinsViewCanvas, coin);
+    setCanvasEnabled(PopUpCanvas, popup);
+    setCanvasEnabled(LoadingCanvas, loading);
     if (!horseCharacter.empty()) {
         const int selected =
             stored_.resolve(keys::StoreObject_Selected.name,
                             read(world().settings(), keys::StoreObject_Selected), horseCharacter.size());
-        setShown(horseCharacter[static_cast<size_t>(selected)], horse);
+        setActive(horseCharacter[static_cast<size_t>(selected)], horse);
     }
-    setShown(RateusCanvas, rate);
+    setCanvasEnabled(RateusCanvas, rate);
 }
 
 void MenuManager::Enable_MenuCanvas() {

@@ -5,6 +5,7 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "game/ads/AdRequests.hpp"
+#include "game/scene_refs.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace game {
@@ -18,17 +19,8 @@ struct StatRange {
 };
 constexpr StatRange kSpeed{0.4f, 0.9f}, kStamina{0.5f, 0.9f}, kJump{0.6f, 0.8f};
 
-void setShown(const engine::Ref<engine::Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-void setShown(const engine::Ref<engine::Text>& text, bool shown) {
-    if (text) text->object().setActive(shown);
-}
 void setInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
     if (button) button->interactable = interactable;
-}
-void setText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (text) text->text = std::move(value);
 }
 
 }  // namespace
@@ -62,7 +54,7 @@ void Store_Manager::LeftRight_MOve(int parameter) {
     }
     engine::Log::info(fmt::format("Count value{}", count));
     Check_Purchase(count);
-    if (count >= 0 && count <= last) setShown(Store_Objects[static_cast<size_t>(count)], true);
+    if (count >= 0 && count <= last) setActive(Store_Objects[static_cast<size_t>(count)], true);
     if (count >= 0 && count <= kLastHorse) {
         price = kStoreHorses[static_cast<size_t>(count)].price;
         Name = kStoreHorses[static_cast<size_t>(count)].name;
@@ -78,16 +70,16 @@ void Store_Manager::LeftRight_MOve(int parameter) {
 void Store_Manager::Check_Purchase(int parameter) {
     const bool owned = world().settings().getInt(composedKey(keys::Store_Object, parameter), 0) == 1;
     if (owned) engine::Log::info("Purchased ");
-    setShown(Start_Button, owned);
-    setShown(Purchase_Button, !owned);
-    setShown(Price, !owned);
-    setShown(Lock_Image, !owned);
+    setActive(Start_Button, owned);
+    setActive(Purchase_Button, !owned);
+    setObjectActive(Price, !owned);
+    setActive(Lock_Image, !owned);
     showSelectedBadge();
 }
 
 void Store_Manager::showSelectedBadge() {
     const int selected = read(world().settings(), keys::StoreObject_Selected);
-    setShown(Selected_Badge, selected == count);
+    setActive(Selected_Badge, selected == count);
 }
 
 void Store_Manager::say(const std::string& message) {
@@ -127,7 +119,7 @@ void Store_Manager::Error_Disable() {
 }
 
 void Store_Manager::disableHorseSelection() {
-    for (const auto& model : Store_Objects) setShown(model, false);
+    for (const auto& model : Store_Objects) setActive(model, false);
 }
 
 void Store_Manager::watchvideomain() {

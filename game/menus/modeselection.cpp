@@ -6,6 +6,7 @@
 
 #include "engine/log.hpp"
 #include "engine/world.hpp"
+#include "game/scene_refs.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace game {
@@ -31,9 +32,6 @@ T* at(const std::vector<engine::Ref<T>>& list, int i) {
 void setShown(engine::Object* object, bool shown) {
     if (object) object->setActive(shown);
 }
-void setShown(const engine::Ref<engine::Object>& object, bool shown) {
-    setShown(object.get(), shown);
-}
 
 engine::Object* childOf(engine::Button* button, int index) {
     return button ? button->object().child(index) : nullptr;
@@ -53,7 +51,7 @@ void modeselection::awake() {
 
 void modeselection::start() {
     if (read(world().settings(), keys::UnlockMode) == static_cast<int>(Mode.size()) - 1)
-        setShown(Unlock_All_ModesBtn, false);
+        setActive(Unlock_All_ModesBtn, false);
     Check_Level();
     Check_Mode();
 }
@@ -69,7 +67,7 @@ int modeselection::markedMode(int unlockMode) const {
 
 void modeselection::Check_Mode() {
     auto& store = world().settings();
-    setShown(SelectMode_Button, false);
+    setActive(SelectMode_Button, false);
     const int unlockMode = read(store, keys::UnlockMode);
     // Mode 0 is always open: a negative stored value (a damaged store) must not lock every mode.
     for (int m = 0; m < static_cast<int>(Mode.size()); ++m)
@@ -87,12 +85,12 @@ void modeselection::Select_Mode(int No) {
     for (const auto& b : Mode) setShown(childOf(b.get(), 1), false);
     write(world().settings(), keys::CurrentMode, No - 1);
     setShown(childOf(at(Mode, No - 1), 1), true);
-    setShown(SelectMode_Button, true);
+    setActive(SelectMode_Button, true);
 }
 
 void modeselection::Unlock_All_Modes() {
     write(world().settings(), keys::UnlockMode, static_cast<int>(Mode.size()) - 1);
-    setShown(Unlock_All_ModesBtn, false);
+    setActive(Unlock_All_ModesBtn, false);
     Check_Mode();
 }
 
@@ -124,7 +122,7 @@ void modeselection::setLevelPicture(int i, bool completed) {
 
 void modeselection::Check_Level() {
     auto& store = world().settings();
-    setShown(Select_Button, false);
+    setActive(Select_Button, false);
     const int levels = static_cast<int>(Level.size());
     // The list is rebuilt for whichever mode is current, so what an earlier mode's list showed (open
     // icons, markers, completed pictures) is reset here rather than left on levels of this mode.
@@ -175,10 +173,10 @@ void modeselection::Select_Level(int No) {
     }
     auto& store = world().settings();
     write(store, keys::No, No - 1);
-    for (const auto& shine : Shines) setShown(shine, false);
+    for (const auto& shine : Shines) setActive(shine, false);
     setShown(at(Shines, No - 1), true);
     store.setInt(modeKey(store, keys::CurrentLevel), No - 1);
-    setShown(Select_Button, true);
+    setActive(Select_Button, true);
     showLevelDetails(No);
     StarsFunctionality(No);
 }

@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "game/ads/AdRequests.hpp"
 #include "game/ads/AdsManager.hpp"
+#include "game/scene_refs.hpp"
 #include "game/state/saved_keys.hpp"
 
 namespace game {
@@ -16,11 +17,6 @@ namespace {
 
 constexpr float kPanelWait = 5.0f;      // seconds of loading panel before each next step
 constexpr float kBuiltProgress = 0.9f;  // the loader's progress once the scene is built
-constexpr int kNeverSleep = -1;
-
-void setShown(const engine::Ref<engine::Object>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 }  // namespace
 
@@ -38,25 +34,25 @@ std::string privacyPolicy::percentText(float fill) {
 }
 
 void privacyPolicy::start() {
-    world().app().setSleepTimeout(kNeverSleep);
-    setShown(loadingPanel, true);
+    world().app().setSleepTimeout(engine::Application::kNeverSleep);
+    setActive(loadingPanel, true);
     invoke(&privacyPolicy::LoadingMenu, kPanelWait);
     withAds(world(), [](AdsManager& ads) { ads.ShowBanner(); });
 }
 
 void privacyPolicy::LoadingMenu() {
     if (read(world().settings(), keys::privacy) == 1) {
-        setShown(PrivacyPanel, false);
-        setShown(loadingPanel, true);
+        setActive(PrivacyPanel, false);
+        setActive(loadingPanel, true);
         OnCloseButton();
     } else {
-        setShown(loadingPanel, false);
-        setShown(PrivacyPanel, true);
+        setActive(loadingPanel, false);
+        setActive(PrivacyPanel, true);
     }
 }
 
 void privacyPolicy::OnCloseButton() {
-    setShown(loadingPanel, true);
+    setActive(loadingPanel, true);
     invoke(&privacyPolicy::OnClosefun, kPanelWait);
 }
 
@@ -78,12 +74,12 @@ void privacyPolicy::OnClosefun() {
 }
 
 engine::Sequence privacyPolicy::loadMenu() {
-    setShown(loadingPanel, true);
+    setActive(loadingPanel, true);
     loadingOperation = world().loadSceneAsync(sceneToLoad);
     if (world().sceneIndex(sceneToLoad) < 0) co_return;  // the loader has said why; nothing to show
     isProgressRun = true;
     while (!loadingOperation->isDone()) co_await engine::NextFrame{};
-    setShown(loadingPanel, false);
+    setActive(loadingPanel, false);
 }
 
 void privacyPolicy::update() {

@@ -30,9 +30,8 @@ constexpr float kHintPeriod = 3.0f;  // seconds between hints
 constexpr float kWinScreenDelay = 4.0f;
 constexpr float kLossScreenDelay = 3.0f;
 constexpr float kLoadDelay = 1.0f;  // the loading screen shows this long before the next scene loads
-constexpr int kNeverSleep = -1;
-constexpr int kReloadRace = 1;  // Scene_Loading: restart the race scene
-constexpr int kGoHome = 2;      // Scene_Loading: the menu scene
+constexpr int kReloadRace = 1;      // Scene_Loading: restart the race scene
+constexpr int kGoHome = 2;          // Scene_Loading: the menu scene
 
 // The hint rotation, in the order it shows them.
 constexpr std::array<std::string_view, 3> kHints{
@@ -48,9 +47,6 @@ void show(const engine::Ref<engine::Canvas>& canvas, bool shown) {
 void showScreen(const engine::Ref<engine::Object>& screen, bool shown) {
     if (engine::Object* o = screen.get())
         if (auto* canvas = o->getComponent<engine::Canvas>()) canvas->setEnabled(shown);
-}
-void setText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.get()) t->text = std::move(value);
 }
 packages::OrbitCamera* orbitOf(const engine::Ref<packages::CameraBrain>& brain) {
     packages::CameraBrain* b = brain.get();
@@ -80,7 +76,7 @@ void GameManager::start() {
                    {"loadind_Canvas", static_cast<bool>(loadind_Canvas)},
                    {"Time1..Time5", Time1 && Time2 && Time3 && Time4 && Time5},
                    {"CMBrain", static_cast<bool>(CMBrain)}});
-    world().app().setSleepTimeout(kNeverSleep);
+    world().app().setSleepTimeout(engine::Application::kNeverSleep);
     world().audio().setPaused(false);
     invokeRepeating(&GameManager::Change_HintText, kHintFirst, kHintPeriod);
     withAds(world(), [](AdsManager& ads) { ads.HideLargeBanner(); });

@@ -25,16 +25,11 @@ extern char** environ;
 
 namespace {
 
+using testing_support::readBytes;
+
 namespace fs = std::filesystem;
 using testing_support::ScratchMount;
 using testing_support::TempDir;
-
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 size_t count(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -93,7 +88,7 @@ TEST(FullDisk, EveryRaceWonWhileTheDiskWasFullReachesTheFileOnceItHasRoom) {
     ASSERT_GT(game, 0);
     auto waitForWins = [&](size_t wins) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (count(slurp(elsewhere.path() / "analytics.log"), "win_") < wins &&
+        while (count(readBytes(elsewhere.path() / "analytics.log"), "win_") < wins &&
                std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
@@ -106,9 +101,9 @@ TEST(FullDisk, EveryRaceWonWhileTheDiskWasFullReachesTheFileOnceItHasRoom) {
     ::kill(game, SIGSTOP);
     disk.free();
     ::kill(game, SIGCONT);
-    ASSERT_EQ(finish(game), 0) << slurp(elsewhere.path() / "out.txt");
+    ASSERT_EQ(finish(game), 0) << readBytes(elsewhere.path() / "out.txt");
     ASSERT_TRUE(filled);
-    const std::string out = slurp(elsewhere.path() / "out.txt");
+    const std::string out = readBytes(elsewhere.path() / "out.txt");
     // The store's own log keeps room that it reuses and gives back when emptied, so the game may not
     // meet the full disk at all; a write it did see refused must have worked again later.
     EXPECT_EQ(count(out, "cannot save settings"), count(out, "works again")) << out;

@@ -22,20 +22,16 @@
 #include "packages/race_positions/RacePositionTracker.hpp"
 #include "tests/app/run_game.hpp"
 #include "tests/support/platform.hpp"
+#include "tests/support/temp_dir.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
 
+using testing_support::readBytes;
+
 namespace fs = std::filesystem;
 
 constexpr int kFramesPerSecond = 20;  // as the balance test: whole races for little work
-
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // What one race showed: the player's horse where it was drawn, and the ghost, by time since the release.
 struct RaceSeen {
@@ -129,15 +125,15 @@ TEST_F(GhostRace, TheRecordsRideRidesAgainWhereTheHorseWasAndTakesNoPlace) {
 
 TEST_F(GhostRace, ASlowerWinKeepsTheRecordsRide) {
     ASSERT_TRUE(race(w).won);
-    const std::string record = slurp(ghostFile());
+    const std::string record = readBytes(ghostFile());
     w->settings().setFloat("BestTime0_0", 1.0f);  // a record no ride beats
     ASSERT_TRUE(race(w).won);
-    EXPECT_EQ(slurp(ghostFile()), record);
+    EXPECT_EQ(readBytes(ghostFile()), record);
 }
 
 TEST_F(GhostRace, ADamagedGhostIsReportedOnceAndTheRaceRunsWithoutIt) {
     ASSERT_TRUE(race(w).won);
-    std::string bytes = slurp(ghostFile());
+    std::string bytes = readBytes(ghostFile());
     for (const size_t keep : {bytes.size() / 2, bytes.size()}) {
         std::string damaged = bytes.substr(0, keep);
         if (keep == bytes.size()) damaged[40] = static_cast<char>(damaged[40] ^ 1);

@@ -8,21 +8,21 @@
 
 namespace {
 
-struct Case {
+struct LayoutCase {
     const char* what;
     std::vector<engine::Rect> before;
     std::vector<float> ys;  // each label's top afterwards
 };
 
 TEST(LabelLayout, OverlappingLabelsRiseClearOfTheOnesPlacedBefore) {
-    const Case cases[] = {
+    const LayoutCase cases[] = {
         {"apart", {{0, 100, 80, 30}, {200, 100, 80, 30}}, {100, 100}},
         {"one on another", {{0, 100, 80, 30}, {40, 110, 80, 30}}, {100, 70}},
         {"three in a pile", {{0, 100, 80, 30}, {10, 100, 80, 30}, {20, 95, 80, 30}}, {100, 70, 40}},
         {"rises past a gap too small", {{0, 100, 80, 30}, {0, 50, 80, 30}, {0, 110, 80, 30}}, {100, 50, 20}},
         {"touching edges are apart", {{0, 100, 80, 30}, {80, 100, 80, 30}}, {100, 100}},
     };
-    for (const Case& c : cases) {
+    for (const LayoutCase& c : cases) {
         std::vector<engine::Rect> labels = c.before;
         app::unstackLabels(labels);
         for (size_t i = 0; i < labels.size(); ++i) {

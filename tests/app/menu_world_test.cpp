@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr int kWidth = 480, kHeight = 270;
+using testing_support::kHeight;
+using testing_support::kWidth;
 using Screen = void (game::MenuManager::*)();
 
 struct MenuWorld3d : testing_support::GameView3dTest<kWidth, kHeight> {

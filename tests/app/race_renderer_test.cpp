@@ -38,7 +38,8 @@
 
 namespace {
 
-constexpr int kWidth = 480, kHeight = 270;
+using testing_support::kHeight;
+using testing_support::kWidth;
 
 struct Yellow {
     glm::vec2 centre{0.0f};  // as a share of the frame's width and height

@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr int kWidth = 480, kHeight = 270;
+constexpr int kShotWidth = 480, kShotHeight = 270;
 
 struct WinScreen : ::testing::Test {
     engine::LogCapture quiet;
     testing_support::GameScenes game;
     std::unique_ptr<app::Window> window =
-        app::Window::open({.width = kWidth, .height = kHeight, .offscreen = true});
+        app::Window::open({.width = kShotWidth, .height = kShotHeight, .offscreen = true});
     std::unique_ptr<app::GameView> view;
 
     void SetUp() override {
@@ -40,9 +40,9 @@ struct WinScreen : ::testing::Test {
     // Pixels of a bright, saturated colour (confetti, gold) within a share of the frame.
     static int bright(const std::vector<uint8_t>& rgb, float x0, float y0, float x1, float y1) {
         int n = 0;
-        for (int y = static_cast<int>(y0 * kHeight); y < static_cast<int>(y1 * kHeight); ++y)
-            for (int x = static_cast<int>(x0 * kWidth); x < static_cast<int>(x1 * kWidth); ++x) {
-                const uint8_t* p = &rgb[static_cast<size_t>(y * kWidth + x) * 3];
+        for (int y = static_cast<int>(y0 * kShotHeight); y < static_cast<int>(y1 * kShotHeight); ++y)
+            for (int x = static_cast<int>(x0 * kShotWidth); x < static_cast<int>(x1 * kShotWidth); ++x) {
+                const uint8_t* p = &rgb[static_cast<size_t>(y * kShotWidth + x) * 3];
                 const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
                 n += hi > 150 && hi - lo > 60;
             }

@@ -10,18 +10,14 @@
 #include "app/window/capped_log_file.hpp"
 #include "tests/app/run_game.hpp"
 #include "tests/support/platform.hpp"
+#include "tests/support/temp_dir.hpp"
 
 using app_testing::quoted;
 using app_testing::runGame;
 
 namespace {
 
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::readBytes;
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -54,8 +50,8 @@ TEST(HeadlessOutput, QuietPrintsOnlyTheRunnersOwnLinesAndLogSendsTheWholeLogToAF
     const auto file = logged.path() / "run.log";
     const auto l = runGame("--autoplay --races 2 --log " + quoted(file.string()), logged.path());
     ASSERT_EQ(l.exitCode, 0) << l.err;
-    EXPECT_EQ(slurp(file), full.out);  // the same log, byte for byte, in the file
-    EXPECT_EQ(l.out, q.out);           // and standard output as with --quiet
+    EXPECT_EQ(readBytes(file), full.out);  // the same log, byte for byte, in the file
+    EXPECT_EQ(l.out, q.out);               // and standard output as with --quiet
 }
 
 TEST(HeadlessOutput, AFailedExpectationAndABadLogFileAreStillSaid) {
@@ -89,8 +85,8 @@ app_testing::Run runWindowGame(const std::string& env, const std::string& args,
     const int status = std::system(command.c_str());
     app_testing::Run run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = slurp(out);
-    run.err = slurp(err);
+    run.out = readBytes(out);
+    run.err = readBytes(err);
     return run;
 }
 
@@ -103,7 +99,7 @@ TEST(WindowOutput, TheWindowGameLogsToAFileInTheDataFolderAndPrintsOnlyErrors) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.find("value of level"), std::string::npos);
     EXPECT_EQ(run.err.find("initialize called"), std::string::npos) << run.err;
-    EXPECT_NE(slurp(data.path() / "window.log").find("initialize called"), std::string::npos);
+    EXPECT_NE(readBytes(data.path() / "window.log").find("initialize called"), std::string::npos);
 }
 
 TEST(WindowOutput, ADisplayWithNoServerBehindItEndsTheGameWithOneLineNamingIt) {
@@ -131,7 +127,7 @@ TEST(CappedLog, KeepsTheLatestWholeLinesUnderItsCapAcrossRuns) {
         ASSERT_TRUE(log) << error;
         log->add("next run");
     }
-    const std::string text = slurp(path);
+    const std::string text = readBytes(path);
     EXPECT_LE(text.size(), 200u);
     const auto lines = linesOf(text);
     ASSERT_GE(lines.size(), 5u);

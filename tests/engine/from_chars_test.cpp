@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Case {
+struct ParseCase {
     const char* text;
     std::errc error;
     size_t used;   // characters taken
@@ -19,7 +19,7 @@ struct Case {
 
 TEST(FromChars, TakesWhatStdFromCharsTakesAndNothingMore) {
     const double inf = std::numeric_limits<double>::infinity();
-    const Case cases[] = {
+    const ParseCase cases[] = {
         {"1.5", {}, 3, 1.5},
         {"-0.25", {}, 5, -0.25},
         {".5", {}, 2, 0.5},
@@ -40,7 +40,7 @@ TEST(FromChars, TakesWhatStdFromCharsTakesAndNothingMore) {
         {"", std::errc::invalid_argument, 0, 42.0},
         {"1e999", std::errc::result_out_of_range, 5, 42.0},
     };
-    for (const Case& c : cases) {
+    for (const ParseCase& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
         const std::string text = c.text;
         double value = 42.0;

@@ -18,6 +18,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::readBytes;
 using testing_support::ScratchMount;
 using testing_support::TempDir;
 
@@ -59,11 +60,6 @@ bool nothingSetAside(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string().find(".damaged") != std::string::npos) return false;
     return true;
-}
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST(SettingsStoreFullDisk, RacesFinishedWhileTheDiskIsFullAreSavedOnceItHasRoom) {

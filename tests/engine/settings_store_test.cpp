@@ -22,11 +22,13 @@
 #include "engine/compat/bit_cast.hpp"
 #include "engine/log.hpp"
 #include "tests/support/platform.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::readBytes;
 
 class TempFolder {
 public:
@@ -47,11 +49,6 @@ public:
 private:
     fs::path path_;
 };
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Reports sizes rather than dumping kilobytes of binary when the contents differ.
 ::testing::AssertionResult holdsBytes(const fs::path& file, const std::string& expected) {

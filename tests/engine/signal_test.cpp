@@ -16,7 +16,7 @@ using testing_support::TestWorld;
 
 namespace {
 
-struct Counter : Component {
+struct Tally : Component {
     int calls = 0;
     int total = 0;
     void hit() { ++calls; }
@@ -35,10 +35,10 @@ struct Raised : ::testing::Test {
 };
 
 TEST_F(Raised, SlotsRunInTheOrderConnectedWithTheSignalsArguments) {
-    Counter* counter = nullptr;
-    w->build([&](World& world) { counter = &world.createObject("c").addComponent<Counter>(); });
+    Tally* counter = nullptr;
+    w->build([&](World& world) { counter = &world.createObject("c").addComponent<Tally>(); });
     sink.addListener(record("a"));
-    sink.addListener(*counter, &Counter::add);
+    sink.addListener(*counter, &Tally::add);
     sink.addListener(record("b"));
     signal.emit(3);
     signal.emit(4);
@@ -48,10 +48,10 @@ TEST_F(Raised, SlotsRunInTheOrderConnectedWithTheSignalsArguments) {
 }
 
 TEST_F(Raised, ASlotBoundToADestroyedComponentIsDroppedWithoutACall) {
-    Counter* counter = nullptr;
-    w->build([&](World& world) { counter = &world.createObject("c").addComponent<Counter>(); });
-    const Connection bound = sink.addListener(*counter, &Counter::add);
-    sink.addListener(Slot<int>(*counter, [](Counter& c, int n) { c.add(n); }));
+    Tally* counter = nullptr;
+    w->build([&](World& world) { counter = &world.createObject("c").addComponent<Tally>(); });
+    const Connection bound = sink.addListener(*counter, &Tally::add);
+    sink.addListener(Slot<int>(*counter, [](Tally& c, int n) { c.add(n); }));
     counter->object().destroy();
     signal.emit(1);  // still there until the end of the frame
     EXPECT_EQ(counter->total, 2);
@@ -103,17 +103,17 @@ TEST_F(Raised, ConnectingOrCuttingDuringARaiseTakesEffectSafely) {
 TEST(ButtonClicks, APressRunsTheHandlersOfLivingTargetsOnly) {
     TestWorld w;
     Button* button = nullptr;
-    Counter* stays = nullptr;
-    Counter* goes = nullptr;
+    Tally* stays = nullptr;
+    Tally* goes = nullptr;
     w->build([&](World& world) {
         Object& canvas = world.createObject("canvas");
         canvas.addComponent<Canvas>();
         button = &world.createObject("button", &canvas).addComponent<Button>();
-        stays = &world.createObject("stays").addComponent<Counter>();
-        goes = &world.createObject("goes").addComponent<Counter>();
+        stays = &world.createObject("stays").addComponent<Tally>();
+        goes = &world.createObject("goes").addComponent<Tally>();
     });
-    button->addListener(slot(*goes, &Counter::hit));
-    button->addListener(slot(*stays, &Counter::hit));
+    button->addListener(slot(*goes, &Tally::hit));
+    button->addListener(slot(*stays, &Tally::hit));
     goes->object().destroy();
     w.frames(1);
     EXPECT_TRUE(button->press());

@@ -13,6 +13,9 @@
 
 namespace testing_support {
 
+// The small 16:9 frame the drawing tests look at.
+inline constexpr int kWidth = 480, kHeight = 270;
+
 struct GameView3d {
     std::unique_ptr<app::Window> window;
     std::unique_ptr<app::GameView> view;

@@ -10,7 +10,7 @@ namespace {
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 const glm::vec3 kHoof{0.10f, 0.09f, 0.08f};
 const glm::vec3 kWhite{0.93f, 0.92f, 0.88f};
-const glm::vec3 kEye{0.05f, 0.04f, 0.04f};
+const glm::vec3 kEyeColour{0.05f, 0.04f, 0.04f};
 const glm::vec3 kBreeches{0.95f, 0.95f, 0.93f};
 const glm::vec3 kBoots{0.08f, 0.07f, 0.07f};
 const glm::vec3 kSkin{0.85f, 0.66f, 0.52f};
@@ -173,7 +173,7 @@ std::vector<HorsePart> horseFigure(const HorseLook& look, float phase, Gait gait
     for (float side : sides) {
         b.box(at(pitch(at(head, {side * 0.08f, -0.02f, -0.1f}), -20.0f), {0, -0.1f, 0}),
               {0.06f, 0.16f, 0.05f}, look.coat, 0.4f);
-        b.box(at(head, {side * 0.125f, 0.1f, -0.06f}), {0.02f, 0.06f, 0.07f}, kEye);
+        b.box(at(head, {side * 0.125f, 0.1f, -0.06f}), {0.02f, 0.06f, 0.07f}, kEyeColour);
     }
     hair(b, neck, body, bodyHeight, bodyLength, t, galloping, look.mane);
     jockey(b, body, bodyWidth, bodyHeight, look, triumph, phase);

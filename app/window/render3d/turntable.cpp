@@ -12,8 +12,8 @@
 namespace app {
 namespace {
 
-const glm::vec3 kEye{4.0f, 2.1f, 1.3f};      // ahead and to the side, a little above the back
-const glm::vec3 kSideEye{4.2f, 1.5f, 0.0f};  // square to its side: a moving horse's stride shows
+const glm::vec3 kStandingEye{4.0f, 2.1f, 1.3f};  // ahead and to the side, a little above the back
+const glm::vec3 kSideEye{4.2f, 1.5f, 0.0f};      // square to its side: a moving horse's stride shows
 
 }  // namespace
 
@@ -51,7 +51,8 @@ void Turntable::paintHorse(const HorseLook& look, float phase, Gait gait, float 
     gl_.makeCurrent();
     makeTarget(size, painter.renderer());
     if (!texture_) return;
-    renderer_.drawHorseAlone(look, phase, gait, gait == Gait::Stand ? kEye : kSideEye, turnDegrees, size);
+    renderer_.drawHorseAlone(look, phase, gait, gait == Gait::Stand ? kStandingEye : kSideEye, turnDegrees,
+                             size);
     pixels_.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());

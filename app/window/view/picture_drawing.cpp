@@ -15,9 +15,6 @@ using engine::Rect;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Color mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
-}
 Color darker(Color c) {
     return mix(c, Color::black(), 0.45f);
 }

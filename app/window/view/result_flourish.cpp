@@ -12,7 +12,7 @@
 namespace app {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kHalfTurn = std::numbers::pi_v<float>;  // radians
 constexpr int kPieces = 70;
 constexpr engine::Color kPaper[] = {{1.0f, 0.78f, 0.15f, 1}, {0.95f, 0.30f, 0.35f, 1},
                                     {0.30f, 0.70f, 1.0f, 1}, {0.40f, 0.90f, 0.45f, 1},
@@ -56,12 +56,12 @@ void ResultFlourish::decorate(const engine::Object& object, UiPainter& painter) 
         const float t = age / kPopSeconds;
         const engine::Rect r = star->rect;
         const float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
-        const float grow = 1.0f + 0.45f * std::sin(kPi * t);  // up and back to its own size
+        const float grow = 1.0f + 0.45f * std::sin(kHalfTurn * t);  // up and back to its own size
         drawPicture(painter, {Shape::StarIcon},
                     {cx - r.width * grow / 2, cy - r.height * grow / 2, r.width * grow, r.height * grow},
                     style::kGold);
         for (int k = 0; k < 8; ++k) {  // sparks flying out and fading
-            const float a = 2 * kPi * static_cast<float>(k) / 8.0f + 0.3f;
+            const float a = 2 * kHalfTurn * static_cast<float>(k) / 8.0f + 0.3f;
             const float reach = r.width * (0.5f + 0.7f * t), size = 14.0f * (1.0f - t);
             const float x = cx + std::cos(a) * reach, y = cy + std::sin(a) * reach;
             painter.fillShape(Shape::Diamond, {x - size / 2, y - size / 2, size, size},

@@ -23,9 +23,6 @@ SDL_Color sdl(Color c) {
 Color times(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
-Color mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
-}
 // A control that accepts no input, and what belongs to it, is drawn darker and greyer.
 Color dimmed(Color c, bool dim) {
     if (!dim) return c;

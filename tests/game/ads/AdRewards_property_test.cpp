@@ -78,13 +78,13 @@ void ask(engine::Random& random, AdRun& r) {
     }
 }
 
-struct Outcome {
+struct RunOutcome {
     int paid = 0;         // pending keys paid
     int leftPending = 0;  // keys still pending at the end
     bool failed = false;
 };
 
-Outcome oneRun(uint32_t seed) {
+RunOutcome oneRun(uint32_t seed) {
     engine::Random random(seed);
     AdNetworks::closeGate();
     AdRun r(seed);
@@ -97,7 +97,7 @@ Outcome oneRun(uint32_t seed) {
     scene.with(sequence({randomNetwork(random), randomNetwork(random)}, randomNetwork(random), false));
     r.build(scene);
 
-    Outcome out;
+    RunOutcome out;
     for (int tick = 0; tick < kTicks; ++tick) {
         if (!r.screen().covering()) {
             if (random.value() < 0.04f) ask(random, r);
@@ -137,7 +137,7 @@ TEST(AdRewardsProperty, EveryPendingRewardIsPaidOnceOrLeftPendingOverManySeeds) 
     const engine::Log::Sink previous = engine::Log::setSink([](engine::LogLevel, std::string_view) {});
     int paid = 0, leftPending = 0;
     for (uint32_t seed = 1; seed <= kRuns; ++seed) {
-        const Outcome o = oneRun(seed);
+        const RunOutcome o = oneRun(seed);
         if (o.failed) break;
         paid += o.paid;
         leftPending += o.leftPending;

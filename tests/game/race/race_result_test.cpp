@@ -59,17 +59,17 @@ struct Shown {
     }
 };
 
-struct FinishCase {
+struct ResultCase {
     const char* name;
     void (game::GameManager::*finish)();  // the finish view
     Shown finished;
     const char* finishTime;               // the result's time after the finish ("--" untouched)
     void (game::GameManager::*result)();  // then the result screen
     Shown resulted;
-    friend void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class RaceEnd : public Result, public ::testing::WithParamInterface<FinishCase> {
+class RaceEnd : public Result, public ::testing::WithParamInterface<ResultCase> {
 protected:
     Shown shown() const {
         return {scene.winText->activeSelf(),
@@ -90,7 +90,7 @@ protected:
 // The same finish asked for again (as the last rival's crossing does) shows the same. The result screen
 // then replaces the finish view, and the horses go.
 TEST_P(RaceEnd, ShowsTheFinishViewThenTheResultScreen) {
-    const FinishCase& c = GetParam();
+    const ResultCase& c = GetParam();
     make(0, 2, 1);
     scene.timeText->text = "--";
     playerCrosses();
@@ -123,9 +123,9 @@ constexpr Shown kLossScreen{false,  false,  false,  false,  false,  false,  fals
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, RaceEnd,
-                         ::testing::Values(FinishCase{"win", &game::GameManager::beforeWin, kWinFinish,
+                         ::testing::Values(ResultCase{"win", &game::GameManager::beforeWin, kWinFinish,
                                                       "01:15", &game::GameManager::Win_Dialogue, kWinScreen},
-                                           FinishCase{"loss", &game::GameManager::beforeloose, kLossFinish,
+                                           ResultCase{"loss", &game::GameManager::beforeloose, kLossFinish,
                                                       "--", &game::GameManager::Loose_Dialogue, kLossScreen}),
                          testing_support::CaseName());
 
