@@ -11,7 +11,7 @@ using engine::Color;
 using engine::Rect;
 
 constexpr Color kShade{0.04f, 0.05f, 0.08f, 0.96f};
-constexpr Color kStrip{0.93f, 0.93f, 0.88f, 1};
+constexpr Color kStripColour{0.93f, 0.93f, 0.88f, 1};
 constexpr Color kInk{0.10f, 0.10f, 0.12f, 1};
 constexpr Color kButton{0.80f, 0.22f, 0.20f, 1};
 constexpr Color kPlayed{0.95f, 0.75f, 0.15f, 1};
@@ -50,7 +50,7 @@ Rect bannerRect(const sdk::BannerInfo& banner) {
 void AdOverlay::paint(UiPainter& painter) const {
     for (const sdk::BannerInfo& banner : networkA_.visibleBanners()) {
         const Rect r = bannerRect(banner);
-        painter.fillRect(r, kStrip);
+        painter.fillRect(r, kStripColour);
         painter.outlineRect(r, kInk);
         painter.drawText("Network A \u00b7 Banner", r, std::min(48.0f, r.height * 0.4f), kInk);
     }
