@@ -98,14 +98,14 @@ void main() {
 }
 )";
 
-// The UI layer: premultiplied colour, as the software painter leaves it over a clear layer.
+// The UI layer: premultiplied colour, as the software painter leaves it over a clear layer. Each part
+// laid on is a rectangle of two triangles: its corners in clip space and the layer's texture.
 inline constexpr const char* kLayerVertex = R"(#version 300 es
-uniform vec4 uSource;  // the part of the layer shown: left, top, width, height, as shares of it
+layout(location = 0) in vec4 aCorner;  // x, y in clip space; u, v in the layer
 out vec2 vUv;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vUv = uSource.xy + vec2(p.x, 1.0 - p.y) * uSource.zw;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aCorner.zw;
+    gl_Position = vec4(aCorner.xy, 0.0, 1.0);
 }
 )";
 

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/window/painted_tiles.hpp"
 #include "app/window/render3d/gl_context.hpp"
@@ -33,15 +34,16 @@ public:
 
 private:
     UiLayer(GlContext& gl, glm::ivec2 size) : gl_(gl), painted_(size) {}
-    // Uploads the layer's part `from` and blends it over `to` (as compose() takes them).
-    void blend(const SDL_Rect& part, const SDL_Rect& from, const SDL_Rect& to);
+    void upload(const SDL_Rect& part);  // the layer's pixels of the part into its texture
+    // The two triangles that lay the part of `from` over its place in `to` (as compose() takes them).
+    void addCorners(const SDL_Rect& part, const SDL_Rect& from, const SDL_Rect& to);
     GlContext& gl_;
     PaintedTiles painted_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     GlProgram program_;
-    unsigned texture_ = 0, vao_ = 0;
-    int uSource_ = -1;
+    unsigned texture_ = 0, vao_ = 0, vbo_ = 0;
+    std::vector<glm::vec4> corners_;  // this frame's triangles, kept for their storage
 };
 
 }  // namespace app
