@@ -54,6 +54,32 @@ TEST(SkyArea, HoldsEveryPixelThatClimbsHighEnoughWhereverTheCameraLooks) {
     }
 }
 
+// The sky above the hills is drawn without them: nothing the cut puts above may be lower than the
+// hills' top, and every point of the area is in one of the two parts.
+TEST(SkyArea, TheCutAboveTheHillsLeavesNoLowerPixelAboveAndLosesNone) {
+    constexpr float kLowest = -0.01f, kHills = 0.06f;
+    const glm::vec3 aheads[] = {{0, 0, 1}, {0.6f, -0.2f, 0.8f}, {0, 0.4f, 1}, {-1, 0.05f, 0.2f}};
+    for (const glm::vec3& ahead : aheads) {
+        const glm::mat4 inverse = inverseLooking(glm::normalize(ahead));
+        const std::vector<glm::vec2> area = app::skyArea(inverse, kLowest);
+        const app::SkySplit split = app::splitSky(inverse, area, kHills);
+        EXPECT_LE(split.above.size(), 6u);
+        EXPECT_LE(split.below.size(), 6u);
+        int above = 0;
+        for (float x = -0.99f; x <= 1; x += 0.05f)
+            for (float y = -0.99f; y <= 1; y += 0.05f) {
+                const bool up = !split.above.empty() && inside(split.above, {x, y});
+                const bool down = !split.below.empty() && inside(split.below, {x, y});
+                EXPECT_TRUE(!up || climb(inverse, {x, y}) >= kHills) << ahead.y << " at " << x << ", " << y;
+                EXPECT_TRUE(!inside(area, {x, y}) || up || down) << ahead.y << " at " << x << ", " << y;
+                above += up;
+            }
+        if (ahead.y > 0.3f) {
+            EXPECT_GT(above, 400) << "looking up, most of the sky is above the hills";
+        }
+    }
+}
+
 TEST(SkyArea, NoneLookingStraightDownAndTheWholeScreenLookingUp) {
     EXPECT_TRUE(app::skyArea(inverseLooking({0, -1, 0}), -0.01f).empty());
     const std::vector<glm::vec2> up = app::skyArea(inverseLooking({0, 1, 0}), -0.01f);

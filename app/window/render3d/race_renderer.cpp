@@ -125,8 +125,8 @@ void apply(const PassState& pass) {
 std::unique_ptr<RaceRenderer> RaceRenderer::create(GlContext& gl, RaceLook look, std::string& why) {
     gl.makeCurrent();
     std::unique_ptr<RaceRenderer> r(new RaceRenderer(gl, std::move(look)));
-    if (!r->lit_.build(shaders::kLitVertex, shaders::kLitFragment, why) ||
-        !r->sky_.build(shaders::kSkyVertex, shaders::kSkyFragment, why))
+    if (!r->lit_.build(shaders::kLitVertex, shaders::kLitFragment, why) || !r->sky_.build(true, why) ||
+        !r->skyAbove_.build(false, why))
         return nullptr;
     r->uModel_ = r->lit_.uniform("uModel");
     r->uNormal_ = r->lit_.uniform("uNormalMatrix");
@@ -139,15 +139,37 @@ std::unique_ptr<RaceRenderer> RaceRenderer::create(GlContext& gl, RaceLook look,
     r->uEye_ = r->lit_.uniform("uEye");
     r->uFogColour_ = r->lit_.uniform("uFogColour");
     r->uFog_ = r->lit_.uniform("uFog");
-    r->uInverse_ = r->sky_.uniform("uInverseViewProjection");
-    r->uHorizon_ = r->sky_.uniform("uHorizon");
-    r->uZenith_ = r->sky_.uniform("uZenith");
-    r->uSkyToSun_ = r->sky_.uniform("uToSun");
-    r->uSkySun_ = r->sky_.uniform("uSunLight");
-    r->uHill_ = r->sky_.uniform("uHill");
-    r->uHills_ = r->sky_.uniform("uHills");
-    r->uSkyCorners_ = r->sky_.uniform("uCorners");
     return r;
+}
+
+bool RaceRenderer::SkyProgram::build(bool withHills, std::string& why) {
+    const std::string fragment =
+        std::string("#version 300 es\n#define HILLS ") + (withHills ? "1" : "0") + shaders::kSkyFragmentBody;
+    if (!program.build(shaders::kSkyVertex, fragment.c_str(), why)) return false;
+    inverse = program.uniform("uInverseViewProjection");
+    horizon = program.uniform("uHorizon");
+    zenith = program.uniform("uZenith");
+    toSun = program.uniform("uToSun");
+    sun = program.uniform("uSunLight");
+    hill = program.uniform("uHill");
+    hills = program.uniform("uHills");
+    corners = program.uniform("uCorners");
+    return true;
+}
+
+void RaceRenderer::SkyProgram::draw(const std::vector<glm::vec2>& area,
+                                    const glm::mat4& inverseViewProjection, const CourseStyle& style) const {
+    if (area.empty()) return;
+    program.use();
+    program.set(inverse, inverseViewProjection);
+    glUniform2fv(corners, static_cast<GLsizei>(area.size()), &area[0].x);
+    program.set(horizon, style.horizon);
+    program.set(zenith, style.zenith);
+    program.set(toSun, style.toSun);
+    program.set(sun, style.sunLight);
+    program.set(hill, style.hill);
+    program.set(hills, std::sin(glm::radians(style.hills)));
+    glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(area.size()));
 }
 
 RaceRenderer::~RaceRenderer() {
@@ -211,17 +233,13 @@ void RaceRenderer::drawSky(const glm::mat4& viewProjection, glm::vec3 eye) {
     const glm::mat4 inverse = glm::inverse(viewProjection);
     // The ground covers every ray that meets it within kGroundCover of the eye.
     const std::vector<glm::vec2> area = skyArea(inverse, -std::max(eye.y + 0.05f, 0.01f) / kGroundCover);
-    if (area.empty()) return;
-    sky_.use();
-    sky_.set(uInverse_, inverse);
-    glUniform2fv(uSkyCorners_, static_cast<GLsizei>(area.size()), &area[0].x);
-    sky_.set(uHorizon_, style_.horizon);
-    sky_.set(uZenith_, style_.zenith);
-    sky_.set(uSkyToSun_, style_.toSun);
-    sky_.set(uSkySun_, style_.sunLight);
-    sky_.set(uHill_, style_.hill);
-    sky_.set(uHills_, std::sin(glm::radians(style_.hills)));
-    glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(area.size()));
+    if (style_.hills <= 0.0f) {
+        skyAbove_.draw(area, inverse, style_);
+        return;
+    }
+    const SkySplit split = splitSky(inverse, area, std::sin(glm::radians(style_.hills)));
+    sky_.draw(split.below, inverse, style_);
+    skyAbove_.draw(split.above, inverse, style_);
 }
 
 // Each swinging part turns about its hinge at the band's edge by its own turn about the vertical.

@@ -110,8 +110,18 @@ private:
         SDL_Rect area{};
         glm::vec3 eye{0.0f}, target{0.0f};
     } menuShot_;
-    GlProgram lit_, sky_;
-    ChunkedMesh course_;  // the course's ground and scenery, made once a layout
+    GlProgram lit_;
+    struct SkyProgram {  // the sky's program and its uniforms
+        GlProgram program;
+        int inverse = -1, horizon = -1, zenith = -1, toSun = -1, sun = -1, hill = -1, hills = -1,
+            corners = -1;
+        bool build(bool withHills, std::string& why);
+        // Fills the polygon with the sky.
+        void draw(const std::vector<glm::vec2>& area, const glm::mat4& inverseViewProjection,
+                  const CourseStyle& style) const;
+    };
+    SkyProgram sky_, skyAbove_;  // with the lines of hills, and for the sky above them
+    ChunkedMesh course_;         // the course's ground and scenery, made once a layout
     GpuMesh gateFrame_;
     GpuMesh moving_, blobs_, ghosts_;  // the horses, gates and ghosts, made every frame
     engine::Ref<const packages::CoursePath> coursePath_;
@@ -122,9 +132,7 @@ private:
     SDL_Rect area_{};
     std::vector<Label> labels_;
     int uModel_ = -1, uNormal_ = -1, uViewProjection_ = -1, uTint_ = -1, uLit_ = -1, uToSun_ = -1,
-        uSunLight_ = -1, uSkyLight_ = -1, uEye_ = -1, uFogColour_ = -1, uFog_ = -1, uInverse_ = -1,
-        uHorizon_ = -1, uZenith_ = -1, uSkyToSun_ = -1, uSkySun_ = -1, uHill_ = -1, uHills_ = -1,
-        uSkyCorners_ = -1;
+        uSunLight_ = -1, uSkyLight_ = -1, uEye_ = -1, uFogColour_ = -1, uFog_ = -1;
 };
 
 }  // namespace app

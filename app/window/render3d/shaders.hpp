@@ -48,7 +48,7 @@ void main() { fragColour = vColour; }
 // and its nearness to the sun, with two lines of hills along the horizon: the far one paler in the haze.
 inline constexpr const char* kSkyVertex = R"(#version 300 es
 uniform mat4 uInverseViewProjection;
-uniform vec2 uCorners[5];  // the part of the screen the sky covers (sky_area.hpp), as a fan
+uniform vec2 uCorners[6];  // a part of the screen the sky covers (sky_area.hpp), as a fan
 out vec3 vRay;
 void main() {
     vec2 p = uCorners[gl_VertexID];
@@ -59,8 +59,11 @@ void main() {
 }
 )";
 
-// highp: the ray is hundreds of units long, and its squared length overflows a half float.
-inline constexpr const char* kSkyFragment = R"(#version 300 es
+// highp: the ray is hundreds of units long, and its squared length overflows a half float. The lines
+// of hills rise only a few degrees: the sky above them is drawn by a program made without them
+// (HILLS 0), which a software rasteriser, running both sides of a branch, would otherwise work out for
+// every pixel of the sky. The body follows a first line "#version 300 es" and a line defining HILLS.
+inline constexpr const char* kSkyFragmentBody = R"(
 precision highp float;
 in vec3 vRay;
 uniform vec3 uHorizon;
@@ -86,6 +89,7 @@ void main() {
     // shades every sky pixel.
     float sun = max(dot(ray, uToSun), 0.0), sun2 = sun * sun, sun6 = sun2 * sun2 * sun2;
     colour += uSunLight * (0.35 * sun6 + 0.6 * smoothstep(0.9975, 0.9990, sun));
+#if HILLS
     if (uHills > 0.0 && ray.y < uHills) {
         vec2 a = normalize(vec2(ray.z, ray.x) + vec2(1e-6, 0.0));  // cos a, sin a
         vec2 a2 = times(a, a), a3 = times(a2, a), a7 = times(times(a2, a2), a3);
@@ -94,6 +98,7 @@ void main() {
         if (ray.y < far) colour = mix(uHill, uHorizon, 0.55);
         if (ray.y < near) colour = mix(uHill, uHorizon, 0.2 + 0.5 * clamp(1.0 - ray.y / near, 0.0, 1.0));
     }
+#endif
     fragColour = vec4(colour, 1.0);
 }
 )";

@@ -12,4 +12,12 @@ namespace app {
 // below 0 looks down) under that inverse view-projection. It may hold some lower pixels too.
 std::vector<glm::vec2> skyArea(const glm::mat4& inverseViewProjection, float lowest);
 
+// A sky area cut in two along a line of the screen: above it every pixel's view ray climbs at least
+// `climb` (a sine, above 0), and the rest of the area below it, each a polygon as skyArea() makes them
+// (of at most six corners here) or none.
+struct SkySplit {
+    std::vector<glm::vec2> above, below;
+};
+SkySplit splitSky(const glm::mat4& inverseViewProjection, const std::vector<glm::vec2>& area, float climb);
+
 }  // namespace app
