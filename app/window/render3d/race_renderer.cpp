@@ -461,6 +461,9 @@ void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm:
         resolveSamples(low ? SDL_Rect{0, 0, lowSize.x, lowSize.y} : target, low ? lowFrame_.id() : 0);
     }
     if (low) blitLowFrame(lowSize, target);
+    // Handed to the driver now: a software one rasterises the view on its own threads while this one
+    // paints the interface, which would otherwise wait for the frame's end to start.
+    glFlush();
 }
 
 // Seen through: its depth first, with no colour, so that only the faces nearest the eye are then
