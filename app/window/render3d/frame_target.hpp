@@ -1,5 +1,5 @@
 #pragma once
-// A framebuffer of our own with a colour and a depth-stencil buffer: where a frame is drawn away from the
+// A framebuffer of our own with a colour and a depth buffer: where a frame is drawn away from the
 // screen (the offscreen window, a race drawn at lower resolution, the menus' turning horse), and with
 // several samples a pixel where the 3D view is drawn multisampled, to be resolved into a frame of one.
 #include <glm/glm.hpp>
