@@ -427,10 +427,14 @@ void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm:
         glm::radians(fieldOfView), static_cast<float>(area.w) / static_cast<float>(area.h), kNear, kFar);
     viewProjection_ = glm::translate(glm::mat4(1.0f), {framing, 0, 0}) * projection * view;
 
-    // Near to far, the sky last where nothing covers it: the depth test spares the software rasteriser
-    // the shading of hidden pixels.
+    // The course first, handed to the driver at once: a software one rasterises it on its own threads
+    // while this one makes the horses' meshes and hands it their triangles. Then the horses and gates
+    // over it, and the sky last where nothing covers it: the depth test spares the rasteriser the
+    // shading of hidden pixels (the course behind the horses is a few percent of the screen).
     apply(kOpaquePass);
     beginLit(viewProjection_, eye, style_);
+    course_.draw(Frustum(viewProjection_));
+    glFlush();
     MeshData moving, blobs, ghosts;
     if (race) {
         addGates(*race, moving);
@@ -445,7 +449,6 @@ void RaceRenderer::drawView(const engine::World* race, glm::vec3 eye, const glm:
     const engine::Object* gates = race && look_.gates ? look_.gates(*race) : nullptr;
     if (!race || (gates && gates->activeInHierarchy())) drawMesh(gateFrame_);
     lit_.set(uLit_, 1.0f);
-    course_.draw(Frustum(viewProjection_));
     if (!blobs.indices.empty()) {
         blobs_.upload(blobs);
         apply(kShadowPass);
