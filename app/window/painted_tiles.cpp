@@ -17,6 +17,11 @@ void PaintedTiles::add(const SDL_Rect& r) {
         std::fill_n(drawn_.begin() + ty * tiles_.x + x0 / kTile, (x1 - 1) / kTile - x0 / kTile + 1, 1);
 }
 
+SDL_Rect PaintedTiles::tileRect(int tx, int ty) const {
+    const int x = tx * kTile, y = ty * kTile;
+    return {x, y, std::min(kTile, size_.x - x), std::min(kTile, size_.y - y)};
+}
+
 void PaintedTiles::clear() {
     std::fill(drawn_.begin(), drawn_.end(), 0);
 }

@@ -56,6 +56,24 @@ INSTANTIATE_TEST_SUITE_P(
         TilesCase{"Everything", {{0, 0, 1000, 1000}}, {{0, 0, 3 * T + 10, 2 * T + 5}}}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// A tile left clear is dropped whole, the last column's cut to the layer as the tiles are.
+TEST(PaintedTiles, KeepOnlyDropsTheTilesItIsToldAndAsksForEachCutToTheLayer) {
+    PaintedTiles tiles({3 * T + 10, 2 * T + 5});
+    tiles.add({0, 0, 1000, 1000});
+    std::vector<SDL_Rect> asked;
+    tiles.keepOnly([&](const SDL_Rect& tile) {
+        asked.push_back(tile);
+        return tile.x != T;  // the middle column is clear
+    });
+    ASSERT_EQ(asked.size(), 12u);  // 4 x 3, the last row 5 pixels high
+    EXPECT_TRUE(asked[3] == (SDL_Rect{3 * T, 0, 10, T}));
+    EXPECT_TRUE(asked[11] == (SDL_Rect{3 * T, 2 * T, 10, 5}));
+    const auto rects = tiles.rects();
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_TRUE(rects[0] == (SDL_Rect{0, 0, T, 2 * T + 5}));
+    EXPECT_TRUE(rects[1] == (SDL_Rect{2 * T, 0, T + 10, 2 * T + 5}));
+}
+
 // Two offscreen windows draw the same game: one lays the tiles its painter reported, the other the whole
 // layer. Their frames must be the same bytes, frame after frame.
 TEST(PaintedTiles, AFrameComposedFromTheTilesDrawnOnIsTheWholeLayersFrame) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "app/window/render3d/gl.hpp"
@@ -71,6 +72,9 @@ void UiLayer::compose(const SDL_Rect& from, const SDL_Rect& to) {
     const bool alone = painted_.followed() && from.w == to.w && from.h == to.h;
     std::vector<SDL_Rect> parts;
     if (alone) {
+        // A tile drawn on that is still clear everywhere (the corners round a circle, the gaps in a
+        // line of text) would add nothing: it is neither uploaded nor laid on, nor cleared next frame.
+        painted_.keepOnly([&](const SDL_Rect& tile) { return !isClear(tile); });
         for (const SDL_Rect& drawn : painted_.rects()) {
             SDL_Rect part;
             if (SDL_IntersectRect(&drawn, &from, &part)) parts.push_back(part);
@@ -106,6 +110,17 @@ void UiLayer::compose(const SDL_Rect& from, const SDL_Rect& to) {
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glDisable(GL_BLEND);
+}
+
+bool UiLayer::isClear(const SDL_Rect& part) const {
+    const size_t row = static_cast<size_t>(part.w) * 4;
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const auto* pixels = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + part.x * 4;
+        // Clear is every byte 0: the colour is premultiplied, and a colour under no alpha would still be
+        // added.
+        if (pixels[0] != 0 || std::memcmp(pixels, pixels + 1, row - 1) != 0) return false;
+    }
+    return true;
 }
 
 void UiLayer::upload(const SDL_Rect& part) {

@@ -34,7 +34,8 @@ public:
 
 private:
     UiLayer(GlContext& gl, glm::ivec2 size) : gl_(gl), painted_(size) {}
-    void upload(const SDL_Rect& part);  // the layer's pixels of the part into its texture
+    bool isClear(const SDL_Rect& part) const;  // every pixel of the layer there clear
+    void upload(const SDL_Rect& part);         // the layer's pixels of the part into its texture
     // The two triangles that lay the part of `from` over its place in `to` (as compose() takes them).
     void addCorners(const SDL_Rect& part, const SDL_Rect& from, const SDL_Rect& to);
     GlContext& gl_;
