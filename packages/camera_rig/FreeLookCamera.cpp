@@ -24,6 +24,16 @@ float turnBetween(float a, float b) {
 
 }  // namespace
 
+float FreeLookCamera::Closing::of(float dt, float damping) {
+    // The frame time is fixed and the damping seldom changes: the exponential is taken once for them.
+    if (dt != dt_ || damping != damping_) {
+        dt_ = dt;
+        damping_ = damping;
+        share_ = closing(dt, damping);
+    }
+    return share_;
+}
+
 float FreeLookCamera::targetHeading(const engine::Transform* target, float dt) {
     const float input = CameraRig::inputAxis(world(), xAxis.inputAxisName);
     xAxis.value += input * xAxis.maxSpeed * dt;
@@ -51,17 +61,18 @@ void FreeLookCamera::lateUpdate() {
             followed_ = target->position();
             heading_ = wanted;
         }
-        followed_ += (target->position() - followed_) * closing(dt, followDamping);
-        heading_ = turnBetween(0.0f, heading_ + turnBetween(heading_, wanted) * closing(dt, headingDamping));
-        const glm::quat turn = glm::angleAxis(glm::radians(heading_), glm::vec3(0, 1, 0));
-        transform().setPosition(followed_ + turn * glm::vec3(0.0f, height, -radius));
+        followed_ += (target->position() - followed_) * followClosing_.of(dt, followDamping);
+        heading_ = turnBetween(
+            0.0f, heading_ + turnBetween(heading_, wanted) * headingClosing_.of(dt, headingDamping));
     } else {
         heading_ = wanted;
     }
-    if (engine::Transform* t = lookAt.get()) {
-        const glm::quat turn = glm::angleAxis(glm::radians(heading_), glm::vec3(0, 1, 0));
-        transform().lookAt(t->position() + turn * glm::vec3(0.0f, 0.0f, lookAhead));
-    }
+    engine::Transform* t = lookAt.get();
+    if (!target && !t) return;
+    // The heading's turn, taken once for the place and the aim.
+    const glm::quat turn = glm::angleAxis(glm::radians(heading_), glm::vec3(0, 1, 0));
+    if (target) transform().setPosition(followed_ + turn * glm::vec3(0.0f, height, -radius));
+    if (t) transform().lookAt(t->position() + turn * glm::vec3(0.0f, 0.0f, lookAhead));
 }
 
 }  // namespace packages

@@ -53,7 +53,16 @@ public:
     void lateUpdate() override;
 
 private:
+    // A damping's share of the gap closed over a frame, kept for the frame time and damping it was for.
+    class Closing {
+    public:
+        float of(float dt, float damping);
+
+    private:
+        float dt_ = -1.0f, damping_ = -1.0f, share_ = 0.0f;
+    };
     float targetHeading(const engine::Transform* target, float dt);
+    Closing followClosing_, headingClosing_;
     float heading_ = 0.0f;
     float lean_ = 0.0f;
     glm::vec3 followed_{0.0f};
