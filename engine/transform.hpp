@@ -93,6 +93,7 @@ private:
     mutable uint64_t worldFor_ = 0;             // ... as of this world version
     mutable glm::mat4 local_{1.0f};             // the local matrix ...
     mutable uint64_t localFor_ = ~uint64_t{0};  // ... as of this transform's own version
+    mutable bool localIdentity_ = false;        // ... and whether it is the identity
     Object& object_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
