@@ -134,8 +134,18 @@ void Transform::rotate(glm::vec3 axis, float degrees) {
 void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
     const glm::vec3 dir = worldTarget - position();
     if (glm::dot(dir, dir) < 1e-12f) return;
+    // A root that looks the very same way as at its last look, unturned since, would get the rotation
+    // it has: a horse on a straight looks along one segment step after step.
+    const bool again = !parent_ && looked_ && turnVersion_ == lookedTurn_ &&
+                       std::memcmp(&dir, &lookedDir_, sizeof dir) == 0 &&
+                       std::memcmp(&worldUp, &lookedUp_, sizeof worldUp) == 0;
+    if (again) return;
     // quatLookAtLH points +z at the target, matching forward() above.
     setRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+    looked_ = true;
+    lookedDir_ = dir;
+    lookedUp_ = worldUp;
+    lookedTurn_ = turnVersion_;
 }
 
 }  // namespace engine

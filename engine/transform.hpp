@@ -94,6 +94,10 @@ private:
     mutable glm::mat4 local_{1.0f};             // the local matrix ...
     mutable uint64_t localFor_ = ~uint64_t{0};  // ... as of this transform's own version
     mutable bool localIdentity_ = false;        // ... and whether it is the identity
+    // The latest lookAt: its way and up, and the turn it left, so that the same look again is skipped.
+    bool looked_ = false;
+    glm::vec3 lookedDir_{0.0f}, lookedUp_{0.0f};
+    uint64_t lookedTurn_ = 0;
     Object& object_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
