@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/world.hpp"
 #include "packages/camera_rig/CameraRig.hpp"
@@ -45,9 +46,15 @@ float FreeLookCamera::targetHeading(const engine::Transform* target, float dt) {
     else
         lean_ = 0.0f;
     const glm::vec3 facing = target ? target->forward() : glm::vec3(0, 0, 1);
-    const float facingHeading =
-        std::abs(facing.x) + std::abs(facing.z) > 1e-6f ? glm::degrees(std::atan2(facing.x, facing.z)) : 0.0f;
-    return facingHeading + lean_;
+    // A target that kept its facing (a horse on a straight) keeps its heading: no arctangent.
+    if (std::memcmp(&facing, &facing_, sizeof facing) != 0 || !facingKnown_) {
+        facing_ = facing;
+        facingKnown_ = true;
+        facingHeading_ = std::abs(facing.x) + std::abs(facing.z) > 1e-6f
+                             ? glm::degrees(std::atan2(facing.x, facing.z))
+                             : 0.0f;
+    }
+    return facingHeading_ + lean_;
 }
 
 void FreeLookCamera::lateUpdate() {

@@ -63,6 +63,9 @@ private:
     };
     float targetHeading(const engine::Transform* target, float dt);
     Closing followClosing_, headingClosing_;
+    glm::vec3 facing_{0.0f};  // the target's facing at the latest heading worked out, and that heading
+    float facingHeading_ = 0.0f;
+    bool facingKnown_ = false;
     float heading_ = 0.0f;
     float lean_ = 0.0f;
     glm::vec3 followed_{0.0f};
