@@ -33,14 +33,20 @@ void JoystickPlayerExample::test() {
     if (!wallsFound_) {
         wallsFound_ = true;
         for (const auto& o : world().objects())
-            if (o->compareTag(tag::kWall)) walls_.emplace_back(o.get());
+            if (o->compareTag(tag::kWall)) walls_.push_back({o.get()});
     }
     const glm::vec3 here = transform().position();
     float best = std::numeric_limits<float>::infinity();
-    for (const engine::Ref<engine::Object>& post : walls_) {
-        engine::Object* wall = post.get();
+    for (Post& post : walls_) {
+        engine::Object* wall = post.object.get();
         if (!wall || !wall->activeInHierarchy()) continue;
-        const float d = glm::distance(wall->transform().position(), here);
+        // A post's place is worked out again only once it or a transform above it changed.
+        const engine::Transform& t = wall->transform();
+        if (const uint64_t version = t.worldVersion(); version != post.version) {
+            post.at = t.position();
+            post.version = version;
+        }
+        const float d = glm::distance(post.at, here);
         if (d < best) {  // the first of equally near walls wins
             best = d;
             NearestWall = &wall->transform();

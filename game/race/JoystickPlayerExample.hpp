@@ -4,6 +4,7 @@
 // tagged "Wall" (of those in the scene at the first check); closer than 5 units it holds the steering and,
 // when the last steering was to the right, pushes the rotator back one step to the left. At 5 units or
 // more the steering resumes.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -40,7 +41,13 @@ public:
     engine::Transform* nearestWall() const { return NearestWall.get(); }
 
 private:
-    std::vector<engine::Ref<engine::Object>> walls_;  // every post tagged "Wall", from the first check on
+    // Every post tagged "Wall", from the first check on, with its place as of a world version.
+    struct Post {
+        engine::Ref<engine::Object> object;
+        glm::vec3 at{0.0f};
+        uint64_t version = ~uint64_t{0};
+    };
+    std::vector<Post> walls_;
     bool wallsFound_ = false;
     engine::Ref<engine::Transform> NearestWall;
     float dis = 0.0f;
