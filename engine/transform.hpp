@@ -46,6 +46,9 @@ public:
     void setRotation(glm::quat world);
     glm::vec3 lossyScale() const;
     const glm::mat4& localToWorld() const;  // kept until this transform or one above it changes
+    // The transform whose world this one has: itself, or the nearest above that it sits exactly on
+    // (each between at the parent's place, unturned and unscaled).
+    const Transform& placer() const { return parent_ ? placerAbove() : *this; }
     glm::vec3 transformPoint(glm::vec3 local) const;
 
     // Axes of this transform in world space (+z forward, +x right, +y up).
@@ -82,6 +85,12 @@ private:
         turnVersion_ = version_;
     }
     void tellWatcher() const;
+    const Transform& placerAbove() const;
+    void refreshLocal() const;  // the local matrix, as of this transform's own version
+    bool sitsOnParent() const {
+        refreshLocal();
+        return localIdentity_;
+    }
     uint64_t chainVersion() const;        // the newest version of this transform and those above it
     static inline uint64_t changes_ = 0;  // one clock for every transform: versions never repeat
     uint64_t version_ = 0;
