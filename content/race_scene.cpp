@@ -21,6 +21,7 @@
 #include "game/race/SprintLens.hpp"
 #include "game/race/StartRace.hpp"
 #include "game/scene_names.hpp"
+#include "game/state/saved_keys.hpp"
 #include "packages/animal_controller/CameraInputMapper.hpp"
 #include "packages/animator/Animator.hpp"
 #include "packages/camera_rig/CameraBrain.hpp"
@@ -73,12 +74,16 @@ Cameras cameras(engine::World& world) {
     return {&freeLook, &brain, &minimap};
 }
 
-// Course layouts, one per level; the race setup shows the level's own.
+// Course layouts, a place for each level; the race setup shows the level's own. Only the level about
+// to be raced is built here (the other nine were built only to be hidden, a tenth of a race's work); a
+// level asked for later, when the stored level changed after the scene was built, is built then.
 game::LevelManager& courses(engine::World& world) {
     auto& setup = world.createObject("LevelManager").addComponent<game::LevelManager>();
-    for (int k = 0; k < kLevels; ++k)
-        setup.Level.emplace_back(
-            &buildCourseLayout(world, k, {static_cast<float>(k) * kLayoutSpacing, 0, 0}));
+    setup.Level.resize(kLevels);
+    setup.buildLayout = [&world](int k) -> engine::Object& {
+        return buildCourseLayout(world, k, {static_cast<float>(k) * kLayoutSpacing, 0, 0});
+    };
+    setup.layout(game::currentLevel(world.settings()));
     return setup;
 }
 

@@ -26,13 +26,19 @@ BoxCollider::Box BoxCollider::worldBox() const {
     // Most volumes of a course never move: their box is worked out once.
     const uint64_t version = t.worldVersion();
     if (boxValid_ && version == boxVersion_ && shapeVersion_ == boxShape_) return box_;
-    const glm::vec3 position = t.localPosition();
-    if (boxValid_ && !t.parent() && shapeVersion_ == boxShape_ && t.turnVersion() == boxTurn_) {
-        // A root that only moved keeps its axes: the box moves with it, in the same sums as below.
-        const glm::vec3 c = turnedXY_ + (turnedZ_ + position);
-        box_ = {c - extent_, c + extent_};
-        boxVersion_ = version;
-        return box_;
+    // A root that only moved keeps its axes, and so does a collider sitting exactly on one (a horse's
+    // second collider): the box moves with the root, in the same sums as below.
+    // (Turn versions are stamps of one clock: a root's own one also tells that it was no child since.)
+    if (boxValid_ && shapeVersion_ == boxShape_) {
+        const Transform* placer = &t;
+        if (t.parent()) placer = t.turnVersion() == boxOwnTurn_ ? &t.placer() : nullptr;
+        if (placer && !placer->parent() && placer->turnVersion() == boxTurn_ &&
+            (placer == &t || placer == boxPlacer_)) {
+            const glm::vec3 c = turnedXY_ + (turnedZ_ + placer->localPosition());
+            box_ = {c - extent_, c + extent_};
+            boxVersion_ = version;
+            return box_;
+        }
     }
     // The world matrix is affine (translation, rotation, scale): its columns are the axes and the origin.
     const glm::mat4& m = t.localToWorld();
@@ -49,7 +55,10 @@ BoxCollider::Box BoxCollider::worldBox() const {
     boxValid_ = true;
     boxVersion_ = version;
     boxShape_ = shapeVersion_;
-    boxTurn_ = t.turnVersion();
+    const Transform& placer = t.placer();
+    boxPlacer_ = &placer;
+    boxTurn_ = placer.turnVersion();
+    boxOwnTurn_ = t.turnVersion();
     return box_;
 }
 

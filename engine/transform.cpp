@@ -59,19 +59,32 @@ void Transform::setLocalEulerAngles(glm::vec3 degrees) {
     turned();
 }
 
+void Transform::refreshLocal() const {
+    // Translation * rotation * scale, written out, kept while this transform itself is unchanged (a
+    // child's world moves with its parent's every step, its own place seldom).
+    if (localFor_ == version_) return;
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    local_ = glm::mat4(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
+                       glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
+    localFor_ = version_;
+    localIdentity_ = local_ == glm::mat4(1.0f);
+}
+
+const Transform& Transform::placerAbove() const {
+    const Transform* t = this;
+    while (t->parent_ && t->sitsOnParent()) t = t->parent_;
+    return *t;
+}
+
 const glm::mat4& Transform::localToWorld() const {
     // Kept until this transform or one above it changes: positions, points and collider boxes all
     // come through here, several times a physics step for every horse.
+    // A child placed exactly on its parent (a horse's second collider) has its parent's world: the
+    // product with the identity would give the same numbers, a matrix product later.
+    refreshLocal();
+    if (parent_ && localIdentity_) return parent_->localToWorld();
     const uint64_t version = worldVersion();
     if (worldValid_ && version == worldFor_) return world_;
-    // Translation * rotation * scale, written out, kept while this transform itself is unchanged (a
-    // child's world moves with its parent's every step, its own place seldom).
-    if (localFor_ != version_) {
-        const glm::mat3 r = glm::mat3_cast(localRotation_);
-        local_ = glm::mat4(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
-                           glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
-        localFor_ = version_;
-    }
     world_ = parent_ ? parent_->localToWorld() * local_ : local_;
     worldValid_ = true;
     worldFor_ = version;
@@ -130,8 +143,18 @@ void Transform::rotate(glm::vec3 axis, float degrees) {
 void Transform::lookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
     const glm::vec3 dir = worldTarget - position();
     if (glm::dot(dir, dir) < 1e-12f) return;
+    // A root that looks the very same way as at its last look, unturned since, would get the rotation
+    // it has: a horse on a straight looks along one segment step after step.
+    const bool again = !parent_ && looked_ && turnVersion_ == lookedTurn_ &&
+                       std::memcmp(&dir, &lookedDir_, sizeof dir) == 0 &&
+                       std::memcmp(&worldUp, &lookedUp_, sizeof worldUp) == 0;
+    if (again) return;
     // quatLookAtLH points +z at the target, matching forward() above.
     setRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+    looked_ = true;
+    lookedDir_ = dir;
+    lookedUp_ = worldUp;
+    lookedTurn_ = turnVersion_;
 }
 
 }  // namespace engine

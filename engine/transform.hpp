@@ -46,6 +46,9 @@ public:
     void setRotation(glm::quat world);
     glm::vec3 lossyScale() const;
     const glm::mat4& localToWorld() const;  // kept until this transform or one above it changes
+    // The transform whose world this one has: itself, or the nearest above that it sits exactly on
+    // (each between at the parent's place, unturned and unscaled).
+    const Transform& placer() const { return parent_ ? placerAbove() : *this; }
     glm::vec3 transformPoint(glm::vec3 local) const;
 
     // Axes of this transform in world space (+z forward, +x right, +y up).
@@ -82,6 +85,12 @@ private:
         turnVersion_ = version_;
     }
     void tellWatcher() const;
+    const Transform& placerAbove() const;
+    void refreshLocal() const;  // the local matrix, as of this transform's own version
+    bool sitsOnParent() const {
+        refreshLocal();
+        return localIdentity_;
+    }
     uint64_t chainVersion() const;        // the newest version of this transform and those above it
     static inline uint64_t changes_ = 0;  // one clock for every transform: versions never repeat
     uint64_t version_ = 0;
@@ -93,6 +102,11 @@ private:
     mutable uint64_t worldFor_ = 0;             // ... as of this world version
     mutable glm::mat4 local_{1.0f};             // the local matrix ...
     mutable uint64_t localFor_ = ~uint64_t{0};  // ... as of this transform's own version
+    mutable bool localIdentity_ = false;        // ... and whether it is the identity
+    // The latest lookAt: its way and up, and the turn it left, so that the same look again is skipped.
+    bool looked_ = false;
+    glm::vec3 lookedDir_{0.0f}, lookedUp_{0.0f};
+    uint64_t lookedTurn_ = 0;
     Object& object_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/data_files.hpp"
 #include "engine/log.hpp"
@@ -10,6 +11,11 @@
 #include "engine/settings_store.hpp"
 
 namespace engine {
+
+size_t World::nextPerWorldSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 
 World::World(WorldOptions options)
     : options_(std::move(options)), physics_(std::make_unique<Physics>()), random_(options_.seed) {}

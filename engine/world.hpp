@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/application.hpp"
@@ -121,7 +119,10 @@ public:
     // components of a package share within one world, never across worlds.
     template <class T>
     T& perWorld() {
-        std::shared_ptr<void>& slot = perWorld_[std::type_index(typeid(T))];
+        // Each type's slot is numbered once a process, so that a lookup, made every frame, is an index.
+        static const size_t index = nextPerWorldSlot();
+        if (index >= perWorld_.size()) perWorld_.resize(index + 1);
+        std::shared_ptr<void>& slot = perWorld_[index];
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
@@ -134,6 +135,8 @@ public:
 private:
     friend class Object;
     friend class Component;
+
+    static size_t nextPerWorldSlot();
 
     void attach(Object& object, Component& component);
     void refreshActive(Object& object);
@@ -183,7 +186,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<DataFiles> dataFiles_;
     // Declared last, so freed last: components that leave it as the world ends still find it.
-    std::unordered_map<std::type_index, std::shared_ptr<void>> perWorld_;
+    std::vector<std::shared_ptr<void>> perWorld_;  // by the slot of each type
 };
 
 }  // namespace engine

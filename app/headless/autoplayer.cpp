@@ -159,10 +159,12 @@ void AutoPlayer::steer() {
                 return true;
         return false;
     };
+    // With no horse in the way no lane is blocked (the sum below then adds nothing to any cost).
+    const bool traffic = !trafficLanes_.empty();
     float target = lane, best = std::numeric_limits<float>::max();
     for (float candidate = -kInsideLane; candidate <= kInsideLane + 1e-3f; candidate += kLaneStep) {
         const float cost = std::fabs(candidate - wanted) + 0.5f * std::fabs(candidate - lane) +
-                           (blocked(candidate) ? kBlockedCost : 0.0f);
+                           (traffic && blocked(candidate) ? kBlockedCost : 0.0f);
         if (cost < best) {
             best = cost;
             target = candidate;

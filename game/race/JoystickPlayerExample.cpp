@@ -1,7 +1,5 @@
 #include "game/race/JoystickPlayerExample.hpp"
 
-#include <fmt/format.h>
-
 #include <limits>
 
 #include "engine/log.hpp"
@@ -30,10 +28,25 @@ void JoystickPlayerExample::fixedUpdate() {
 }
 
 void JoystickPlayerExample::test() {
+    // The rails are laid with the scene: their posts are found once, in the world's order, and at each
+    // check only those still active count, as a search of the active objects would find them.
+    if (!wallsFound_) {
+        wallsFound_ = true;
+        for (const auto& o : world().objects())
+            if (o->compareTag(tag::kWall)) walls_.push_back({o.get()});
+    }
     const glm::vec3 here = transform().position();
     float best = std::numeric_limits<float>::infinity();
-    for (engine::Object* wall : world().findAllWithTag(tag::kWall)) {
-        const float d = glm::distance(wall->transform().position(), here);
+    for (Post& post : walls_) {
+        engine::Object* wall = post.object.get();
+        if (!wall || !wall->activeInHierarchy()) continue;
+        // A post's place is worked out again only once it or a transform above it changed.
+        const engine::Transform& t = wall->transform();
+        if (const uint64_t version = t.worldVersion(); version != post.version) {
+            post.at = t.position();
+            post.version = version;
+        }
+        const float d = glm::distance(post.at, here);
         if (d < best) {  // the first of equally near walls wins
             best = d;
             NearestWall = &wall->transform();
@@ -44,14 +57,14 @@ void JoystickPlayerExample::test() {
     dis = glm::distance(wall->position(), here);
     if (dis < kWallNear) {
         active = true;
-        engine::Log::info(fmt::format("wall comes near with distance == {}", dis));
+        engine::Log::info("wall comes near with distance == {}", dis);
         if (dir.x > 0.0f)
             if (engine::Object* rotator = Horse_Rotator.get())
                 rotator->transform().translate(glm::vec3(-customDir * speed * world().deltaTime(), 0.0f));
     } else {
         active = false;
     }
-    engine::Log::info(fmt::format("D i s t a n c e == {}", dis));
+    engine::Log::info("D i s t a n c e == {}", dis);
 }
 
 }  // namespace game

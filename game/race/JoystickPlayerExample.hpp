@@ -1,9 +1,12 @@
 #pragma once
 // Steers the horse's rotator sideways with the joystick, without limits, and holds the steering while a
-// wall is near: a wall check, 2 s after the start and then every second, finds the nearest object tagged
-// "Wall"; closer than 5 units it holds the steering and, when the last steering was to the right, pushes
-// the rotator back one step to the left. At 5 units or more the steering resumes.
+// wall is near: a wall check, 2 s after the start and then every second, finds the nearest active object
+// tagged "Wall" (of those in the scene at the first check); closer than 5 units it holds the steering and,
+// when the last steering was to the right, pushes the rotator back one step to the left. At 5 units or
+// more the steering resumes.
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/component.hpp"
 #include "engine/object.hpp"
@@ -38,6 +41,14 @@ public:
     engine::Transform* nearestWall() const { return NearestWall.get(); }
 
 private:
+    // Every post tagged "Wall", from the first check on, with its place as of a world version.
+    struct Post {
+        engine::Ref<engine::Object> object;
+        glm::vec3 at{0.0f};
+        uint64_t version = ~uint64_t{0};
+    };
+    std::vector<Post> walls_;
+    bool wallsFound_ = false;
     engine::Ref<engine::Transform> NearestWall;
     float dis = 0.0f;
     bool active = false;

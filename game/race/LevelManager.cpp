@@ -98,21 +98,28 @@ void LevelManager::selectPlayer() {
     }
 }
 
+engine::Object* LevelManager::layout(int level) {
+    if (level < 0 || level >= static_cast<int>(Level.size())) return nullptr;
+    auto& place = Level[static_cast<size_t>(level)];
+    if (!place && buildLayout) place = &buildLayout(level);
+    return place.get();
+}
+
 void LevelManager::Level_Check() {
     for (int k = 0; k < static_cast<int>(Level.size()); ++k) {
-        if (engine::Object* layout = entry(Level, k)) layout->setActive(false);
+        if (engine::Object* built = entry(Level, k)) built->setActive(false);
         if (engine::Text* statement = entry(Level_Statement, k)) statement->object().setActive(false);
     }
     const int level = currentLevel();
-    if (engine::Object* layout = entry(Level, level)) layout->setActive(true);
+    if (engine::Object* shown = layout(level)) shown->setActive(true);
     setActive(StatementsGroup, true);
     if (engine::Text* statement = entry(Level_Statement, level)) statement->object().setActive(true);
 }
 
 void LevelManager::setHorsePositions() {
     const int level = currentLevel();
-    engine::Object* layout = entry(Level, level);
-    engine::Object* marks = layout ? layout->child(0) : nullptr;
+    engine::Object* course = layout(level);
+    engine::Object* marks = course ? course->child(0) : nullptr;
     for (int k = 0; k < static_cast<int>(Horse.size()); ++k) {
         engine::Object* horse = entry(Horse, k);
         if (!horse) continue;

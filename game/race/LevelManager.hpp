@@ -9,6 +9,7 @@
 // The current level ("CurrentLevel" + "CurrentMode") and the selected horse ("StoreObject_Selected") are
 // read afresh by every operation. A stored value outside the scene's arrays plays as 0 (level 1, the first
 // store horse) and is logged once.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@ public:
     static constexpr int kUpperTierFrom = 5;  // the first level index that uses the upper-tier models
 
     std::vector<engine::Ref<engine::Object>>
-        Level;  // a course layout per level; child 0 holds the start marks
+        Level;  // a course layout per level (empty until built); child 0 holds the start marks
+    // Builds a level's layout where the scene left its place empty; none leaves it empty.
+    std::function<engine::Object&(int level)> buildLayout;
     std::vector<engine::Ref<engine::Object>> Horse;     // the racing horses; entry 0 becomes the chosen model
     std::vector<engine::Ref<engine::Object>> Player;    // upper-tier player models, one per store horse
     std::vector<engine::Ref<engine::Object>> Player_2;  // lower-tier player models, one per store horse
@@ -49,6 +52,9 @@ public:
 
     void awake() override;  // publish, log the selected horse, choose the player's model
     void start() override;  // layout and statement, start marks, level number, log
+
+    // The layout of that level, built now when its place is empty and a builder is set; null outside Level.
+    engine::Object* layout(int level);
 
     void Play_Level(int level);  // restarts the race scene on that level of the current mode
     void setHorsePositions();

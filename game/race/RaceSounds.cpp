@@ -41,15 +41,19 @@ void RaceSounds::watchTheRace() {
         return;
     }
     // Positions count while the horses run: from the player's crossing the sound is paused anyway.
-    const std::string wasLeading = leader_;
-    if (const std::string now = racerAt(0); !now.empty() && now != leader_) {
-        leader_ = now;
-        want(Kind::Lead, now);
+    const std::string& leading = racerAt(0);
+    const std::string& second = racerAt(1);
+    const bool newLeader = !leading.empty() && leading != leader_;
+    const bool newSecond = !second.empty() && second != second_;
+    // Only one who came up from behind moves up; the leader that lost the lead is not called.
+    const bool cameUp = newSecond && second != leader_;
+    if (newLeader) {
+        leader_ = leading;
+        want(Kind::Lead, leading);
     }
-    if (const std::string now = racerAt(1); !now.empty() && now != second_) {
-        second_ = now;
-        // Only one who came up from behind moves up; the leader that lost the lead is not called.
-        if (now != wasLeading) want(Kind::Second, now);
+    if (newSecond) {
+        second_ = second;
+        if (cameUp) want(Kind::Second, second);
     }
     if (!stretchCalled_ && finalSprintBanner && finalSprintBanner->activeSelf()) {
         stretchCalled_ = true;
@@ -142,10 +146,11 @@ std::vector<engine::AudioClip> RaceSounds::clipsOf(const Call& call) const {
     return clips;
 }
 
-std::string RaceSounds::racerAt(int position) const {
+const std::string& RaceSounds::racerAt(int position) const {
+    static const std::string nobody;
     for (const auto& tracker : field_)
         if (tracker && tracker->currentPosition() == position) return tracker->object().name();
-    return {};
+    return nobody;
 }
 
 }  // namespace game

@@ -51,7 +51,8 @@ private:
     bool stillHolds(const Call& call) const;
     void speak();
     std::vector<engine::AudioClip> clipsOf(const Call& call) const;
-    std::string racerAt(int position) const;  // the racer object's name at that 0-based place, or ""
+    // The racer object's name at that 0-based place, or "": read every frame, so never copied.
+    const std::string& racerAt(int position) const;
 
     std::vector<engine::Ref<packages::RacePositionTracker>> field_;
     bool released_ = false;

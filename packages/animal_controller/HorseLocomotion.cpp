@@ -100,8 +100,18 @@ void HorseLocomotion::moveOut(const HorseLocomotion& ahead, float dt) {
     lane_ += std::clamp(targetLane_ - lane_, -step, step);
 }
 
+glm::vec3 HorseLocomotion::directionHere() const {
+    const CoursePath* course = runningPath_.get();
+    if (placed_.path == course && placed_.distance == distance_ &&
+        placed_.pathVersion == course->transform().worldVersion() &&
+        placed_.pointsVersion == course->waypoints.version())
+        return placed_.direction;
+    return course->directionAt(distance_);
+}
+
 void HorseLocomotion::keepOwnLane(float dt) {
-    const float turn = runningPath_->turnAhead(distance_, kBendLookAhead);
+    const float turn =
+        CoursePath::turnBetween(directionHere(), runningPath_->directionAt(distance_ + kBendLookAhead));
     const float inside = std::fabs(turn) > kBendTurn ? (turn > 0.0f ? kInsideShift : -kInsideShift) : 0.0f;
     const float wanted = std::clamp(ownLane_ + inside, -kLaneLimit, kLaneLimit);
     if (std::fabs(wanted - lane_) < 1e-4f || !laneFree(wanted)) return;
@@ -160,7 +170,10 @@ void HorseLocomotion::fixedUpdate() {
 }
 
 void HorseLocomotion::place() {
-    const CoursePath::Sample here = runningPath_->sampleAt(distance_);
+    const CoursePath& course = *runningPath_;
+    const CoursePath::Sample here = course.sampleAt(distance_);
+    placed_ = {&course, course.transform().worldVersion(), course.waypoints.version(), distance_,
+               here.direction};
     const glm::vec3 at = here.point + here.side * lane_ + glm::vec3(0.0f, height_, 0.0f);
     transform().setPosition(at);
     transform().lookAt(at + glm::vec3(here.direction.x, 0.0f, here.direction.z));

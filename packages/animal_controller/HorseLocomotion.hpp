@@ -19,6 +19,7 @@
 //
 // The horse's object carries an engine::Body, and a BoxCollider on it or below it, so that the course's
 // trigger zones (turns, walls, sprint zones, the finish) see it.
+#include <cstdint>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -73,6 +74,8 @@ private:
     void keepOwnLane(float dt);       // towards the start lane, or its shift to the inside of a bend ahead
     bool laneFree(float lane) const;  // no running horse beside or just ahead in that lane
     float stretch() const;            // world length of this lane per unit of path, here
+    // The running direction where the horse stands: as placed, while it has not moved on since.
+    glm::vec3 directionHere() const;
 
     engine::Ref<CoursePath> runningPath_;
     std::vector<engine::Ref<HorseLocomotion>> field_;  // the other horses of the race, found at the start
@@ -87,6 +90,15 @@ private:
     float targetLane_ = 0.0f;
     bool running_ = false;
     bool sprinting_ = false;
+    // Where the latest step placed the horse: the path (and its versions) and distance, and the running
+    // direction there, which the next step's look ahead starts from.
+    struct Placed {
+        const CoursePath* path = nullptr;
+        uint64_t pathVersion = 0, pointsVersion = 0;
+        float distance = 0.0f;
+        glm::vec3 direction{0.0f};
+    };
+    Placed placed_;
 };
 
 }  // namespace packages

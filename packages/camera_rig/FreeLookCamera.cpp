@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/world.hpp"
 #include "packages/camera_rig/CameraRig.hpp"
@@ -24,6 +25,16 @@ float turnBetween(float a, float b) {
 
 }  // namespace
 
+float FreeLookCamera::Closing::of(float dt, float damping) {
+    // The frame time is fixed and the damping seldom changes: the exponential is taken once for them.
+    if (dt != dt_ || damping != damping_) {
+        dt_ = dt;
+        damping_ = damping;
+        share_ = closing(dt, damping);
+    }
+    return share_;
+}
+
 float FreeLookCamera::targetHeading(const engine::Transform* target, float dt) {
     const float input = CameraRig::inputAxis(world(), xAxis.inputAxisName);
     xAxis.value += input * xAxis.maxSpeed * dt;
@@ -35,9 +46,15 @@ float FreeLookCamera::targetHeading(const engine::Transform* target, float dt) {
     else
         lean_ = 0.0f;
     const glm::vec3 facing = target ? target->forward() : glm::vec3(0, 0, 1);
-    const float facingHeading =
-        std::abs(facing.x) + std::abs(facing.z) > 1e-6f ? glm::degrees(std::atan2(facing.x, facing.z)) : 0.0f;
-    return facingHeading + lean_;
+    // A target that kept its facing (a horse on a straight) keeps its heading: no arctangent.
+    if (std::memcmp(&facing, &facing_, sizeof facing) != 0 || !facingKnown_) {
+        facing_ = facing;
+        facingKnown_ = true;
+        facingHeading_ = std::abs(facing.x) + std::abs(facing.z) > 1e-6f
+                             ? glm::degrees(std::atan2(facing.x, facing.z))
+                             : 0.0f;
+    }
+    return facingHeading_ + lean_;
 }
 
 void FreeLookCamera::lateUpdate() {
@@ -51,17 +68,18 @@ void FreeLookCamera::lateUpdate() {
             followed_ = target->position();
             heading_ = wanted;
         }
-        followed_ += (target->position() - followed_) * closing(dt, followDamping);
-        heading_ = turnBetween(0.0f, heading_ + turnBetween(heading_, wanted) * closing(dt, headingDamping));
-        const glm::quat turn = glm::angleAxis(glm::radians(heading_), glm::vec3(0, 1, 0));
-        transform().setPosition(followed_ + turn * glm::vec3(0.0f, height, -radius));
+        followed_ += (target->position() - followed_) * followClosing_.of(dt, followDamping);
+        heading_ = turnBetween(
+            0.0f, heading_ + turnBetween(heading_, wanted) * headingClosing_.of(dt, headingDamping));
     } else {
         heading_ = wanted;
     }
-    if (engine::Transform* t = lookAt.get()) {
-        const glm::quat turn = glm::angleAxis(glm::radians(heading_), glm::vec3(0, 1, 0));
-        transform().lookAt(t->position() + turn * glm::vec3(0.0f, 0.0f, lookAhead));
-    }
+    engine::Transform* t = lookAt.get();
+    if (!target && !t) return;
+    // The heading's turn, taken once for the place and the aim.
+    const glm::quat turn = glm::angleAxis(glm::radians(heading_), glm::vec3(0, 1, 0));
+    if (target) transform().setPosition(followed_ + turn * glm::vec3(0.0f, height, -radius));
+    if (t) transform().lookAt(t->position() + turn * glm::vec3(0.0f, 0.0f, lookAhead));
 }
 
 }  // namespace packages

@@ -53,7 +53,19 @@ public:
     void lateUpdate() override;
 
 private:
+    // A damping's share of the gap closed over a frame, kept for the frame time and damping it was for.
+    class Closing {
+    public:
+        float of(float dt, float damping);
+
+    private:
+        float dt_ = -1.0f, damping_ = -1.0f, share_ = 0.0f;
+    };
     float targetHeading(const engine::Transform* target, float dt);
+    Closing followClosing_, headingClosing_;
+    glm::vec3 facing_{0.0f};  // the target's facing at the latest heading worked out, and that heading
+    float facingHeading_ = 0.0f;
+    bool facingKnown_ = false;
     float heading_ = 0.0f;
     float lean_ = 0.0f;
     glm::vec3 followed_{0.0f};

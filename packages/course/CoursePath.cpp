@@ -156,8 +156,7 @@ float CoursePath::raceLength() const {
 }
 
 float CoursePath::turnAhead(float distance, float ahead) const {
-    const glm::vec3 now = directionAt(distance), later = directionAt(distance + ahead);
-    return now.z * later.x - now.x * later.z;
+    return turnBetween(directionAt(distance), directionAt(distance + ahead));
 }
 
 CoursePath::Projection CoursePath::project(glm::vec3 worldPoint) const {

@@ -63,6 +63,8 @@ public:
     // How far the path turns between a distance and `ahead` units further on: the sine of the angle
     // between the two running directions, positive to the right. A bend's inside is on its sign's side.
     float turnAhead(float distance, float ahead) const;
+    // The same turn between two running directions already sampled.
+    static float turnBetween(glm::vec3 now, glm::vec3 later) { return now.z * later.x - now.x * later.z; }
 
 private:
     // The path in world space, worked out again only when the layout's transform or the waypoints

@@ -43,7 +43,8 @@ void eachDescendant(Object& root, const std::function<void(Object&)>& visit) {
 class CourseLayout : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        game.load(content::kRaceScene);  // inspected as built, before the setup keeps only one layout
+        game.chooseRace(0, GetParam(), 0);  // the scene builds the layout of the level to be raced
+        game.load(content::kRaceScene);
         layout = game.component<game::LevelManager>("LevelManager")
                      .Level.at(static_cast<size_t>(GetParam()))
                      .get();

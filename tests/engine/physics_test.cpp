@@ -146,10 +146,27 @@ TEST(WorldBox, FollowsMovesTurnsParentsAndShape) {
          },
          {0, 19.5f, -0.5f},
          {2, 20.5f, 0.5f}},
+        // Sitting exactly on the stand, the plank's box turns and moves with it.
+        {"stand turned a quarter about y",
+         [&] { stand.transform().setRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0))); },
+         {-0.5f, 19.5f, -2},
+         {0.5f, 20.5f, 0}},
+        {"stand moved while turned",
+         [&] {
+             stand.transform().setPosition({5, 20, 0});
+         },
+         {4.5f, 19.5f, -2},
+         {5.5f, 20.5f, 0}},
+        {"moved on the stand",
+         [&] {
+             plank.transform().setLocalPosition({0, 0, 1});
+         },
+         {5.5f, 19.5f, -2},
+         {6.5f, 20.5f, 0}},
         {"taken off",
          [&] { plank.transform().setParent(nullptr, false); },
-         {0, -0.5f, -0.5f},
-         {2, 0.5f, 0.5f}},
+         {0, -0.5f, 0.5f},
+         {2, 0.5f, 1.5f}},
     };
     for (const Case& c : cases) {
         c.change();

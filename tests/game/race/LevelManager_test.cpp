@@ -66,8 +66,14 @@ TEST(RaceSetup, ShowsTheCurrentModesLevelAndPutsEveryHorseOnItsMarks) {
     chooseRace(*w, 1, 3, 1);
     RaceScene scene = makeRaceScene(*w);
     w.frames(1);
+    ASSERT_EQ(scene.levels.size(), 10u);
     for (int k = 0; k < 10; ++k) {
-        EXPECT_EQ(scene.levels[static_cast<size_t>(k)]->activeSelf(), k == 3) << "layout " << k;
+        // Only the raced level's layout is built, and shown.
+        const Object* layout = scene.levels[static_cast<size_t>(k)].get();
+        EXPECT_EQ(layout != nullptr, k == 3) << "layout " << k;
+        if (layout) {
+            EXPECT_TRUE(layout->activeSelf());
+        }
         EXPECT_EQ(scene.statementTexts[static_cast<size_t>(k)]->object().activeSelf(), k == 3)
             << "statement " << k;
     }
@@ -78,6 +84,26 @@ TEST(RaceSetup, ShowsTheCurrentModesLevelAndPutsEveryHorseOnItsMarks) {
     ASSERT_EQ(horses.size(), 5u);
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(horses[static_cast<size_t>(k)]->transform().position(),
+                  marks->child(k)->transform().position())
+            << "horse " << k;
+}
+
+// A stored level changed after the scene was built (as a script or another copy can) is raced all the
+// same: its layout is built at the start, shown alone, and the horses stand on its marks.
+TEST(RaceSetup, ALevelStoredAfterTheSceneWasBuiltGetsItsLayoutAtTheStart) {
+    TestWorld w;
+    chooseRace(*w, 0, 3, 0);
+    RaceScene scene = makeRaceScene(*w);
+    w->settings().setInt("CurrentLevel0", 6);
+    w.frames(1);
+    const auto& layouts = scene.levelManager->Level;
+    ASSERT_NE(layouts[6].get(), nullptr);
+    EXPECT_TRUE(layouts[6]->activeSelf());
+    EXPECT_FALSE(layouts[3]->activeSelf());
+    EXPECT_EQ(scene.levelNo->text, "Level 7");
+    Object* marks = layouts[6]->child(0);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(scene.levelManager->Horse[static_cast<size_t>(k)]->transform().position(),
                   marks->child(k)->transform().position())
             << "horse " << k;
 }
