@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -47,14 +49,14 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->markedForRemoval()) return t;
+            if (auto* t = as<T>(c.get()); t && !c->markedForRemoval()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->markedForRemoval()) found.push_back(t);
+            if (auto* t = as<T>(c.get()); t && !c->markedForRemoval()) found.push_back(t);
         return found;
     }
     // This object first, then its descendants depth first; includeInactive also searches inactive ones.
@@ -75,6 +77,15 @@ public:
     bool keptAcrossLoads() const { return kept_; }
 
 private:
+    // A component as T, or null. A final T is only ever the exact type: a type comparison finds it
+    // with the same result as the cast, which walks the class tree of every component it is asked of.
+    template <class T>
+    static T* as(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     friend class World;
     friend class Transform;
     friend class Component;

@@ -15,7 +15,8 @@ class BoxCollider;
 class Physics;
 
 // Marks an object as moving: its colliders, and those of its descendants, meet trigger volumes.
-class Body : public Component {};
+// Final: a collider's search for its body, every change of structure, compares types instead of casting.
+class Body final : public Component {};
 
 // A collider's centre or size: read and assigned like a vector. An assignment tells the collider, so
 // that a volume changed in place is seen without every volume being checked every step.
@@ -33,7 +34,7 @@ private:
     glm::vec3 value_;
 };
 
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
 public:
     ColliderVector center{*this, glm::vec3(0.0f)};  // in the object's local space
     ColliderVector size{*this, glm::vec3(1.0f)};    // in the object's local space, scaled by the transform

@@ -36,7 +36,7 @@ struct Rect {
 };
 
 // A canvas: its elements are shown while it is enabled (and active).
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     int sortOrder = 0;  // higher draws on top
     // A screen or dialog: while shown it takes every press inside the screen, so that nothing on a canvas
@@ -72,7 +72,7 @@ public:
     bool acceptsInput() const { return shown() && interactable; }
 };
 
-class Button : public Control {
+class Button final : public Control {
     Signal<> clicked_;
 
 public:

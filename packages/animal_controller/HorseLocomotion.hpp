@@ -29,7 +29,7 @@
 
 namespace packages {
 
-class HorseLocomotion : public engine::Component {
+class HorseLocomotion final : public engine::Component {
 public:
     static constexpr float kLaneWidth = 1.6f;        // horses closer sideways than this share a lane
     static constexpr float kBlockGap = 3.0f;         // how close ahead along the path the one in front holds

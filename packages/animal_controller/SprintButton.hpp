@@ -13,7 +13,7 @@
 
 namespace packages {
 
-class SprintButton : public engine::Component {
+class SprintButton final : public engine::Component {
 public:
     engine::Ref<HorseLocomotion> horse;
     float stamina = 8.0f;                   // seconds of sprint left

@@ -34,7 +34,7 @@ private:
     uint64_t version_ = 0;
 };
 
-class CoursePath : public engine::Component {
+class CoursePath final : public engine::Component {
 public:
     Waypoints waypoints;  // in this object's local space, from the start to the end
     float runOut = 0.0f;  // the path's last units, beyond the finish, where the horses slow to a walk

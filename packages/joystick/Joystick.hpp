@@ -5,7 +5,7 @@
 
 namespace packages {
 
-class Joystick : public engine::Component {
+class Joystick final : public engine::Component {
 public:
     float horizontal() const { return horizontal_; }
     float vertical() const { return vertical_; }

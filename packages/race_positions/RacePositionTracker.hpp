@@ -15,7 +15,7 @@
 
 namespace packages {
 
-class RacePositionTracker : public engine::Component {
+class RacePositionTracker final : public engine::Component {
 public:
     engine::Ref<HorseLocomotion> horse;  // empty: found on this object or above it at creation
     engine::Ref<CoursePath> path;        // for a racer without a locomotion; empty: the active course path
