@@ -165,6 +165,25 @@ void Physics::layStatics() {
     layGrid();
 }
 
+bool Physics::layoutStillHolds() {
+    // Most changes of structure (a text shown, a component added to the interface) touch no collider:
+    // the active colliders are as laid (any change of them lays the statics again), and the volumes
+    // have not moved (their transforms say so), so the layout holds if every body is as it was.
+    size_t moving = 0, still = 0;
+    for (BoxCollider* c : active_) {
+        if (Body* body = c->body()) {
+            if (moving == moving_.size() || moving_[moving].first != c || moving_[moving].second != body)
+                return false;
+            ++moving;
+        } else if (still == volumes_.size() || volumes_[still++].collider != c) {
+            return false;
+        }
+    }
+    if (moving != moving_.size() || still != volumes_.size()) return false;
+    laidFor_ = structureVersion_;
+    return true;
+}
+
 void Physics::layGrid() {
     cellStart_.clear();
     cellVolumes_.clear();
@@ -306,7 +325,7 @@ void Physics::contactsAmongMovers() {
 }
 
 void Physics::findContacts() {
-    if (staticsChanged_ || laidFor_ != structureVersion_) layStatics();
+    if (staticsChanged_ || (laidFor_ != structureVersion_ && !layoutStillHolds())) layStatics();
     current_.clear();
     movers_.clear();
     bool movingTriggers = false;

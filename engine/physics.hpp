@@ -124,6 +124,7 @@ private:
     void activate(BoxCollider& collider);
     void deactivate(BoxCollider& collider);
     void layStatics();
+    bool layoutStillHolds();  // after a change of structure: each active collider has the body it had
     void layGrid();
     void findContacts();
     void contactsWithVolumes();  // of every mover of the step

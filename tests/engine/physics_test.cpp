@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -78,6 +79,37 @@ TEST_F(Triggers, NoContactsWithoutABodyOrWithoutATrigger) {
     w.frames(3, 0.02f);
     // Without a body, the horse's collider is as static as the zone: no stays.
     EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"exit horse"}));
+}
+
+// A change of structure keeps the layout only while every collider keeps its body.
+TEST_F(Triggers, AVolumeThatGainsABodyOrAParentWithOneMovesFromThatStep) {
+    horse.getComponent<Mover>()->perStep = 0.0f;
+    horse.transform().setPosition({3, 0, 0});
+    Object& other = w->createObject("other");
+    other.transform().setPosition({3, 0, 0});
+    auto& otherBox = other.addComponent<BoxCollider>();
+    otherBox.isTrigger = true;
+    auto& otherLog = other.addComponent<ContactLog>();
+    w.frames(1, 0.02f);
+    w->createObject("text").addComponent<ContactLog>();  // touches no collider
+    w.frames(1, 0.02f);
+    EXPECT_EQ(otherLog.events, (std::vector<std::string>{"enter horse", "stay horse"}));
+    otherLog.events.clear();
+    // Two volumes never meet; once one has a body they do, and once it is gone they part again.
+    Body& body = other.addComponent<Body>();
+    w.frames(1, 0.02f);
+    EXPECT_EQ(otherLog.events, (std::vector<std::string>{"stay horse", "enter zone"}));
+    w->destroy(body);
+    w.frames(2, 0.02f);
+    EXPECT_EQ(std::count(otherLog.events.begin(), otherLog.events.end(), "exit zone"), 1);
+    EXPECT_EQ(otherLog.events.back(), "stay horse");
+    // Put under an object with a body, it moves with that body.
+    otherLog.events.clear();
+    Object& rider = w->createObject("rider");
+    rider.addComponent<Body>();
+    other.transform().setParent(&rider.transform());
+    w.frames(1, 0.02f);
+    EXPECT_EQ(otherLog.events, (std::vector<std::string>{"stay horse", "enter zone"}));
 }
 
 TEST_F(Triggers, ScaledAndChildCollidersUseTheirWorldBox) {
