@@ -24,12 +24,15 @@ void RaceProgressStrip::update() {
     for (size_t i = 0; i < markers.size() && i < sliding_.size(); ++i) {
         Marker& m = markers[i];
         // The player's model is chosen when the scene loads, so its tracker is looked up until found.
-        if (!m.racer)
+        const RacePositionTracker* racer = m.racer.get();
+        if (!racer) {
             for (RacePositionTracker* t : world().findObjectsOfType<RacePositionTracker>())
                 if (t->isPlayer) m.racer = t;
-        const RacePositionTracker* racer = m.racer.get();
+            racer = m.racer.get();
+        }
+        const engine::Object* marker = m.marker.get();
         const engine::Element* first = sliding_[i].empty() ? nullptr : sliding_[i].front().get();
-        if (!racer || !m.marker || !m.marker->activeInHierarchy() || !first) continue;
+        if (!racer || !marker || !marker->activeInHierarchy() || !first) continue;
         const float share = length > 0 ? std::clamp(racer->progress() / length, 0.0f, 1.0f) : 0.0f;
         const float width = first->rect.width;
         placed.push_back({i, share, track.x + share * std::max(0.0f, track.width - width), width});
