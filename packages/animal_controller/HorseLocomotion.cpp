@@ -59,9 +59,10 @@ HorseLocomotion* HorseLocomotion::findBlocker() const {
     const CoursePath* course = runningPath_.get();
     for (const engine::Ref<HorseLocomotion>& ref : field_) {
         HorseLocomotion* other = ref.get();
-        if (!other || !other->running_ || other->runningPath_.get() != course) continue;
+        if (!other || !other->running_) continue;
+        // The gap first: most of the field is out of reach, and the course check reads a reference.
         const float gap = other->distance_ - distance_;
-        if (gap <= 0.0f || gap > nearestGap) continue;
+        if (gap <= 0.0f || gap > nearestGap || other->runningPath_.get() != course) continue;
         if (std::fabs(other->lane() - mine) >= kLaneWidth) continue;
         nearest = other;
         nearestGap = gap;
@@ -73,9 +74,10 @@ bool HorseLocomotion::laneFree(float lane) const {
     const CoursePath* course = runningPath_.get();
     for (const engine::Ref<HorseLocomotion>& ref : field_) {
         const HorseLocomotion* other = ref.get();
-        if (!other || !other->running_ || other->runningPath_.get() != course) continue;
+        if (!other || !other->running_) continue;
         const float gap = other->distance_ - distance_;
-        if (gap > -kBlockGap && gap < 2.0f * kBlockGap && std::fabs(other->lane() - lane) < kLaneWidth)
+        if (gap > -kBlockGap && gap < 2.0f * kBlockGap && other->runningPath_.get() == course &&
+            std::fabs(other->lane() - lane) < kLaneWidth)
             return false;
     }
     return true;
