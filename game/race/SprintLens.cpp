@@ -31,9 +31,15 @@ void SprintLens::update() {
     const packages::HorseLocomotion* horse = horse_.get();
     const float wanted = horse && horse->running() && horse->sprinting() ? sprinting : normal;
     const float dt = world().deltaTime();
-    // Most of the way in about easeSeconds, whatever the frame rate.
-    const float share = easeSeconds > 0.0f ? 1.0f - std::exp(-3.0f * dt / easeSeconds) : 1.0f;
-    cam->fieldOfView += (wanted - cam->fieldOfView) * share;
+    // Most of the way in about easeSeconds, whatever the frame rate; the frame time is fixed and the
+    // ease seldom changes, so the exponential is taken once for them.
+    if (!shareKnown_ || dt != shareDt_ || easeSeconds != shareEase_) {
+        shareKnown_ = true;
+        shareDt_ = dt;
+        shareEase_ = easeSeconds;
+        share_ = easeSeconds > 0.0f ? 1.0f - std::exp(-3.0f * dt / easeSeconds) : 1.0f;
+    }
+    cam->fieldOfView += (wanted - cam->fieldOfView) * share_;
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ private:
     engine::Ref<engine::Transform> followed_;  // the follow target the horse was looked for above
     engine::Ref<packages::HorseLocomotion> horse_;
     bool foundHorse_ = false;
+    bool shareKnown_ = false;  // the easing's share of a frame, for the frame time and ease it was taken at
+    float shareDt_ = 0.0f, shareEase_ = 0.0f, share_ = 1.0f;
 };
 
 }  // namespace game
