@@ -35,7 +35,14 @@ void ResultSummary::update() {
                 earnedStars_[i] && elapsed_ >= starGap * static_cast<float>(i + 1) ? litStar : unlitStar;
     if (engine::Text* text = countUp.get()) {
         const float share = countSeconds > 0 ? std::min(1.0f, elapsed_ / countSeconds) : 1.0f;
-        text->text = fmt::format("+{}", static_cast<int>(std::lround(static_cast<float>(coins_) * share)));
+        const int shown = static_cast<int>(std::lround(static_cast<float>(coins_) * share));
+        // The count stands still most frames (and for good once counted up): a text that already reads
+        // this count is not made again.
+        if (shown != countShown_ || text->text != countString_) {
+            countString_ = fmt::format("+{}", shown);
+            countShown_ = shown;
+            text->text = countString_;
+        }
     }
 }
 

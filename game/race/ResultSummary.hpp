@@ -4,6 +4,7 @@
 // the place that was needed; on both, the place the player finished in. Each starts afresh whenever its
 // screen comes on.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/component.hpp"
@@ -41,6 +42,8 @@ private:
     std::array<bool, 3> earnedStars_{};
     int coins_ = 0;
     float elapsed_ = 0.0f;
+    std::optional<int> countShown_;  // the count last written, and its text
+    std::string countString_;
 };
 
 }  // namespace game
