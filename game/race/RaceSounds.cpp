@@ -41,8 +41,9 @@ void RaceSounds::watchTheRace() {
         return;
     }
     // Positions count while the horses run: from the player's crossing the sound is paused anyway.
-    const std::string& leading = racerAt(0);
-    const std::string& second = racerAt(1);
+    const auto [leadingRacer, secondRacer] = firstTwo();
+    const std::string& leading = *leadingRacer;
+    const std::string& second = *secondRacer;
     const bool newLeader = !leading.empty() && leading != leader_;
     const bool newSecond = !second.empty() && second != second_;
     // Only one who came up from behind moves up; the leader that lost the lead is not called.
@@ -146,11 +147,28 @@ std::vector<engine::AudioClip> RaceSounds::clipsOf(const Call& call) const {
     return clips;
 }
 
+namespace {
+const std::string nobody;
+}
+
 const std::string& RaceSounds::racerAt(int position) const {
-    static const std::string nobody;
     for (const auto& tracker : field_)
         if (tracker && tracker->currentPosition() == position) return tracker->object().name();
     return nobody;
+}
+
+std::pair<const std::string*, const std::string*> RaceSounds::firstTwo() const {
+    const std::string* first = nullptr;
+    const std::string* second = nullptr;
+    for (const auto& ref : field_) {
+        const packages::RacePositionTracker* tracker = ref.get();
+        if (!tracker) continue;
+        const int position = tracker->currentPosition();
+        if (position == 0 && !first) first = &tracker->object().name();
+        if (position == 1 && !second) second = &tracker->object().name();
+        if (first && second) break;
+    }
+    return {first ? first : &nobody, second ? second : &nobody};
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 // when what it says no longer holds. With the commentary at volume 0 the caller stays quiet.
 // Each call is logged ("caller: Hugo takes the lead") as it starts.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio.hpp"
@@ -53,6 +54,8 @@ private:
     std::vector<engine::AudioClip> clipsOf(const Call& call) const;
     // The racer object's name at that 0-based place, or "": read every frame, so never copied.
     const std::string& racerAt(int position) const;
+    // racerAt(0) and racerAt(1) in one look over the field, as the race is watched every frame.
+    std::pair<const std::string*, const std::string*> firstTwo() const;
 
     std::vector<engine::Ref<packages::RacePositionTracker>> field_;
     bool released_ = false;
