@@ -102,18 +102,10 @@ void HorseLocomotion::moveOut(const HorseLocomotion& ahead, float dt) {
     lane_ += std::clamp(targetLane_ - lane_, -step, step);
 }
 
-glm::vec3 HorseLocomotion::directionHere() const {
-    const CoursePath* course = runningPath_.get();
-    if (placed_.path == course && placed_.distance == distance_ &&
-        placed_.pathVersion == course->transform().worldVersion() &&
-        placed_.pointsVersion == course->waypoints.version())
-        return placed_.direction;
-    return course->directionAt(distance_);
-}
-
-void HorseLocomotion::keepOwnLane(float dt) {
+void HorseLocomotion::keepOwnLane(const CoursePath::View& course, float dt) {
     const float turn =
-        CoursePath::turnBetween(directionHere(), runningPath_->directionAt(distance_ + kBendLookAhead));
+        CoursePath::turnBetween(course.directionAt(distance_, cursors_.here),
+                                course.directionAt(distance_ + kBendLookAhead, cursors_.ahead));
     const float inside = std::fabs(turn) > kBendTurn ? (turn > 0.0f ? kInsideShift : -kInsideShift) : 0.0f;
     const float wanted = std::clamp(ownLane_ + inside, -kLaneLimit, kLaneLimit);
     if (std::fabs(wanted - lane_) < 1e-4f || !laneFree(wanted)) return;
@@ -121,13 +113,13 @@ void HorseLocomotion::keepOwnLane(float dt) {
     lane_ += std::clamp(wanted - lane_, -step, step);
 }
 
-float HorseLocomotion::stretch() const {
+float HorseLocomotion::stretch(const CoursePath::View& course) {
     const float from = std::max(0.0f, distance_ - kStretchSpan);
-    const float to = std::min(runningPath_->length(), distance_ + kStretchSpan);
+    const float to = std::min(course.length(), distance_ + kStretchSpan);
     if (to - from < 1e-3f) return 1.0f;
     const float l = lane();
-    const CoursePath::Sample a = runningPath_->sampleAt(from);
-    const CoursePath::Sample b = runningPath_->sampleAt(to);
+    const CoursePath::Sample a = course.sampleAt(from, cursors_.behind);
+    const CoursePath::Sample b = course.sampleAt(to, cursors_.before);
     const glm::vec3 chord = (b.point + b.side * l) - (a.point + a.side * l);
     const float across = std::sqrt(chord.x * chord.x + chord.z * chord.z);
     return std::clamp(across / (to - from), 0.25f, 4.0f);
@@ -135,15 +127,19 @@ float HorseLocomotion::stretch() const {
 
 void HorseLocomotion::fixedUpdate() {
     if (!running_) return;
-    CoursePath* course = runningPath_.get();
-    if (!course) {  // the course went with its layout
+    const CoursePath* running = runningPath_.get();
+    if (!running) {  // the course went with its layout
         running_ = false;
         return;
     }
+    // Nothing in a horse's step moves the course, so it is checked for a change once, here.
+    const CoursePath::View course = running->view();
     const float dt = world().deltaTime();
     HorseLocomotion* ahead = findBlocker();
-    if (ahead != blocker_.get()) heldFor_ = 0.0f;
-    blocker_ = ahead;
+    if (ahead != blocker_.get()) {
+        heldFor_ = 0.0f;
+        blocker_ = ahead;
+    }
     const float before = pace_;
     pace_ = currentSpeed();
     if (ahead) {
@@ -157,25 +153,22 @@ void HorseLocomotion::fixedUpdate() {
         lane_ += std::clamp(targetLane_ - lane_, -step, step);
         if (std::fabs(targetLane_ - lane_) < 1e-4f) hasTarget_ = false;
     } else if (ridesByItself) {
-        keepOwnLane(dt);
+        keepOwnLane(course, dt);
     }
     // Past the finish, in the run-out: easing from its pace down to a walk.
-    if (course->runOut > 0.0f && distance_ >= course->raceLength())
+    if (running->runOut > 0.0f && distance_ >= course.raceLength())
         pace_ = std::max(kWalkSpeed, std::min(pace_, before - kSlowDown * dt));
-    const float end = course->length();
-    distance_ += pace_ * dt / stretch();
+    const float end = course.length();
+    distance_ += pace_ * dt / stretch(course);
     if (distance_ >= end) {
         distance_ = end;
         running_ = false;
     }
-    place();
+    place(course);
 }
 
-void HorseLocomotion::place() {
-    const CoursePath& course = *runningPath_;
-    const CoursePath::Sample here = course.sampleAt(distance_);
-    placed_ = {&course, course.transform().worldVersion(), course.waypoints.version(), distance_,
-               here.direction};
+void HorseLocomotion::place(const CoursePath::View& course) {
+    const CoursePath::Sample here = course.sampleAt(distance_, cursors_.here);
     const glm::vec3 at = here.point + here.side * lane_ + glm::vec3(0.0f, height_, 0.0f);
     transform().setPosition(at);
     transform().lookAt(at + glm::vec3(here.direction.x, 0.0f, here.direction.z));

@@ -19,7 +19,6 @@
 //
 // The horse's object carries an engine::Body, and a BoxCollider on it or below it, so that the course's
 // trigger zones (turns, walls, sprint zones, the finish) see it.
-#include <cstdint>
 #include <vector>
 
 #include "engine/component.hpp"
@@ -68,14 +67,13 @@ public:
     void fixedUpdate() override;
 
 private:
-    void place();
+    void place(const CoursePath::View& course);
     HorseLocomotion* findBlocker() const;
     void moveOut(const HorseLocomotion& ahead, float dt);
-    void keepOwnLane(float dt);       // towards the start lane, or its shift to the inside of a bend ahead
-    bool laneFree(float lane) const;  // no running horse beside or just ahead in that lane
-    float stretch() const;            // world length of this lane per unit of path, here
-    // The running direction where the horse stands: as placed, while it has not moved on since.
-    glm::vec3 directionHere() const;
+    // Towards the start lane, or its shift to the inside of a bend ahead.
+    void keepOwnLane(const CoursePath::View& course, float dt);
+    bool laneFree(float lane) const;                // no running horse beside or just ahead in that lane
+    float stretch(const CoursePath::View& course);  // world length of this lane per unit of path, here
 
     engine::Ref<CoursePath> runningPath_;
     std::vector<engine::Ref<HorseLocomotion>> field_;  // the other horses of the race, found at the start
@@ -90,15 +88,12 @@ private:
     float targetLane_ = 0.0f;
     bool running_ = false;
     bool sprinting_ = false;
-    // Where the latest step placed the horse: the path (and its versions) and distance, and the running
-    // direction there, which the next step's look ahead starts from.
-    struct Placed {
-        const CoursePath* path = nullptr;
-        uint64_t pathVersion = 0, pointsVersion = 0;
-        float distance = 0.0f;
-        glm::vec3 direction{0.0f};
+    // The spots it samples the path at each step, moving on with it: its place, either end of the
+    // stretch measured about it, and its look ahead for a bend.
+    struct Cursors {
+        CoursePath::Cursor here, behind, before, ahead;
     };
-    Placed placed_;
+    Cursors cursors_;
 };
 
 }  // namespace packages

@@ -93,43 +93,53 @@ const CoursePath::WorldPath& CoursePath::layPath() const {
     return world_;
 }
 
-size_t CoursePath::segmentAt(const WorldPath& path, float distance) const {
-    // The first point from 1 on covered at or beyond the distance (covered[] never decreases): from the
-    // start of the distance's stretch, stepped back or on to it whatever the stretch's rounding; then the
-    // first segment from there with a length.
+size_t CoursePath::segmentAt(const WorldPath& path, float distance, Cursor& cursor) {
+    // The first point from 1 on covered at or beyond the distance (covered[] never decreases, so every
+    // start leads to the same point): from the cursor's point, or else from the start of the distance's
+    // stretch, stepped back or on to it; then the first segment from there with a length.
     const float* covered = path.covered.data();
     const size_t n = path.covered.size();
     size_t k = 1;
-    if (!path.stretchStart.empty() && distance > 0.0f) {
-        const float f = distance * path.perStretch;
-        const auto last = static_cast<uint32_t>(path.stretchStart.size() - 1);
-        k = path.stretchStart[f < static_cast<float>(last) ? static_cast<uint32_t>(f) : last];
+    if (distance > 0.0f) {
+        if (cursor.point >= 1 && cursor.point <= n) {
+            k = cursor.point;
+        } else if (!path.stretchStart.empty()) {
+            const float f = distance * path.perStretch;
+            const auto last = static_cast<uint32_t>(path.stretchStart.size() - 1);
+            k = path.stretchStart[f < static_cast<float>(last) ? static_cast<uint32_t>(f) : last];
+        }
     }
     while (k > 1 && covered[k - 1] >= distance) --k;
     while (k < n && covered[k] < distance) ++k;
+    cursor.point = k;
     return k < n ? path.withLength[k] : 0;
 }
 
-float CoursePath::length() const {
-    const WorldPath& p = path();
-    return p.covered.empty() ? 0.0f : p.covered.back();
+size_t CoursePath::runningSegment(const WorldPath& path, size_t segment) {
+    if (segment != 0) return segment;
+    size_t last = path.points.size() - 1;
+    while (last > 0 && path.lengths[last] <= 0.0f) --last;
+    return last;
 }
 
-CoursePath::Sample CoursePath::sampleAt(float distance) const {
-    const WorldPath& p = path();
+float CoursePath::length() const {
+    return view().length();
+}
+
+CoursePath::Sample CoursePath::View::sampleAt(float distance, Cursor& cursor) const {
+    const WorldPath& p = path_;
     if (p.points.size() < 2) {
-        const glm::vec3 forward = transform().forward();
-        const glm::vec3 point = p.points.empty() ? transform().position() : p.points.back();
+        const glm::vec3 forward = course_.transform().forward();
+        const glm::vec3 point = p.points.empty() ? course_.transform().position() : p.points.back();
         return {point, forward, horizontalRight(forward)};
     }
     const float along = std::max(distance, 0.0f);
-    const size_t k = segmentAt(p, along);
+    const size_t k = segmentAt(p, along, cursor);
     if (k == 0) {
         // Beyond the end: the last point, running as the last segment with a length, if any.
-        size_t last = p.points.size() - 1;
-        while (last > 0 && p.lengths[last] <= 0.0f) --last;
+        const size_t last = runningSegment(p, k);
         if (last == 0) {
-            const glm::vec3 forward = transform().forward();
+            const glm::vec3 forward = course_.transform().forward();
             return {p.points.back(), forward, horizontalRight(forward)};
         }
         return {p.points.back(), p.directions[last], p.sides[last]};
@@ -139,12 +149,25 @@ CoursePath::Sample CoursePath::sampleAt(float distance) const {
     return {p.points[k - 1] + ab * (into / p.lengths[k]), p.directions[k], p.sides[k]};
 }
 
+glm::vec3 CoursePath::View::directionAt(float distance, Cursor& cursor) const {
+    const WorldPath& p = path_;
+    if (p.points.size() < 2) return course_.transform().forward();
+    const size_t k = runningSegment(p, segmentAt(p, std::max(distance, 0.0f), cursor));
+    return k != 0 ? p.directions[k] : course_.transform().forward();
+}
+
+CoursePath::Sample CoursePath::sampleAt(float distance) const {
+    Cursor fresh;
+    return view().sampleAt(distance, fresh);
+}
+
 glm::vec3 CoursePath::pointAt(float distance) const {
     return sampleAt(distance).point;
 }
 
 glm::vec3 CoursePath::directionAt(float distance) const {
-    return sampleAt(distance).direction;
+    Cursor fresh;
+    return view().directionAt(distance, fresh);
 }
 
 glm::vec3 CoursePath::sideAt(float distance) const {
@@ -152,11 +175,13 @@ glm::vec3 CoursePath::sideAt(float distance) const {
 }
 
 float CoursePath::raceLength() const {
-    return std::max(0.0f, length() - std::max(0.0f, runOut));
+    return view().raceLength();
 }
 
 float CoursePath::turnAhead(float distance, float ahead) const {
-    return turnBetween(directionAt(distance), directionAt(distance + ahead));
+    const View now = view();
+    Cursor here, later;
+    return turnBetween(now.directionAt(distance, here), now.directionAt(distance + ahead, later));
 }
 
 CoursePath::Projection CoursePath::project(glm::vec3 worldPoint) const {

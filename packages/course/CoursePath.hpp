@@ -3,6 +3,7 @@
 // racer's progress is the distance it has covered along it, so every racer of a race is measured on the
 // same scale: race positions rank racers by HorseLocomotion::distance(), or by project(position).distance
 // for anything that does not run on a locomotion. One path per course layout, on the layout's object.
+#include <algorithm>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
@@ -66,6 +67,17 @@ public:
     // The same turn between two running directions already sampled.
     static float turnBetween(glm::vec3 now, glm::vec3 later) { return now.z * later.x - now.x * later.z; }
 
+    // Where a caller's latest sample at one of its spots (a horse's own place, its look ahead) was
+    // found: the next sample there starts its search from it, a step or two away, and finds what a
+    // fresh search would. Any value is safe, also one left from waypoints since replaced.
+    struct Cursor {
+        size_t point = 0;  // 0: none yet
+    };
+    class View;
+    // The path as it stands, for the samples of one moment: checked for a change once, here, so a
+    // view is used at once and never kept (a horse takes one for each physics step).
+    View view() const;
+
 private:
     // The path in world space, worked out again only when the layout's transform or the waypoints
     // changed since (by their versions): every horse asks for it several times a physics step.
@@ -100,8 +112,12 @@ private:
     const WorldPath& layPath() const;
     static void layRuns(WorldPath& path);
     static void laySegments(WorldPath& path);
-    // The first segment with a length whose end lies at or beyond `distance` (0 when there is none).
-    size_t segmentAt(const WorldPath& path, float distance) const;
+    // The first segment with a length whose end lies at or beyond `distance` (0 when there is none),
+    // searched from the cursor's point, which it then holds.
+    static size_t segmentAt(const WorldPath& path, float distance, Cursor& cursor);
+    // The segment whose running direction holds at a segment segmentAt found: beyond the end, the last
+    // one with a length; 0 when no segment has a length.
+    static size_t runningSegment(const WorldPath& path, size_t segment);
 
     mutable WorldPath world_;
     mutable size_t nearestHint_ = 1;  // the segment the latest projection found: a good first guess
@@ -109,5 +125,23 @@ private:
     mutable uint64_t transformVersion_ = 0;
     mutable uint64_t pointsVersion_ = 0;
 };
+
+class CoursePath::View {
+public:
+    float length() const { return path_.covered.empty() ? 0.0f : path_.covered.back(); }
+    float raceLength() const { return std::max(0.0f, length() - std::max(0.0f, course_.runOut)); }
+    Sample sampleAt(float distance, Cursor& cursor) const;
+    glm::vec3 directionAt(float distance, Cursor& cursor) const;
+
+private:
+    friend class CoursePath;
+    View(const CoursePath& course, const WorldPath& path) : course_(course), path_(path) {}
+    const CoursePath& course_;
+    const WorldPath& path_;
+};
+
+inline CoursePath::View CoursePath::view() const {
+    return View(*this, path());
+}
 
 }  // namespace packages

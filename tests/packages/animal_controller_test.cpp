@@ -168,6 +168,27 @@ TEST_F(Running, RunsItsSpeedAlongItsLaneSoTheInsideOfABendGainsGroundAndFacesThe
     }
 }
 
+TEST_F(Running, KeepsToItsCourseWhenTheLayoutMovesOrTheWaypointsChangeWhileItRuns) {
+    horse->startRunning();
+    w.seconds(1);
+    auto expectOnItsLane = [&](const char* after) {
+        const float d = horse->distance();
+        const glm::vec3 expected = path->pointAt(d) + path->sideAt(d) * horse->lane();
+        EXPECT_NEAR(at().x, expected.x, 1e-4f) << after;
+        EXPECT_NEAR(at().z, expected.z, 1e-4f) << after;
+        EXPECT_NEAR(glm::dot(horse->transform().forward(), path->directionAt(d)), 1.0f, 1e-4f) << after;
+    };
+    path->transform().setPosition({50, 0, 0});
+    w.seconds(0.1);
+    EXPECT_NEAR(at().x, 52.0f, 1e-4f);
+    expectOnItsLane("the layout moved");
+    path->waypoints = {{0, 0, 0}, {0, 0, 20}, {100, 0, 20}};  // now it turns east ahead of the horse
+    w.seconds(1);
+    EXPECT_GT(horse->distance(), 21.0f);
+    expectOnItsLane("new waypoints");
+    EXPECT_NEAR(at().z, 18.0f, 1e-4f);  // right of an eastward leg is south
+}
+
 // --- lanes and blocks -----------------------------------------------------------------------------
 
 // A slow horse 5 units ahead of a fast one in the same lane on a long straight.

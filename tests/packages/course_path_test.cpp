@@ -92,6 +92,33 @@ TEST(CoursePathRepeats, RepeatedWaypointsAddNoLengthAndNoDirection) {
     }
 }
 
+TEST(CoursePathCursors, ASampleFromAKeptCursorIsTheFreshOneWhereverTheCursorWasLeft) {
+    TestWorld w;
+    CoursePath* path = nullptr;
+    w->build([&](engine::World& world) {
+        path = &world.createObject("course").addComponent<CoursePath>();
+        path->waypoints = {{0, 0, 0}, {0, 0, 4}, {0, 0, 4}, {2, 0, 8}, {6, 0, 10}, {20, 0, 10}};
+    });
+    CoursePath::Cursor cursor;
+    auto expectFresh = [&](float d) {
+        SCOPED_TRACE(d);
+        const CoursePath::Sample kept = path->view().sampleAt(d, cursor);
+        const CoursePath::Sample fresh = path->sampleAt(d);
+        EXPECT_EQ(kept.point, fresh.point);
+        EXPECT_EQ(kept.direction, fresh.direction);
+        EXPECT_EQ(kept.side, fresh.side);
+        EXPECT_EQ(path->view().directionAt(d, cursor), path->directionAt(d));
+    };
+    // On and back along the path, jumps, both ends and beyond, the repeated point's distance.
+    for (float d : {0.5f, 1.0f, 4.0f, 4.01f, 3.9f, 12.0f, 30.0f, 99.0f, 2.0f, -1.0f, 0.0f, 9.0f, 25.0f})
+        expectFresh(d);
+    // The cursor now stands beyond the end of fewer waypoints, and on a path moved since.
+    path->waypoints = {{0, 0, 0}, {0, 0, 3}, {5, 0, 3}};
+    path->transform().setPosition({0, 0, 40});
+    for (float d : {8.0f, 1.0f, 4.0f, 9.0f}) expectFresh(d);
+    expectNear(path->view().sampleAt(4.0f, cursor).point, {1, 0, 43});
+}
+
 TEST(CoursePathEmpty, AnEmptyPathIsItsObjectsPositionWithNoLength) {
     TestWorld w;
     CoursePath* path = nullptr;
