@@ -14,10 +14,7 @@ void RacePositionTracker::awake() {
         horse = o->getComponent<HorseLocomotion>();
 }
 
-float RacePositionTracker::progress() const {
-    // A horse measures its own progress once it has left its start mark; before that it stands where
-    // it was put.
-    if (HorseLocomotion* h = horse.get(); h && (h->running() || h->distance() > 0.0f)) return h->distance();
+float RacePositionTracker::projectedProgress() const {
     if (!path && !foundPath_) foundPath_ = world().findObjectOfType<CoursePath>();
     CoursePath* course = path ? path.get() : foundPath_.get();
     if (!course) return 0.0f;

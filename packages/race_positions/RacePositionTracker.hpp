@@ -22,7 +22,14 @@ public:
     bool isPlayer = false;               // the racer whose position the display shows
 
     int currentPosition() const { return position_; }  // 0-based: 0 leads
-    float progress() const;                            // along the course path, in world units
+    // Along the course path, in world units. A horse measures its own progress once it has left its
+    // start mark; before that it stands where it was put. Inline: the field is ranked every step and
+    // the progress strip reads it every frame.
+    float progress() const {
+        if (const HorseLocomotion* h = horse.get(); h && (h->running() || h->distance() > 0.0f))
+            return h->distance();
+        return projectedProgress();
+    }
 
     void awake() override;
     void fixedUpdate() override;
@@ -42,6 +49,7 @@ private:
         std::vector<RacePositionTracker*> racing;
         std::vector<Entry> ranking;  // the last ranking, its room kept so a step allocates nothing
     };
+    float projectedProgress() const;  // onto the course path, for a racer that is not running on it
     Field& field() const;
     std::vector<RacePositionTracker*>& racing() const { return field().racing; }
     mutable Field* field_ = nullptr;  // this world's, found once; the world frees it after its components
