@@ -18,10 +18,11 @@ void RaceProgressStrip::start() {
 void RaceProgressStrip::update() {
     if (!path_) path_ = world().findObjectOfType<CoursePath>();
     const CoursePath* path = path_.get();
-    const float length = path ? path->raceLength() : 0.0f;
+    const float length = path ? path->view().raceLength() : 0.0f;
     std::vector<Placed>& placed = placed_;
     placed.clear();
-    for (size_t i = 0; i < markers.size() && i < sliding_.size(); ++i) {
+    const size_t count = std::min(markers.size(), sliding_.size());
+    for (size_t i = 0; i < count; ++i) {
         Marker& m = markers[i];
         // The player's model is chosen when the scene loads, so its tracker is looked up until found.
         const RacePositionTracker* racer = m.racer.get();
@@ -29,10 +30,12 @@ void RaceProgressStrip::update() {
             for (RacePositionTracker* t : world().findObjectsOfType<RacePositionTracker>())
                 if (t->isPlayer) m.racer = t;
             racer = m.racer.get();
+            if (!racer) continue;
         }
         const engine::Object* marker = m.marker.get();
-        const engine::Element* first = sliding_[i].empty() ? nullptr : sliding_[i].front().get();
-        if (!racer || !marker || !marker->activeInHierarchy() || !first) continue;
+        if (!marker || !marker->activeInHierarchy() || sliding_[i].empty()) continue;
+        const engine::Element* first = sliding_[i].front().get();
+        if (!first) continue;
         const float share = length > 0 ? std::clamp(racer->progress() / length, 0.0f, 1.0f) : 0.0f;
         const float width = first->rect.width;
         placed.push_back({i, share, track.x + share * std::max(0.0f, track.width - width), width});
