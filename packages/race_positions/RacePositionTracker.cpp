@@ -52,9 +52,13 @@ void RacePositionTracker::fixedUpdate() {
     // moved in this step.
     const uint64_t step = world().physicsStepCount();
     steppedAt_ = step;
-    const std::vector<RacePositionTracker*>& racers = racing();
-    for (const RacePositionTracker* t : racers)
+    for (const RacePositionTracker* t : racing())
         if (t->steppedAt_ != step) return;
+    rankField();
+}
+
+void RacePositionTracker::rankField() {
+    const std::vector<RacePositionTracker*>& racers = racing();
     std::vector<Entry>& ranking = field().ranking;
     ranking.clear();
     for (RacePositionTracker* t : racers) ranking.push_back({t, t->progress()});

@@ -50,6 +50,8 @@ private:
         std::vector<Entry> ranking;  // the last ranking, its room kept so a step allocates nothing
     };
     float projectedProgress() const;  // onto the course path, for a racer that is not running on it
+    // Out of line, so that the field's other trackers, which only note that they ran, stay cheap.
+    void rankField();
     Field& field() const;
     std::vector<RacePositionTracker*>& racing() const { return field().racing; }
     mutable Field* field_ = nullptr;  // this world's, found once; the world frees it after its components
