@@ -93,7 +93,8 @@ const CoursePath::WorldPath& CoursePath::layPath() const {
     return world_;
 }
 
-size_t CoursePath::segmentAt(const WorldPath& path, float distance, Cursor& cursor) {
+// Inline into the samples below: each of a horse's steps searches four times.
+inline size_t CoursePath::segmentAt(const WorldPath& path, float distance, Cursor& cursor) {
     // The first point from 1 on covered at or beyond the distance (covered[] never decreases, so every
     // start leads to the same point): from the cursor's point, or else from the start of the distance's
     // stretch, stepped back or on to it; then the first segment from there with a length.
