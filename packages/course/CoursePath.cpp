@@ -93,29 +93,6 @@ const CoursePath::WorldPath& CoursePath::layPath() const {
     return world_;
 }
 
-// Inline into the samples below: each of a horse's steps searches four times.
-inline size_t CoursePath::segmentAt(const WorldPath& path, float distance, Cursor& cursor) {
-    // The first point from 1 on covered at or beyond the distance (covered[] never decreases, so every
-    // start leads to the same point): from the cursor's point, or else from the start of the distance's
-    // stretch, stepped back or on to it; then the first segment from there with a length.
-    const float* covered = path.covered.data();
-    const size_t n = path.covered.size();
-    size_t k = 1;
-    if (distance > 0.0f) {
-        if (cursor.point >= 1 && cursor.point <= n) {
-            k = cursor.point;
-        } else if (!path.stretchStart.empty()) {
-            const float f = distance * path.perStretch;
-            const auto last = static_cast<uint32_t>(path.stretchStart.size() - 1);
-            k = path.stretchStart[f < static_cast<float>(last) ? static_cast<uint32_t>(f) : last];
-        }
-    }
-    while (k > 1 && covered[k - 1] >= distance) --k;
-    while (k < n && covered[k] < distance) ++k;
-    cursor.point = k;
-    return k < n ? path.withLength[k] : 0;
-}
-
 size_t CoursePath::runningSegment(const WorldPath& path, size_t segment) {
     if (segment != 0) return segment;
     size_t last = path.points.size() - 1;
@@ -127,27 +104,20 @@ float CoursePath::length() const {
     return view().length();
 }
 
-CoursePath::Sample CoursePath::View::sampleAt(float distance, Cursor& cursor) const {
+CoursePath::Sample CoursePath::View::sampleAtEnd() const {
     const WorldPath& p = path_;
     if (p.points.size() < 2) {
         const glm::vec3 forward = course_.transform().forward();
         const glm::vec3 point = p.points.empty() ? course_.transform().position() : p.points.back();
         return {point, forward, horizontalRight(forward)};
     }
-    const float along = std::max(distance, 0.0f);
-    const size_t k = segmentAt(p, along, cursor);
-    if (k == 0) {
-        // Beyond the end: the last point, running as the last segment with a length, if any.
-        const size_t last = runningSegment(p, k);
-        if (last == 0) {
-            const glm::vec3 forward = course_.transform().forward();
-            return {p.points.back(), forward, horizontalRight(forward)};
-        }
-        return {p.points.back(), p.directions[last], p.sides[last]};
+    // Beyond the end: the last point, running as the last segment with a length, if any.
+    const size_t last = runningSegment(p, 0);
+    if (last == 0) {
+        const glm::vec3 forward = course_.transform().forward();
+        return {p.points.back(), forward, horizontalRight(forward)};
     }
-    const glm::vec3 ab = p.points[k] - p.points[k - 1];
-    const float into = along - p.covered[k - 1];
-    return {p.points[k - 1] + ab * (into / p.lengths[k]), p.directions[k], p.sides[k]};
+    return {p.points.back(), p.directions[last], p.sides[last]};
 }
 
 glm::vec3 CoursePath::View::directionAt(float distance, Cursor& cursor) const {

@@ -130,18 +130,53 @@ class CoursePath::View {
 public:
     float length() const { return path_.covered.empty() ? 0.0f : path_.covered.back(); }
     float raceLength() const { return std::max(0.0f, length() - std::max(0.0f, course_.runOut)); }
+    // Inline, with the ends of the path out of line: a horse samples three times a step.
     Sample sampleAt(float distance, Cursor& cursor) const;
     glm::vec3 directionAt(float distance, Cursor& cursor) const;
 
 private:
     friend class CoursePath;
     View(const CoursePath& course, const WorldPath& path) : course_(course), path_(path) {}
+    Sample sampleAtEnd() const;  // with fewer than two points, or beyond the end
     const CoursePath& course_;
     const WorldPath& path_;
 };
 
 inline CoursePath::View CoursePath::view() const {
     return View(*this, path());
+}
+
+inline size_t CoursePath::segmentAt(const WorldPath& path, float distance, Cursor& cursor) {
+    // The first point from 1 on covered at or beyond the distance (covered[] never decreases, so every
+    // start leads to the same point): from the cursor's point, or else from the start of the distance's
+    // stretch, stepped back or on to it; then the first segment from there with a length.
+    const float* covered = path.covered.data();
+    const size_t n = path.covered.size();
+    size_t k = 1;
+    if (distance > 0.0f) {
+        if (cursor.point >= 1 && cursor.point <= n) {
+            k = cursor.point;
+        } else if (!path.stretchStart.empty()) {
+            const float f = distance * path.perStretch;
+            const auto last = static_cast<uint32_t>(path.stretchStart.size() - 1);
+            k = path.stretchStart[f < static_cast<float>(last) ? static_cast<uint32_t>(f) : last];
+        }
+    }
+    while (k > 1 && covered[k - 1] >= distance) --k;
+    while (k < n && covered[k] < distance) ++k;
+    cursor.point = k;
+    return k < n ? path.withLength[k] : 0;
+}
+
+inline CoursePath::Sample CoursePath::View::sampleAt(float distance, Cursor& cursor) const {
+    const WorldPath& p = path_;
+    if (p.points.size() < 2) return sampleAtEnd();
+    const float along = std::max(distance, 0.0f);
+    const size_t k = segmentAt(p, along, cursor);
+    if (k == 0) return sampleAtEnd();
+    const glm::vec3 ab = p.points[k] - p.points[k - 1];
+    const float into = along - p.covered[k - 1];
+    return {p.points[k - 1] + ab * (into / p.lengths[k]), p.directions[k], p.sides[k]};
 }
 
 }  // namespace packages
