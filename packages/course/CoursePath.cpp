@@ -93,13 +93,6 @@ const CoursePath::WorldPath& CoursePath::layPath() const {
     return world_;
 }
 
-size_t CoursePath::runningSegment(const WorldPath& path, size_t segment) {
-    if (segment != 0) return segment;
-    size_t last = path.points.size() - 1;
-    while (last > 0 && path.lengths[last] <= 0.0f) --last;
-    return last;
-}
-
 float CoursePath::length() const {
     return view().length();
 }
@@ -112,19 +105,13 @@ CoursePath::Sample CoursePath::View::sampleAtEnd() const {
         return {point, forward, horizontalRight(forward)};
     }
     // Beyond the end: the last point, running as the last segment with a length, if any.
-    const size_t last = runningSegment(p, 0);
+    size_t last = p.points.size() - 1;
+    while (last > 0 && p.lengths[last] <= 0.0f) --last;
     if (last == 0) {
         const glm::vec3 forward = course_.transform().forward();
         return {p.points.back(), forward, horizontalRight(forward)};
     }
     return {p.points.back(), p.directions[last], p.sides[last]};
-}
-
-glm::vec3 CoursePath::View::directionAt(float distance, Cursor& cursor) const {
-    const WorldPath& p = path_;
-    if (p.points.size() < 2) return course_.transform().forward();
-    const size_t k = runningSegment(p, segmentAt(p, std::max(distance, 0.0f), cursor));
-    return k != 0 ? p.directions[k] : course_.transform().forward();
 }
 
 CoursePath::Sample CoursePath::sampleAt(float distance) const {

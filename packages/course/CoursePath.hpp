@@ -115,9 +115,6 @@ private:
     // The first segment with a length whose end lies at or beyond `distance` (0 when there is none),
     // searched from the cursor's point, which it then holds.
     static size_t segmentAt(const WorldPath& path, float distance, Cursor& cursor);
-    // The segment whose running direction holds at a segment segmentAt found: beyond the end, the last
-    // one with a length; 0 when no segment has a length.
-    static size_t runningSegment(const WorldPath& path, size_t segment);
 
     mutable WorldPath world_;
     mutable size_t nearestHint_ = 1;  // the segment the latest projection found: a good first guess
@@ -130,7 +127,7 @@ class CoursePath::View {
 public:
     float length() const { return path_.covered.empty() ? 0.0f : path_.covered.back(); }
     float raceLength() const { return std::max(0.0f, length() - std::max(0.0f, course_.runOut)); }
-    // Inline, with the ends of the path out of line: a horse samples three times a step.
+    // Inline, with the ends of the path out of line: a horse samples three or four times a step.
     Sample sampleAt(float distance, Cursor& cursor) const;
     glm::vec3 directionAt(float distance, Cursor& cursor) const;
 
@@ -177,6 +174,13 @@ inline CoursePath::Sample CoursePath::View::sampleAt(float distance, Cursor& cur
     const glm::vec3 ab = p.points[k] - p.points[k - 1];
     const float into = along - p.covered[k - 1];
     return {p.points[k - 1] + ab * (into / p.lengths[k]), p.directions[k], p.sides[k]};
+}
+
+inline glm::vec3 CoursePath::View::directionAt(float distance, Cursor& cursor) const {
+    const WorldPath& p = path_;
+    if (p.points.size() < 2) return sampleAtEnd().direction;
+    const size_t k = segmentAt(p, std::max(distance, 0.0f), cursor);
+    return k != 0 ? p.directions[k] : sampleAtEnd().direction;
 }
 
 }  // namespace packages
