@@ -5,6 +5,7 @@
 
 #include "engine/object.hpp"
 #include "engine/world.hpp"
+#include "packages/race_positions/InsertionSort.hpp"
 
 namespace packages {
 
@@ -62,11 +63,8 @@ void RacePositionTracker::rankField() {
     std::vector<Entry>& ranking = field().ranking;
     ranking.clear();
     for (RacePositionTracker* t : racers) ranking.push_back({t, t->progress()});
-    // Farthest first, equals in field order: a stable insertion sort, since a field is a handful of
-    // racers and a stable sort's buffer would be allocated every step.
-    for (size_t k = 1; k < ranking.size(); ++k)
-        for (size_t j = k; j > 0 && ranking[j].progress > ranking[j - 1].progress; --j)
-            std::swap(ranking[j], ranking[j - 1]);
+    // Farthest first, equals in field order.
+    insertionSort(ranking, [](const Entry& a, const Entry& b) { return a.progress > b.progress; });
     for (size_t k = 0; k < ranking.size(); ++k) ranking[k].tracker->position_ = static_cast<int>(k);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/world.hpp"
+#include "packages/race_positions/InsertionSort.hpp"
 
 namespace packages {
 
@@ -42,10 +43,7 @@ void RaceProgressStrip::update() {
     }
     // Markers that would overlap are pushed apart in their order along the strip, and kept on it, so
     // that every name stays readable however close the field runs.
-    // A handful of markers: an insertion sort, stable and with no buffer to allocate every frame.
-    for (size_t k = 1; k < placed.size(); ++k)
-        for (size_t j = k; j > 0 && placed[j].share < placed[j - 1].share; --j)
-            std::swap(placed[j], placed[j - 1]);
+    insertionSort(placed, [](const Placed& a, const Placed& b) { return a.share < b.share; });
     for (size_t k = 1; k < placed.size(); ++k)
         placed[k].x = std::max(placed[k].x, placed[k - 1].x + placed[k - 1].width + kMarkerGap);
     for (size_t k = placed.size(); k-- > 0;) {

@@ -9,6 +9,7 @@
 #include "engine/ui.hpp"
 #include "packages/animal_controller/HorseLocomotion.hpp"
 #include "packages/course/CoursePath.hpp"
+#include "packages/race_positions/InsertionSort.hpp"
 #include "packages/race_positions/RacePositionDisplay.hpp"
 #include "packages/race_positions/RacePositionTracker.hpp"
 #include "tests/support/course_pieces.hpp"
@@ -27,6 +28,23 @@ TEST(Ordinal, EndingsFollowEnglish) {
                                                  {21, "21st"},   {22, "22nd"},  {23, "23rd"}, {101, "101st"},
                                                  {111, "111th"}, {112, "112th"}};
     for (const auto& [n, text] : cases) EXPECT_EQ(ordinal(n), text) << n;
+}
+
+TEST(InsertionSort, OrdersLikeAStableSortKeepingEqualsInTheirOrder) {
+    // Each item: its key, then its place before sorting.
+    using Item = std::pair<float, int>;
+    const std::vector<std::vector<float>> cases = {
+        {}, {1}, {1, 2, 3}, {3, 2, 1}, {2, 2, 2}, {5, 1, 5, 0, 1, 5}, {0.5f, -1, 0.5f, 7, -1, 0.5f, 2},
+    };
+    for (const auto& keys : cases) {
+        std::vector<Item> items;
+        for (float k : keys) items.emplace_back(k, static_cast<int>(items.size()));
+        std::vector<Item> expected = items;
+        const auto before = [](const Item& a, const Item& b) { return a.first > b.first; };
+        std::stable_sort(expected.begin(), expected.end(), before);
+        insertionSort(items, before);
+        EXPECT_EQ(items, expected) << "from " << keys.size() << " keys";
+    }
 }
 
 // Three horses on a straight course north; the slowest starts furthest up the course, so the others
