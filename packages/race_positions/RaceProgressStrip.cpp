@@ -17,8 +17,12 @@ void RaceProgressStrip::start() {
 }
 
 void RaceProgressStrip::update() {
-    if (!path_) path_ = world().findObjectOfType<CoursePath>();
     const CoursePath* path = path_.get();
+    if (!path) {
+        CoursePath* found = world().findObjectOfType<CoursePath>();
+        path_ = found;
+        path = found;
+    }
     const float length = path ? path->view().raceLength() : 0.0f;
     std::vector<Placed>& placed = placed_;
     placed.clear();
@@ -35,11 +39,11 @@ void RaceProgressStrip::update() {
         }
         const engine::Object* marker = m.marker.get();
         if (!marker || !marker->activeInHierarchy() || sliding_[i].empty()) continue;
-        const engine::Element* first = sliding_[i].front().get();
+        engine::Element* first = sliding_[i].front().get();
         if (!first) continue;
         const float share = length > 0 ? std::clamp(racer->progress() / length, 0.0f, 1.0f) : 0.0f;
         const float width = first->rect.width;
-        placed.push_back({i, share, track.x + share * std::max(0.0f, track.width - width), width});
+        placed.push_back({i, first, share, track.x + share * std::max(0.0f, track.width - width), width});
     }
     // Markers that would overlap are pushed apart in their order along the strip, and kept on it, so
     // that every name stays readable however close the field runs.
@@ -50,9 +54,12 @@ void RaceProgressStrip::update() {
         const float end = k + 1 < placed.size() ? placed[k + 1].x - kMarkerGap : track.x + track.width;
         placed[k].x = std::max(track.x, std::min(placed[k].x, end - placed[k].width));
     }
-    for (const Placed& p : placed)
-        for (const auto& element : sliding_[p.marker])
-            if (engine::Element* e = element.get()) e->rect.x = p.x;
+    for (const Placed& p : placed) {
+        p.first->rect.x = p.x;
+        const std::vector<engine::Ref<engine::Element>>& elements = sliding_[p.marker];
+        for (size_t k = 1; k < elements.size(); ++k)
+            if (engine::Element* e = elements[k].get()) e->rect.x = p.x;
+    }
 }
 
 }  // namespace packages

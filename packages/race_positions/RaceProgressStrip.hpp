@@ -35,6 +35,7 @@ private:
     // The shown markers of a frame, kept between frames so that a frame allocates nothing.
     struct Placed {
         size_t marker;
+        engine::Element* first;  // its first element, read this frame
         float share, x, width;
     };
     std::vector<Placed> placed_;
