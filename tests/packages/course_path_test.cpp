@@ -1,6 +1,9 @@
 // The course path: distances, points and directions along a polyline, and projection onto it.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "packages/course/CoursePath.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -70,13 +73,19 @@ TEST_F(LPath, WhatThePathWorksOutFollowsItsParentsMovesAndNewWaypoints) {
     expectNear(path->directionAt(5), {1, 0, 0});
 }
 
-TEST(CoursePathRepeats, RepeatedWaypointsAddNoLengthAndNoDirection) {
-    TestWorld w;
+// A path of its own on an object of its own.
+CoursePath* buildPath(TestWorld& w, std::vector<glm::vec3> waypoints) {
     CoursePath* path = nullptr;
     w->build([&](engine::World& world) {
         path = &world.createObject("course").addComponent<CoursePath>();
-        path->waypoints = {{0, 0, 0}, {0, 0, 0}, {0, 0, 10}, {0, 0, 10}, {10, 0, 10}, {10, 0, 10}};
+        path->waypoints = std::move(waypoints);
     });
+    return path;
+}
+
+TEST(CoursePathRepeats, RepeatedWaypointsAddNoLengthAndNoDirection) {
+    TestWorld w;
+    CoursePath* path = buildPath(w, {{0, 0, 0}, {0, 0, 0}, {0, 0, 10}, {0, 0, 10}, {10, 0, 10}, {10, 0, 10}});
     EXPECT_FLOAT_EQ(path->length(), 20.0f);
     const struct {
         float distance;
@@ -94,11 +103,7 @@ TEST(CoursePathRepeats, RepeatedWaypointsAddNoLengthAndNoDirection) {
 
 TEST(CoursePathCursors, ASampleFromAKeptCursorIsTheFreshOneWhereverTheCursorWasLeft) {
     TestWorld w;
-    CoursePath* path = nullptr;
-    w->build([&](engine::World& world) {
-        path = &world.createObject("course").addComponent<CoursePath>();
-        path->waypoints = {{0, 0, 0}, {0, 0, 4}, {0, 0, 4}, {2, 0, 8}, {6, 0, 10}, {20, 0, 10}};
-    });
+    CoursePath* path = buildPath(w, {{0, 0, 0}, {0, 0, 4}, {0, 0, 4}, {2, 0, 8}, {6, 0, 10}, {20, 0, 10}});
     CoursePath::Cursor cursor;
     auto expectFresh = [&](float d) {
         SCOPED_TRACE(d);
