@@ -52,11 +52,10 @@ float HorseLocomotion::lane() const {
     return lane_ + (steered ? steered->transform().localPosition().x : 0.0f);
 }
 
-HorseLocomotion* HorseLocomotion::findBlocker() const {
+HorseLocomotion* HorseLocomotion::findBlocker(const CoursePath* course) const {
     HorseLocomotion* nearest = nullptr;
     float nearestGap = kBlockGap;
     const float mine = lane();
-    const CoursePath* course = runningPath_.get();
     for (const engine::Ref<HorseLocomotion>& ref : field_) {
         HorseLocomotion* other = ref.get();
         if (!other || !other->running_) continue;
@@ -135,7 +134,7 @@ void HorseLocomotion::fixedUpdate() {
     // Nothing in a horse's step moves the course, so it is checked for a change once, here.
     const CoursePath::View course = running->view();
     const float dt = world().deltaTime();
-    HorseLocomotion* ahead = findBlocker();
+    HorseLocomotion* ahead = findBlocker(running);
     if (ahead != blocker_.get()) {
         heldFor_ = 0.0f;
         blocker_ = ahead;

@@ -68,7 +68,7 @@ public:
 
 private:
     void place(const CoursePath::View& course);
-    HorseLocomotion* findBlocker() const;
+    HorseLocomotion* findBlocker(const CoursePath* course) const;  // on the course this horse runs
     void moveOut(const HorseLocomotion& ahead, float dt);
     // Towards the start lane, or its shift to the inside of a bend ahead.
     void keepOwnLane(const CoursePath::View& course, float dt);
