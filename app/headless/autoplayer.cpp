@@ -43,6 +43,7 @@ void AutoPlayer::lookAround(engine::World& world) {
     sprintButtons_ = {};
     rotators_ = {};
     horses_.clear();
+    lastChoice_.valid = false;  // a new scene's path may stand where the old one's did
     for (const auto& o : world.objects()) {
         if (auto* stick = o->getComponent<packages::Joystick>()) joysticks_.all.emplace_back(stick);
         for (auto* horse : o->getComponents<packages::HorseLocomotion>()) horses_.emplace_back(horse);
@@ -137,12 +138,6 @@ void AutoPlayer::steer() {
     }
     const float here = horse->distance();
     const float lane = horse->lane();
-    // The lane wanted: the inside of the bend ahead (a right-hand turn has its inside to the right); on a
-    // straight with no bend in sight, the lane it has.
-    const float turn = path->turnAhead(here, kBendLookAhead);
-    const float wanted = std::fabs(turn) > kBendTurn ? (turn > 0 ? kInsideLane : -kInsideLane) : lane;
-    // Of the lanes across the band, the one nearest that with no horse ahead in it soon; a horse in the
-    // way is ridden round rather than sat behind.
     // The lanes of the horses in the way: of the field as a find by type sees it (the scene's horses on
     // active objects; between frames a destroyed horse is already gone), those running close ahead or
     // beside. Read once, then weighed against every lane.
@@ -153,6 +148,28 @@ void AutoPlayer::steer() {
         const float gap = other->distance() - here;
         if (gap > -kBeside && gap < kTrafficAhead) trafficLanes_.push_back(other->lane());
     }
+    LaneChoice& last = lastChoice_;
+    if (!last.valid || last.path != path || last.here != here || last.lane != lane ||
+        last.traffic != trafficLanes_) {
+        last.valid = true;
+        last.path = path;
+        last.here = here;
+        last.lane = lane;
+        last.traffic = trafficLanes_;  // into the kept buffer
+        last.target = chooseLane(*path, here, lane);
+    }
+    const float target = last.target;
+    const float off = target - lane;
+    stick->setInput(std::fabs(off) > kSteerDeadband ? (off > 0 ? 1.0f : -1.0f) : 0.0f, 0.0f);
+}
+
+float AutoPlayer::chooseLane(const packages::CoursePath& path, float here, float lane) const {
+    // The lane wanted: the inside of the bend ahead (a right-hand turn has its inside to the right); on a
+    // straight with no bend in sight, the lane it has.
+    const float turn = path.turnAhead(here, kBendLookAhead);
+    const float wanted = std::fabs(turn) > kBendTurn ? (turn > 0 ? kInsideLane : -kInsideLane) : lane;
+    // Of the lanes across the band, the one nearest that with no horse ahead in it soon; a horse in the
+    // way is ridden round rather than sat behind.
     auto blocked = [&](float candidate) {
         for (const float taken : trafficLanes_)
             if (std::fabs(taken - candidate) < packages::HorseLocomotion::kLaneWidth + kLaneMargin)
@@ -170,8 +187,7 @@ void AutoPlayer::steer() {
             target = candidate;
         }
     }
-    const float off = target - lane;
-    stick->setInput(std::fabs(off) > kSteerDeadband ? (off > 0 ? 1.0f : -1.0f) : 0.0f, 0.0f);
+    return target;
 }
 
 void AutoPlayer::menus(engine::World& world) {

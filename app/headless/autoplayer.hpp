@@ -74,6 +74,8 @@ private:
     void menus(engine::World& world);
     void race(engine::World& world);
     void steer();
+    // The lane to steer for from here, weighing the lanes in trafficLanes_ as blocked.
+    float chooseLane(const packages::CoursePath& path, float here, float lane) const;
     bool act(engine::World& world, const std::string& button);  // presses it and waits a moment
 
     int racesWanted_;
@@ -91,6 +93,15 @@ private:
     engine::Ref<packages::HorseLocomotion> steeredHorse_;  // ... and its horse
     std::vector<engine::Ref<packages::HorseLocomotion>> horses_;  // the scene's, in scene order
     std::vector<float> trafficLanes_;  // the lanes of the horses in the way; reused each frame
+    // The last choice of lane and what it was made from: a frame without a physics step, or the
+    // countdown, sees the same field and gets the same lane without weighing it again.
+    struct LaneChoice {
+        bool valid = false;
+        const packages::CoursePath* path = nullptr;
+        float here = 0.0f, lane = 0.0f, target = 0.0f;
+        std::vector<float> traffic;
+    };
+    LaneChoice lastChoice_;
 };
 
 }  // namespace app
