@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,22 @@ public:
     bool beforeFrame(engine::World& world);
 
     bool steers = true;  // false: keeps the lane it starts in, whatever comes
+
+    // The lanes the player weighs across the band, from the inside of a left-hand bend (clear of the
+    // rails' hold at about 4) to the inside of a right-hand one.
+    static constexpr float kInsideLane = 3.5f;
+    static constexpr float kLaneStep = 0.5f;
+    static constexpr int kLanes = 15;
+    static_assert(-kInsideLane + (kLanes - 1) * kLaneStep == kInsideLane);
+    static float laneAt(int i) { return -kInsideLane + static_cast<float>(i) * kLaneStep; }
+    // Whether a horse in one of the traffic lanes is in the candidate lane's way.
+    static bool laneBlocked(float candidate, std::span<const float> traffic);
+    // What a lane costs: its distance from the lane wanted, half its distance from the horse's own lane,
+    // and much more when it is blocked.
+    static float laneCost(float candidate, float wanted, float lane, std::span<const float> traffic);
+    // The cheapest lane, the first of equally cheap ones in the order above; the horse's own lane when
+    // no cost compares (NaN).
+    static float cheapestLane(float wanted, float lane, std::span<const float> traffic);
 
 private:
     // What the player watches, by name.
