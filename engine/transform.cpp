@@ -106,7 +106,15 @@ void Transform::setPosition(glm::vec3 world) {
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    // Kept until this transform or one above it turns: a horse's parts move every step, and turn seldom.
+    uint64_t turn = turnVersion_;
+    for (const Transform* t = parent_; t; t = t->parent_) turn = std::max(turn, t->turnVersion_);
+    if (rotationValid_ && turn == rotationFor_) return rotation_;
+    rotation_ = parent_->rotation() * localRotation_;
+    rotationValid_ = true;
+    rotationFor_ = turn;
+    return rotation_;
 }
 
 void Transform::setRotation(glm::quat world) {

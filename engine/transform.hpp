@@ -99,7 +99,10 @@ private:
     uint64_t watchedLayout_ = 0;
     mutable glm::mat4 world_{1.0f};  // localToWorld() ...
     mutable bool worldValid_ = false;
-    mutable uint64_t worldFor_ = 0;             // ... as of this world version
+    mutable uint64_t worldFor_ = 0;                       // ... as of this world version
+    mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};  // rotation() of a child ...
+    mutable bool rotationValid_ = false;
+    mutable uint64_t rotationFor_ = 0;          // ... as of the newest turn in its chain
     mutable glm::mat4 local_{1.0f};             // the local matrix ...
     mutable uint64_t localFor_ = ~uint64_t{0};  // ... as of this transform's own version
     mutable bool localIdentity_ = false;        // ... and whether it is the identity

@@ -22,14 +22,15 @@ namespace {
 constexpr double kThinkingTime = 0.4;  // real seconds between two presses, as a person would take
 constexpr float kPerfectFrom = 0.66f;  // taps inside the perfect window, with room for a frame's fill
 constexpr float kPerfectTo = 0.76f;
-constexpr float kInsideLane = 3.5f;      // the inside of a bend, clear of the rails' hold at about 4
 constexpr float kBendLookAhead = 30.0f;  // a bend this far ahead is taken on its inside
 constexpr float kBendTurn = 0.05f;       // the sine of the turn over the look-ahead that counts as a bend
 constexpr float kTrafficAhead = 14.0f;   // a horse this close ahead in a lane makes that lane blocked
 constexpr float kBeside = 2.0f;          // and one this close behind, as it is beside
 constexpr float kLaneMargin = 0.3f;      // room kept beyond a lane's width when passing
-constexpr float kLaneStep = 0.5f;        // the lanes weighed across the band
 constexpr float kBlockedCost = 20.0f;    // a blocked lane is worth taking only when every lane is
+// A horse this far off the middle or nearer has every free lane cheaper than any blocked one (the costs
+// stay under kBlockedCost), so that the lanes need not all be weighed.
+constexpr float kNarrowedLaneBound = 9.0f;
 constexpr float kSteerDeadband = 0.3f;
 
 namespace names = game::names;
@@ -43,6 +44,7 @@ void AutoPlayer::lookAround(engine::World& world) {
     sprintButtons_ = {};
     rotators_ = {};
     horses_.clear();
+    lastChoice_.valid = false;  // a new scene's path may stand where the old one's did
     for (const auto& o : world.objects()) {
         if (auto* stick = o->getComponent<packages::Joystick>()) joysticks_.all.emplace_back(stick);
         for (auto* horse : o->getComponents<packages::HorseLocomotion>()) horses_.emplace_back(horse);
@@ -137,12 +139,6 @@ void AutoPlayer::steer() {
     }
     const float here = horse->distance();
     const float lane = horse->lane();
-    // The lane wanted: the inside of the bend ahead (a right-hand turn has its inside to the right); on a
-    // straight with no bend in sight, the lane it has.
-    const float turn = path->turnAhead(here, kBendLookAhead);
-    const float wanted = std::fabs(turn) > kBendTurn ? (turn > 0 ? kInsideLane : -kInsideLane) : lane;
-    // Of the lanes across the band, the one nearest that with no horse ahead in it soon; a horse in the
-    // way is ridden round rather than sat behind.
     // The lanes of the horses in the way: of the field as a find by type sees it (the scene's horses on
     // active objects; between frames a destroyed horse is already gone), those running close ahead or
     // beside. Read once, then weighed against every lane.
@@ -153,25 +149,71 @@ void AutoPlayer::steer() {
         const float gap = other->distance() - here;
         if (gap > -kBeside && gap < kTrafficAhead) trafficLanes_.push_back(other->lane());
     }
-    auto blocked = [&](float candidate) {
-        for (const float taken : trafficLanes_)
-            if (std::fabs(taken - candidate) < packages::HorseLocomotion::kLaneWidth + kLaneMargin)
-                return true;
-        return false;
-    };
-    // With no horse in the way no lane is blocked (the sum below then adds nothing to any cost).
-    const bool traffic = !trafficLanes_.empty();
-    float target = lane, best = std::numeric_limits<float>::max();
-    for (float candidate = -kInsideLane; candidate <= kInsideLane + 1e-3f; candidate += kLaneStep) {
-        const float cost = std::fabs(candidate - wanted) + 0.5f * std::fabs(candidate - lane) +
-                           (traffic && blocked(candidate) ? kBlockedCost : 0.0f);
-        if (cost < best) {
-            best = cost;
-            target = candidate;
-        }
+    LaneChoice& last = lastChoice_;
+    if (!last.valid || last.path != path || last.here != here || last.lane != lane ||
+        last.traffic != trafficLanes_) {
+        last.valid = true;
+        last.path = path;
+        last.here = here;
+        last.lane = lane;
+        last.traffic = trafficLanes_;  // into the kept buffer
+        last.target = chooseLane(*path, here, lane);
     }
+    const float target = last.target;
     const float off = target - lane;
     stick->setInput(std::fabs(off) > kSteerDeadband ? (off > 0 ? 1.0f : -1.0f) : 0.0f, 0.0f);
+}
+
+float AutoPlayer::chooseLane(const packages::CoursePath& path, float here, float lane) const {
+    // The lane wanted: the inside of the bend ahead (a right-hand turn has its inside to the right); on a
+    // straight with no bend in sight, the lane it has.
+    const float turn = path.turnAhead(here, kBendLookAhead);
+    const float wanted = std::fabs(turn) > kBendTurn ? (turn > 0 ? kInsideLane : -kInsideLane) : lane;
+    return cheapestLane(wanted, lane, trafficLanes_);
+}
+
+bool AutoPlayer::laneBlocked(float candidate, std::span<const float> traffic) {
+    for (const float taken : traffic)
+        if (std::fabs(taken - candidate) < packages::HorseLocomotion::kLaneWidth + kLaneMargin) return true;
+    return false;
+}
+
+float AutoPlayer::laneCost(float candidate, float wanted, float lane, std::span<const float> traffic) {
+    return std::fabs(candidate - wanted) + 0.5f * std::fabs(candidate - lane) +
+           (laneBlocked(candidate, traffic) ? kBlockedCost : 0.0f);
+}
+
+float AutoPlayer::cheapestLane(float wanted, float lane, std::span<const float> traffic) {
+    auto blocked = [&](float candidate) { return laneBlocked(candidate, traffic); };
+    // Of the lanes weighed (in this order), the cheapest, the first of equal ones.
+    float target = lane, best = std::numeric_limits<float>::max();
+    auto weigh = [&](int i) {
+        const float candidate = laneAt(i);
+        if (const float c = laneCost(candidate, wanted, lane, traffic); c < best) {
+            best = c;
+            target = candidate;
+        }
+    };
+    if (!(std::fabs(lane) < kNarrowedLaneBound)) {
+        for (int i = 0; i < kLanes; ++i) weigh(i);
+        return target;
+    }
+    // The cost falls by at least a quarter a lane step toward the lane wanted and grows beyond it, and
+    // within the bound any free lane costs less than a blocked one: the cheapest is the nearest free lane
+    // below or above the one wanted, or, when every lane is blocked, the nearest either side.
+    int above = std::clamp(static_cast<int>(std::ceil((wanted + kInsideLane) / kLaneStep)), 0, kLanes);
+    while (above > 0 && laneAt(above - 1) >= wanted) --above;
+    while (above < kLanes && laneAt(above) < wanted) ++above;
+    int below = above - 1, over = above;
+    while (below >= 0 && blocked(laneAt(below))) --below;
+    while (over < kLanes && blocked(laneAt(over))) ++over;
+    if (below < 0 && over >= kLanes) {
+        below = above - 1;
+        over = above;
+    }
+    if (below >= 0) weigh(below);
+    if (over < kLanes) weigh(over);
+    return target;
 }
 
 void AutoPlayer::menus(engine::World& world) {

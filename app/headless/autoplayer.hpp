@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,22 @@ public:
     bool beforeFrame(engine::World& world);
 
     bool steers = true;  // false: keeps the lane it starts in, whatever comes
+
+    // The lanes the player weighs across the band, from the inside of a left-hand bend (clear of the
+    // rails' hold at about 4) to the inside of a right-hand one.
+    static constexpr float kInsideLane = 3.5f;
+    static constexpr float kLaneStep = 0.5f;
+    static constexpr int kLanes = 15;
+    static_assert(-kInsideLane + (kLanes - 1) * kLaneStep == kInsideLane);
+    static float laneAt(int i) { return -kInsideLane + static_cast<float>(i) * kLaneStep; }
+    // Whether a horse in one of the traffic lanes is in the candidate lane's way.
+    static bool laneBlocked(float candidate, std::span<const float> traffic);
+    // What a lane costs: its distance from the lane wanted, half its distance from the horse's own lane,
+    // and much more when it is blocked.
+    static float laneCost(float candidate, float wanted, float lane, std::span<const float> traffic);
+    // The cheapest lane, the first of equally cheap ones in the order above; the horse's own lane when
+    // no cost compares (NaN).
+    static float cheapestLane(float wanted, float lane, std::span<const float> traffic);
 
 private:
     // What the player watches, by name.
@@ -74,6 +91,8 @@ private:
     void menus(engine::World& world);
     void race(engine::World& world);
     void steer();
+    // The lane to steer for from here, weighing the lanes in trafficLanes_ as blocked.
+    float chooseLane(const packages::CoursePath& path, float here, float lane) const;
     bool act(engine::World& world, const std::string& button);  // presses it and waits a moment
 
     int racesWanted_;
@@ -91,6 +110,15 @@ private:
     engine::Ref<packages::HorseLocomotion> steeredHorse_;  // ... and its horse
     std::vector<engine::Ref<packages::HorseLocomotion>> horses_;  // the scene's, in scene order
     std::vector<float> trafficLanes_;  // the lanes of the horses in the way; reused each frame
+    // The last choice of lane and what it was made from: a frame without a physics step, or the
+    // countdown, sees the same field and gets the same lane without weighing it again.
+    struct LaneChoice {
+        bool valid = false;
+        const packages::CoursePath* path = nullptr;
+        float here = 0.0f, lane = 0.0f, target = 0.0f;
+        std::vector<float> traffic;
+    };
+    LaneChoice lastChoice_;
 };
 
 }  // namespace app

@@ -37,11 +37,12 @@ void JoystickPlayerExample::test() {
     }
     const glm::vec3 here = transform().position();
     float best = std::numeric_limits<float>::infinity();
+    engine::Transform* nearest = nullptr;
     for (Post& post : walls_) {
         engine::Object* wall = post.object.get();
         if (!wall || !wall->activeInHierarchy()) continue;
         // A post's place is worked out again only once it or a transform above it changed.
-        const engine::Transform& t = wall->transform();
+        engine::Transform& t = wall->transform();
         if (const uint64_t version = t.worldVersion(); version != post.version) {
             post.at = t.position();
             post.version = version;
@@ -49,9 +50,10 @@ void JoystickPlayerExample::test() {
         const float d = glm::distance(post.at, here);
         if (d < best) {  // the first of equally near walls wins
             best = d;
-            NearestWall = &wall->transform();
+            nearest = &t;
         }
     }
+    if (nearest) NearestWall = nearest;  // a Ref is made once, for the nearest only
     engine::Transform* wall = NearestWall.get();
     if (!wall) return;  // no wall found, now or before
     dis = glm::distance(wall->position(), here);

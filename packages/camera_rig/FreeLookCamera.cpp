@@ -15,6 +15,12 @@ float closing(float dt, float damping) {
     return damping <= 0.0f ? 1.0f : 1.0f - std::exp(-dt / damping);
 }
 
+// Whether the transform is the other one or below it.
+bool ridesOn(const engine::Transform* t, const engine::Transform& other) {
+    for (; t; t = t->parent())
+        if (t == &other) return true;
+    return false;
+}
 // b - a in degrees, the short way round.
 float turnBetween(float a, float b) {
     float d = std::fmod(b - a, 360.0f);
@@ -61,14 +67,15 @@ void FreeLookCamera::lateUpdate() {
     const float dt = world().deltaTime();
     engine::Transform* target = follow.get();
     const float wanted = targetHeading(target, dt);
+    const glm::vec3 targetAt = target ? target->position() : glm::vec3(0.0f);
     if (target) {
         // A new target (or the first frame) is taken at once; then the camera eases after it.
         if (placedOn_ != target) {
             placedOn_ = target;
-            followed_ = target->position();
+            followed_ = targetAt;
             heading_ = wanted;
         }
-        followed_ += (target->position() - followed_) * followClosing_.of(dt, followDamping);
+        followed_ += (targetAt - followed_) * followClosing_.of(dt, followDamping);
         heading_ = turnBetween(
             0.0f, heading_ + turnBetween(heading_, wanted) * headingClosing_.of(dt, headingDamping));
     } else {
@@ -79,7 +86,11 @@ void FreeLookCamera::lateUpdate() {
     // The heading's turn, taken once for the place and the aim.
     const glm::quat turn = glm::angleAxis(glm::radians(heading_), glm::vec3(0, 1, 0));
     if (target) transform().setPosition(followed_ + turn * glm::vec3(0.0f, height, -radius));
-    if (t) transform().lookAt(t->position() + turn * glm::vec3(0.0f, 0.0f, lookAhead));
+    // Most rigs follow and look at one transform: it stands where it stood, unless it rides on the
+    // camera itself, which has just moved.
+    const bool sameSpot = t == target && !ridesOn(t, transform());
+    if (t)
+        transform().lookAt((sameSpot ? targetAt : t->position()) + turn * glm::vec3(0.0f, 0.0f, lookAhead));
 }
 
 }  // namespace packages

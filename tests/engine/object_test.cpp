@@ -1,7 +1,9 @@
 // Scene objects: transforms, hierarchy, weak references, deferred destruction and finds.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <vector>
 
 #include "engine/log.hpp"
 #include "engine/world.hpp"
@@ -50,6 +52,63 @@ TEST(Transform, LookAtPointsForwardAtTarget) {
     EXPECT_TRUE(near(o.transform().forward(), {0, 0, 1}));
     o.transform().lookAt({-3, 0, 1});
     EXPECT_TRUE(near(o.transform().forward(), {-1, 0, 0}));
+}
+
+TEST(Transform, AChildsRotationFollowsEveryTurnAboveItButNotAMove) {
+    // The world rotation is kept between turns: each change below must reach a grandchild read before it.
+    TestWorld w;
+    Object& root = w->createObject("root");
+    Object& middle = w->createObject("middle", &root);
+    Object& leaf = w->createObject("leaf", &middle);
+    Object& other = w->createObject("other");
+    other.transform().setLocalEulerAngles({0, -45, 0});
+    leaf.transform().setLocalEulerAngles({10, 0, 0});
+    const Transform& t = leaf.transform();
+    auto expected = [&] {
+        glm::quat q = t.localRotation();
+        for (const Transform* p = t.parent(); p; p = p->parent()) q = p->localRotation() * q;
+        return q;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"the root turns",
+         [&] {
+             root.transform().setLocalEulerAngles({0, 90, 0});
+         }},
+        {"the root only moves",
+         [&] {
+             root.transform().setPosition({3, 0, 1});
+         }},
+        {"the middle turns",
+         [&] { middle.transform().setRotation(glm::angleAxis(0.5f, glm::vec3(0, 0, 1))); }},
+        {"the middle looks elsewhere",
+         [&] {
+             middle.transform().lookAt({-5, 2, 7});
+         }},
+        {"the root turns again",
+         [&] {
+             root.transform().rotate({0, 1, 0}, 30.0f);
+         }},
+        {"the middle moves to a turned parent, keeping its place",
+         [&] { middle.transform().setParent(&other.transform()); }},
+        {"the new parent turns",
+         [&] {
+             other.transform().setLocalEulerAngles({0, 0, 20});
+         }},
+        {"the middle moves back, placed anew",
+         [&] { middle.transform().setParent(&root.transform(), false); }},
+    };
+    for (const Step& step : steps) {
+        (void)t.rotation();  // read before the change, so that a kept one would be stale
+        step.change();
+        const glm::quat q = t.rotation(), e = expected();
+        EXPECT_TRUE(
+            glm::all(glm::epsilonEqual(glm::vec4(q.x, q.y, q.z, q.w), glm::vec4(e.x, e.y, e.z, e.w), 1e-5f)))
+            << step.what;
+    }
 }
 
 TEST(Transform, ChildrenKeepTheirOrderAndReparentingKeepsWorldPosition) {
