@@ -15,7 +15,7 @@ struct Counter : Component {
     void awake() override { ++awakes; }
 };
 
-// Three scenes: "first" and "second" of one object each, "big" of four parts.
+// Three scenes: "first" and "second" of one object each, "big" of four pieces.
 struct Scenes : ::testing::Test {
     TestWorld w;
     void SetUp() override {
@@ -26,7 +26,7 @@ struct Scenes : ::testing::Test {
         w->setBuildList({
             {"first", {one("in first")}},
             {"second", {one("in second")}},
-            {"big", {one("part 1"), one("part 2"), one("part 3"), one("part 4")}},
+            {"big", {one("piece 1"), one("piece 2"), one("piece 3"), one("piece 4")}},
         });
     }
 };
@@ -96,7 +96,7 @@ TEST_F(Scenes, BackgroundLoadBuildsAPartPerFrameWithRisingProgressThenSwitches) 
         seen.push_back(load->progress());
         EXPECT_FALSE(load->isDone());
         EXPECT_NE(w->find("in first"), nullptr);  // the old scene runs on while the new one builds
-        EXPECT_EQ(w->find("part 1"), nullptr);    // parts built so far are not in the world yet
+        EXPECT_EQ(w->find("piece 1"), nullptr);   // pieces built so far are not in the world yet
     }
     const float expected[] = {0.225f, 0.45f, 0.675f, 0.9f};
     for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(seen[i], expected[i], 1e-6f);
@@ -106,7 +106,7 @@ TEST_F(Scenes, BackgroundLoadBuildsAPartPerFrameWithRisingProgressThenSwitches) 
     EXPECT_FLOAT_EQ(load->progress(), 1.0f);
     EXPECT_EQ(w->activeSceneIndex(), 2);
     EXPECT_EQ(w->find("in first"), nullptr);
-    EXPECT_NE(w->find("part 4"), nullptr);
+    EXPECT_NE(w->find("piece 4"), nullptr);
     EXPECT_EQ(Counter::awakes, 5);
 }
 
