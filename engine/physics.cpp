@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/object.hpp"
@@ -22,24 +23,38 @@ void BoxCollider::shapeChanged() {
 }
 
 BoxCollider::Box BoxCollider::worldBox() const {
-    const Transform& t = transform();
-    // Most volumes of a course never move: their box is worked out once.
-    const uint64_t version = t.worldVersion();
-    if (boxValid_ && version == boxVersion_ && shapeVersion_ == boxShape_) return box_;
-    // A root that only moved keeps its axes, and so does a collider sitting exactly on one (a horse's
-    // second collider): the box moves with the root, in the same sums as below.
-    // (Turn versions are stamps of one clock: a root's own one also tells that it was no child since.)
-    if (boxValid_ && shapeVersion_ == boxShape_) {
-        const Transform* placer = &t;
-        if (t.parent()) placer = t.turnVersion() == boxOwnTurn_ ? &t.placer() : nullptr;
-        if (placer && !placer->parent() && placer->turnVersion() == boxTurn_ &&
-            (placer == &t || placer == boxPlacer_)) {
-            const glm::vec3 c = turnedXY_ + (turnedZ_ + placer->localPosition());
-            box_ = {c - extent_, c + extent_};
-            boxVersion_ = version;
-            return box_;
-        }
+    if (!keptBoxHolds()) workOutBox();
+    return box_;
+}
+
+bool BoxCollider::keptBoxHolds() const {
+    const Transform::Lineage line = transform().lineage();
+    const Transform& root = *line.root;
+    // Most volumes of a course never move, and a horse's root moves every step but turns seldom.
+    if (!boxValid_ || shapeVersion_ != boxShape_ || &root != boxRoot_ || line.newestBelowRoot != boxBelow_ ||
+        root.turnVersion() != boxRootTurn_)
+        return false;
+    const uint64_t version = root.worldVersion();
+    if (version == boxRootVersion_) return true;
+    // The root only moved: a box that follows it moves with it, in the sums of workOutBox().
+    const glm::vec3 p = root.localPosition();
+    glm::vec3 c;
+    if (follows_ == Follows::Root) {
+        c = turnedXY_ + (turnedZ_ + p);
+    } else {
+        const glm::vec3 zeroed = p * 0.0f;
+        if (follows_ == Follows::Never || std::memcmp(&zeroed, &zeroed_, sizeof zeroed) != 0) return false;
+        c = turnedXY_ + (turnedZ_ + (offset_ + p));
     }
+    box_ = {c - extent_, c + extent_};
+    boxRootVersion_ = version;
+    return true;
+}
+
+void BoxCollider::workOutBox() const {
+    const Transform& t = transform();
+    const Transform::Lineage line = t.lineage();
+    const Transform& root = *line.root;
     // The world matrix is affine (translation, rotation, scale): its columns are the axes and the origin.
     const glm::mat4& m = t.localToWorld();
     const glm::vec3 x(m[0]), y(m[1]), z(m[2]);
@@ -53,13 +68,27 @@ BoxCollider::Box BoxCollider::worldBox() const {
     extent_ = magnitude(x) * half.x + magnitude(y) * half.y + magnitude(z) * half.z;
     box_ = {c - extent_, c + extent_};
     boxValid_ = true;
-    boxVersion_ = version;
     boxShape_ = shapeVersion_;
+    boxRoot_ = &root;
+    boxBelow_ = line.newestBelowRoot;
+    boxRootTurn_ = root.turnVersion();
+    boxRootVersion_ = root.worldVersion();
+    // How a move of the root alone moves the box, in the same sums as above.
     const Transform& placer = t.placer();
-    boxPlacer_ = &placer;
-    boxTurn_ = placer.turnVersion();
-    boxOwnTurn_ = t.turnVersion();
-    return box_;
+    follows_ = Follows::Never;
+    if (&placer == &root) {
+        follows_ = Follows::Root;  // its matrix is the root's, whose origin is the root's position
+    } else if (placer.parent() == &root) {
+        // Its matrix is the root's times the child's: the origin sums the child's place along the root's
+        // axes, then adds the root's position; each axis adds the root's position times zero (a zero's
+        // sign, or a NaN, can change with the position).
+        const glm::mat4& r = root.localToWorld();
+        const glm::vec3 at = placer.localPosition();
+        offset_ = glm::vec3(r[0] * at.x + r[1] * at.y + r[2] * at.z);
+        zeroed_ = root.localPosition() * 0.0f;
+        const glm::vec3 origin = offset_ + root.localPosition(), actual(m[3]);
+        if (std::memcmp(&origin, &actual, sizeof origin) == 0) follows_ = Follows::Offset;
+    }
 }
 
 Body* BoxCollider::body() const {

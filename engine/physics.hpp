@@ -54,26 +54,39 @@ private:
     friend class Physics;
     friend class ColliderVector;
     void shapeChanged();
+    bool keptBoxHolds() const;  // the kept box is current, or moved with a root that only moved
+    void workOutBox() const;    // from the world matrix
     // Registers with the world's physics, and leaves it.
     void joinedWorld() override;
     void leavingWorld() override;
 
     static constexpr size_t kNotActive = ~size_t{0};
     uint32_t id_ = 0;
-    Physics* physics_ = nullptr;                    // the physics it is registered with
-    size_t activeSlot_ = kNotActive;                // where it stands in the physics' active list
-    uint64_t staticLayout_ = 0;                     // the static layout it was placed in as a volume, if any
-    uint64_t shapeVersion_ = 0;                     // counts assignments of center and size
-    mutable Box box_{};                             // the world box ...
-    mutable bool boxValid_ = false;                 // ... once worked out ...
-    mutable uint64_t boxVersion_ = 0;               // ... while the transforms above it are unchanged ...
-    mutable uint64_t boxShape_ = 0;                 // ... and so are center and size
-    mutable const Transform* boxPlacer_ = nullptr;  // the transform that placed it (see placer()) ...
-    mutable uint64_t boxTurn_ = 0;      // ... and its turn, and this one's own, it was worked out at:
-    mutable uint64_t boxOwnTurn_ = 0;   // a root that only moved ...
-    mutable glm::vec3 turnedXY_{0.0f};  // ... keeps the centre's offset along its axes ...
+    Physics* physics_ = nullptr;      // the physics it is registered with
+    size_t activeSlot_ = kNotActive;  // where it stands in the physics' active list
+    uint64_t staticLayout_ = 0;       // the static layout it was placed in as a volume, if any
+    uint64_t shapeVersion_ = 0;       // counts assignments of center and size
+    // The box is kept while center and size and every transform from this one up to its root are as
+    // they were, and the root has not turned; a root that only moved moves a box that follows it.
+    enum class Follows : unsigned char {
+        Never,
+        Root,    // it sits exactly on its root (or is one): the root's position is its origin
+        Offset,  // it sits exactly on a child of the root: that child's place, turned by the root, is added
+    };
+    mutable Box box_{};                           // the world box ...
+    mutable bool boxValid_ = false;               // ... once worked out ...
+    mutable uint64_t boxShape_ = 0;               // ... for these center and size ...
+    mutable const Transform* boxRoot_ = nullptr;  // ... under this root ...
+    mutable uint64_t boxBelow_ = 0;        // ... with the transforms below it at this newest version ...
+    mutable uint64_t boxRootTurn_ = 0;     // ... the root at this turn ...
+    mutable uint64_t boxRootVersion_ = 0;  // ... and this version
+    mutable Follows follows_ = Follows::Never;
+    mutable glm::vec3 turnedXY_{0.0f};  // the centre's offset along the axes ...
     mutable glm::vec3 turnedZ_{0.0f};
-    mutable glm::vec3 extent_{0.0f};    // ... and the half extents
+    mutable glm::vec3 extent_{0.0f};  // ... and the half extents
+    mutable glm::vec3 offset_{0.0f};  // Offset: the child's place turned by the root ...
+    mutable glm::vec3 zeroed_{
+        0.0f};  // ... and the root's position times zero, which the product adds to the axes
     mutable Body* body_ = nullptr;      // cached lookup ...
     mutable uint64_t bodyVersion_ = 0;  // ... valid while the world's structure version matches
 };

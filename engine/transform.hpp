@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent, with ordered children.
+#include <algorithm>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -67,6 +68,19 @@ public:
     // Grows whenever this transform turns or changes parents (not when it only moves), so that a root's
     // axes, and what is worked out from them, can be kept across moves.
     uint64_t turnVersion() const { return turnVersion_; }
+    // The root above this transform (itself when it has no parent), and the newest version of the
+    // transforms on the way below the root (0 for a root): while the root stays the same and that
+    // version holds, only the root can have moved or turned.
+    struct Lineage {
+        const Transform* root;
+        uint64_t newestBelowRoot;
+    };
+    Lineage lineage() const {
+        Lineage line{this, 0};
+        for (; line.root->parent_; line.root = line.root->parent_)
+            line.newestBelowRoot = std::max(line.newestBelowRoot, line.root->version_);
+        return line;
+    }
 
 private:
     friend class World;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -206,6 +208,90 @@ TEST(WorldBox, FollowsMovesTurnsParentsAndShape) {
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR(b.min[k], c.min[k], 1e-5f) << c.step << ", axis " << k;
             EXPECT_NEAR(b.max[k], c.max[k], 1e-5f) << c.step << ", axis " << k;
+        }
+    }
+}
+
+// A box kept across steps, and moved with its root, is the very box worked out afresh from the world
+// matrix, to the bit: for a collider on a horse's root, one sitting exactly on a child placed off the
+// root (a rider's steering), and one placed off that child. The positions cross zero, whose sign the
+// matrix product carries into the axes, and go to infinity and back.
+TEST(WorldBox, AKeptBoxIsTheBoxWorkedOutAfreshInEveryStep) {
+    TestWorld w;
+    Object& horse = w->createObject("horse");
+    horse.addComponent<Body>();
+    Object& lane = w->createObject("lane", &horse);
+    lane.transform().setLocalPosition({0.75f, 0, 0.3f});
+    Object& rider = w->createObject("rider", &lane);
+    Object& arm = w->createObject("arm", &rider);
+    arm.transform().setLocalPosition({0, 1, 0.5f});
+    Object& stand = w->createObject("stand");
+    stand.transform().setPosition({2, 0, 0});
+    struct Pair {
+        const char* on;
+        BoxCollider* kept;
+        BoxCollider* fresh;  // the same box, worked out again for each comparison
+    };
+    std::vector<Pair> pairs;
+    for (Object* o : {&horse, &rider, &arm}) {
+        Pair p{o->name().c_str(), &o->addComponent<BoxCollider>(), &o->addComponent<BoxCollider>()};
+        for (BoxCollider* c : {p.kept, p.fresh}) {
+            c->size = {1, 2, 2.5f};
+            c->center = {0.25f, 0, -1};
+        }
+        pairs.push_back(p);
+    }
+    auto moveHorse = [&](glm::vec3 at) { return [&horse, at] { horse.transform().setPosition(at); }; };
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* step;
+        std::function<void()> change;
+    } steps[] = {
+        {"at rest", [] {}},
+        {"moved", moveHorse({3, 0, 1})},
+        {"moved again", moveHorse({3.5f, 0, 2})},
+        {"moved onto zero", moveHorse({0, 0, 0})},
+        {"moved onto minus zero", moveHorse({-0.0f, -0.0f, -0.0f})},
+        {"moved below zero", moveHorse({-4, -1, -2})},
+        {"turned",
+         [&] {
+             horse.transform().setLocalEulerAngles({0, 30, 0});
+         }},
+        {"moved while turned", moveHorse({5, 0, -3})},
+        {"moved across zero while turned", moveHorse({-5, 0, 3})},
+        {"moved to infinity", moveHorse({inf, 0, 1})},
+        {"moved back", moveHorse({-6, 0, 3})},
+        {"steered along the lane",
+         [&] {
+             lane.transform().setLocalPosition({-0.5f, 0, 0.3f});
+         }},
+        {"moved after steering", moveHorse({6, 0, 1})},
+        {"rider turned on the lane",
+         [&] {
+             rider.transform().setLocalEulerAngles({0, 90, 0});
+         }},
+        {"moved with the rider turned", moveHorse({7, 0, 1})},
+        {"put on a stand", [&] { horse.transform().setParent(&stand.transform(), false); }},
+        {"stand moved",
+         [&] {
+             stand.transform().setPosition({2, 0, 5});
+         }},
+        {"moved on the stand", moveHorse({9, 0, 1})},
+        {"taken off", [&] { horse.transform().setParent(nullptr, true); }},
+        {"moved off the stand", moveHorse({10, 0, 1})},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        w.frames(1);  // the step's physics takes each mover's box
+        for (const Pair& p : pairs) {
+            const BoxCollider::Box kept = p.kept->worldBox();
+            p.fresh->center = p.fresh->center.value();
+            const BoxCollider::Box fresh = p.fresh->worldBox();
+            EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0)
+                << s.step << ", the box on " << p.on << ": " << kept.min.x << " " << kept.min.y << " "
+                << kept.min.z << " / " << kept.max.x << " " << kept.max.y << " " << kept.max.z << " against "
+                << fresh.min.x << " " << fresh.min.y << " " << fresh.min.z << " / " << fresh.max.x << " "
+                << fresh.max.y << " " << fresh.max.z;
         }
     }
 }
