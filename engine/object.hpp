@@ -44,6 +44,8 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         attach(std::move(component), hooksOf<T>());
+        if constexpr (!std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(BoxCollider&)>)
+            staysHandled_ = true;
         return ref;
     }
     template <class T>
@@ -71,6 +73,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // Some component of it overrides a trigger hook: contacts of an object with none skip its list.
     bool handlesContacts() const { return contactHandlers_ > 0; }
+    // ... and one overrides the stay hook, or did (a removed one is not counted off): a contact's stays,
+    // every step, skip an object whose handlers take only its enters and exits.
+    bool mayHandleStays() const { return staysHandled_ && contactHandlers_ > 0; }
 
     void destroy();  // removed at the end of the frame, with its children
     bool markedForRemoval() const { return removal_ != Removal::None; }  // destroy() was called
@@ -104,6 +109,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     size_t contactHandlers_ = 0;  // of components_, those that handle contacts
+    bool staysHandled_ = false;   // a component overriding the stay hook was added
 };
 
 // Inline: every frame reaches them many times for every component.

@@ -371,8 +371,8 @@ void Physics::findContacts() {
 namespace {
 using Contact = Physics::Contact;
 
-void deliver(Contact kind, BoxCollider& self, BoxCollider& other) {
-    if (!self.object().handlesContacts()) return;
+// Hands the contact to the components of self's object that take contacts.
+void handOut(Contact kind, BoxCollider& self, BoxCollider& other) {
     // Components may be added while delivering; walk by index.
     auto& components = self.object().components();
     for (size_t i = 0; i < components.size(); ++i) {
@@ -392,9 +392,15 @@ void deliver(Contact kind, BoxCollider& self, BoxCollider& other) {
     }
 }
 
+// Whether the object's components may take this kind of contact: most objects in a contact have none
+// that would (a racer's watcher takes its enters only), and are passed over.
+bool takes(Contact kind, const Object& object) {
+    return kind == Contact::Stay ? object.mayHandleStays() : object.handlesContacts();
+}
+
 void deliverBoth(Contact kind, BoxCollider& a, BoxCollider& b) {
-    deliver(kind, a, b);
-    deliver(kind, b, a);
+    if (takes(kind, a.object())) handOut(kind, a, b);
+    if (takes(kind, b.object())) handOut(kind, b, a);
 }
 }  // namespace
 

@@ -418,6 +418,57 @@ TEST_F(Triggers, AContactHandlerDestroyedOrAddedLaterIsHeardOrNotFromTheNextStep
     EXPECT_EQ(late.events, (std::vector<std::string>{"stay horse", "stay horse", "stay horse"}));
 }
 
+// Takes enters and exits only; on an enter it can add a handler of stays to its own object.
+struct EntersAndExits : Component {
+    std::vector<std::string> events;
+    bool addStaysOnEnter = false;
+    ContactLog* added = nullptr;
+    void onTriggerEnter(BoxCollider& other) override {
+        events.push_back("enter " + other.object().name());
+        if (addStaysOnEnter && !added) added = &object().addComponent<ContactLog>();
+    }
+    void onTriggerExit(BoxCollider& other) override { events.push_back("exit " + other.object().name()); }
+};
+
+// Stays are passed over for objects whose handlers take none: a handler of stays added later to such an
+// object hears the next one, also when it is added in the hand-out of an enter earlier in the same step.
+TEST(TriggerStays, AStayHandlerAddedWhereOnlyEntersWereTakenHearsTheNextStay) {
+    TestWorld w;
+    Object& gate = w->createObject("gate");  // the first collider: its contacts come first in a step
+    auto& gateBox = gate.addComponent<BoxCollider>();
+    gateBox.isTrigger = true;
+    gateBox.setEnabled(false);
+    Object& horse = w->createObject("horse");
+    horse.addComponent<Body>();
+    horse.addComponent<BoxCollider>();
+    auto& horseEnters = horse.addComponent<EntersAndExits>();
+    Object& zone = w->createObject("zone");
+    zone.addComponent<BoxCollider>().isTrigger = true;
+    auto& zoneEnters = zone.addComponent<EntersAndExits>();
+    Object& field = w->createObject("field");  // no handler at all to begin with
+    field.addComponent<BoxCollider>().isTrigger = true;
+
+    w.frames(2);
+    EXPECT_EQ(horseEnters.events, (std::vector<std::string>{"enter zone", "enter field"}));
+    EXPECT_EQ(zoneEnters.events, (std::vector<std::string>{"enter horse"}));
+    auto& zoneStays = zone.addComponent<ContactLog>();
+    auto& fieldStays = field.addComponent<ContactLog>();
+    w.frames(1);
+    EXPECT_EQ(zoneStays.events, (std::vector<std::string>{"stay horse"}));
+    EXPECT_EQ(fieldStays.events, (std::vector<std::string>{"stay horse"}));
+
+    // The gate's enter comes before the zone's stay: the log it adds to the horse hears both.
+    gateBox.setEnabled(true);
+    horseEnters.addStaysOnEnter = true;
+    w.frames(1);
+    ASSERT_NE(horseEnters.added, nullptr);
+    EXPECT_EQ(horseEnters.added->events, (std::vector<std::string>{"enter gate", "stay zone", "stay field"}));
+    w->destroy(zoneStays);
+    w.frames(2);
+    EXPECT_EQ(zoneStays.events, (std::vector<std::string>{"stay horse", "stay horse"}));  // its last frame
+    EXPECT_EQ(fieldStays.events.size(), 4u);
+}
+
 // Volumes of every size scattered over a field, some stacked, one over everything, one far away, and
 // bodies wandering through them: the contacts of each step are exactly the overlapping pairs.
 TEST(TriggerGrid, ContactsAreExactlyTheOverlappingPairsEveryStep) {
