@@ -365,6 +365,12 @@ void Physics::findContacts() {
     }
     contactsWithVolumes();
     if (movingTriggers) contactsAmongMovers();
+    auto sameKey = [](const Pair& p, uint64_t key) { return p.key == key; };
+    sameContacts_ = current_.size() == found_.size() &&
+                    std::equal(current_.begin(), current_.end(), found_.begin(), sameKey);
+    if (sameContacts_) return;
+    found_.clear();
+    for (const Pair& p : current_) found_.push_back(p.key);
     if (!std::is_sorted(current_.begin(), current_.end())) std::sort(current_.begin(), current_.end());
 }
 
@@ -410,18 +416,23 @@ void Physics::step() {
     // colliders are not touched while the lists are walked.
     std::vector<std::pair<Contact, Pair>>& events = events_;
     events.clear();
-    size_t i = 0, j = 0;
-    while (i < contacts_.size() || j < current_.size()) {
-        if (j == current_.size() || (i < contacts_.size() && contacts_[i].key < current_[j].key)) {
-            events.push_back({Contact::Exit, contacts_[i++]});
-        } else if (i == contacts_.size() || current_[j].key < contacts_[i].key) {
-            events.push_back({Contact::Enter, current_[j++]});
-        } else {
-            events.push_back({Contact::Stay, current_[j++]});
-            ++i;
+    if (sameContacts_) {
+        // Most steps: the contacts of the step before, each of which stays.
+        for (const Pair& p : contacts_) events.push_back({Contact::Stay, p});
+    } else {
+        size_t i = 0, j = 0;
+        while (i < contacts_.size() || j < current_.size()) {
+            if (j == current_.size() || (i < contacts_.size() && contacts_[i].key < current_[j].key)) {
+                events.push_back({Contact::Exit, contacts_[i++]});
+            } else if (i == contacts_.size() || current_[j].key < contacts_[i].key) {
+                events.push_back({Contact::Enter, current_[j++]});
+            } else {
+                events.push_back({Contact::Stay, current_[j++]});
+                ++i;
+            }
         }
+        contacts_.swap(current_);
     }
-    contacts_.swap(current_);
     for (auto& [kind, pair] : events) {
         // A handler earlier in this list may have disabled or removed a collider.
         if (kind != Contact::Exit && (!pair.a->isActiveAndEnabled() || !pair.b->isActiveAndEnabled()))

@@ -167,6 +167,11 @@ private:
     std::vector<Mover> movers_;
     std::vector<Pair> contacts_;  // sorted by key
     std::vector<Pair> current_;
+    // The keys of the last step's contacts in the order they were found. A step that finds the same
+    // keys in the same order has the contacts of the one before, sorted already (a collider removed
+    // since, whose contacts were dropped, is found in no step after).
+    std::vector<uint64_t> found_;
+    bool sameContacts_ = false;                     // this step's
     std::vector<std::pair<Contact, Pair>> events_;  // reused each step
     uint32_t nextId_ = 1;
     uint64_t structureVersion_ = 1;

@@ -506,9 +506,15 @@ TEST(TriggerGrid, ContactsAreExactlyTheOverlappingPairsEveryStep) {
         if (step == 150) volumes[7]->transform().setPosition(movers[0]->transform().position());
         w.frames(1, 0.02f);
         for (size_t m = 0; m < movers.size(); ++m) {
+            size_t heard = 0;  // an enter or a stay for each volume it is in now
             for (const std::string& e : logs[m]->events) {
                 if (e.starts_with("enter ")) {
                     EXPECT_TRUE(inside[m].insert(e.substr(6)).second) << e;
+                    ++heard;
+                }
+                if (e.starts_with("stay ")) {
+                    EXPECT_EQ(inside[m].count(e.substr(5)), 1u) << e;
+                    ++heard;
                 }
                 if (e.starts_with("exit ")) {
                     EXPECT_EQ(inside[m].erase(e.substr(5)), 1u) << e;
@@ -523,6 +529,7 @@ TEST(TriggerGrid, ContactsAreExactlyTheOverlappingPairsEveryStep) {
                     expected.insert(v->object().name());
             }
             ASSERT_EQ(inside[m], expected) << "step " << step << " mover " << m;
+            EXPECT_EQ(heard, expected.size()) << "step " << step << " mover " << m;
         }
     }
 }
