@@ -403,11 +403,6 @@ void handOut(Contact kind, BoxCollider& self, BoxCollider& other) {
 bool takes(Contact kind, const Object& object) {
     return kind == Contact::Stay ? object.mayHandleStays() : object.handlesContacts();
 }
-
-void deliverBoth(Contact kind, BoxCollider& a, BoxCollider& b) {
-    if (takes(kind, a.object())) handOut(kind, a, b);
-    if (takes(kind, b.object())) handOut(kind, b, a);
-}
 }  // namespace
 
 void Physics::step() {
@@ -434,10 +429,16 @@ void Physics::step() {
         contacts_.swap(current_);
     }
     for (auto& [kind, pair] : events) {
+        BoxCollider& a = *pair.a;
+        BoxCollider& b = *pair.b;
+        // Asked first, as most contacts go to nobody; b is asked again after a's handlers, which may
+        // add one to it.
+        const bool aTakes = takes(kind, a.object());
+        if (!aTakes && !takes(kind, b.object())) continue;
         // A handler earlier in this list may have disabled or removed a collider.
-        if (kind != Contact::Exit && (!pair.a->isActiveAndEnabled() || !pair.b->isActiveAndEnabled()))
-            continue;
-        deliverBoth(kind, *pair.a, *pair.b);
+        if (kind != Contact::Exit && (!a.isActiveAndEnabled() || !b.isActiveAndEnabled())) continue;
+        if (aTakes) handOut(kind, a, b);
+        if (takes(kind, b.object())) handOut(kind, b, a);
     }
 }
 
