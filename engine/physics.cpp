@@ -295,9 +295,29 @@ void Physics::layGrid() {
 // ------------------------------------------------------------------------------------------------
 // Contacts.
 
-void Physics::addContact(BoxCollider* a, BoxCollider* b) {
-    if (a->id_ > b->id_) std::swap(a, b);
-    current_.push_back({(uint64_t{a->id_} << 32) | b->id_, a, b});
+// A step's contacts as they are found, checked against the last step's (see found_), with the count
+// of those found again kept in a local.
+struct Physics::Finder {
+    Physics& physics;
+    const Pair* found;
+    size_t count;
+    size_t matched;
+    void add(BoxCollider* a, BoxCollider* b) {
+        if (a->id_ > b->id_) std::swap(a, b);
+        const uint64_t key = (uint64_t{a->id_} << 32) | b->id_;
+        if (matched < count && found[matched].key == key) {
+            ++matched;
+            return;
+        }
+        matched = physics.foundAnother(matched, {key, a, b});
+    }
+};
+
+size_t Physics::foundAnother(size_t matched, const Pair& pair) {
+    if (matched != kParted)
+        current_.assign(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(matched));
+    current_.push_back(pair);
+    return kParted;
 }
 
 void Physics::contactsWithVolumes() {
@@ -306,13 +326,14 @@ void Physics::contactsWithVolumes() {
     const float originU = originU_, originV = originV_, perCell = perCell_;
     const uint32_t* cellStart = cellStart_.data();
     const uint32_t* cellVolumes = cellVolumes_.data();
+    Finder finder{*this, found_.data(), found_.size(), matched_};
     for (const Mover& m : movers_) {
         auto test = [&](uint32_t i) {
             const Volume& volume = volumes_[i];
             // A contact needs a trigger; the volume has no body, the mover has one.
             if (!overlaps(m.box, volume.box) || !(m.collider->isTrigger || volume.collider->isTrigger))
                 return;
-            if (volume.collider->isActiveAndEnabled()) addContact(m.collider, volume.collider);
+            if (volume.collider->isActiveAndEnabled()) finder.add(m.collider, volume.collider);
         };
         const int u0 = cellOf(m.box.min[axisU], originU, perCell, cellsU);
         const int u1 = cellOf(m.box.max[axisU], originU, perCell, cellsU);
@@ -337,10 +358,12 @@ void Physics::contactsWithVolumes() {
         }
         for (uint32_t i : everywhere_) test(i);
     }
+    matched_ = finder.matched;
 }
 
 void Physics::contactsAmongMovers() {
     // Sort and sweep along x: only movers whose x intervals overlap are compared.
+    Finder finder{*this, found_.data(), found_.size(), matched_};
     std::sort(movers_.begin(), movers_.end(),
               [](const Mover& a, const Mover& b) { return a.box.min.x < b.box.min.x; });
     for (size_t i = 0; i < movers_.size(); ++i)
@@ -349,13 +372,14 @@ void Physics::contactsAmongMovers() {
             const Mover& b = movers_[j];
             // Two colliders of one body never meet.
             if (a.body == b.body || !(a.collider->isTrigger || b.collider->isTrigger)) continue;
-            if (overlaps(a.box, b.box)) addContact(a.collider, b.collider);
+            if (overlaps(a.box, b.box)) finder.add(a.collider, b.collider);
         }
+    matched_ = finder.matched;
 }
 
 void Physics::findContacts() {
     if (staticsChanged_ || (laidFor_ != structureVersion_ && !layoutStillHolds())) layStatics();
-    current_.clear();
+    matched_ = 0;
     movers_.clear();
     bool movingTriggers = false;
     for (const auto& [c, body] : moving_) {
@@ -365,12 +389,11 @@ void Physics::findContacts() {
     }
     contactsWithVolumes();
     if (movingTriggers) contactsAmongMovers();
-    auto sameKey = [](const Pair& p, uint64_t key) { return p.key == key; };
-    sameContacts_ = current_.size() == found_.size() &&
-                    std::equal(current_.begin(), current_.end(), found_.begin(), sameKey);
+    sameContacts_ = matched_ == found_.size();
     if (sameContacts_) return;
-    found_.clear();
-    for (const Pair& p : current_) found_.push_back(p.key);
+    if (matched_ != kParted)  // the last step's, but for some at the end
+        current_.assign(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(matched_));
+    found_ = current_;
     if (!std::is_sorted(current_.begin(), current_.end())) std::sort(current_.begin(), current_.end());
 }
 

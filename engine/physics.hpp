@@ -142,7 +142,8 @@ private:
     void findContacts();
     void contactsWithVolumes();  // of every mover of the step
     void contactsAmongMovers();
-    void addContact(BoxCollider* a, BoxCollider* b);
+    struct Finder;
+    size_t foundAnother(size_t matched, const Pair& pair);  // where this step's part from the last step's
 
     std::vector<BoxCollider*> active_;  // enabled and active in the hierarchy
     // The active ones under a body, with their body (a change of body changes the structure, and so
@@ -166,12 +167,15 @@ private:
 
     std::vector<Mover> movers_;
     std::vector<Pair> contacts_;  // sorted by key
-    std::vector<Pair> current_;
-    // The keys of the last step's contacts in the order they were found. A step that finds the same
-    // keys in the same order has the contacts of the one before, sorted already (a collider removed
-    // since, whose contacts were dropped, is found in no step after).
-    std::vector<uint64_t> found_;
-    bool sameContacts_ = false;                     // this step's
+    std::vector<Pair> current_;   // this step's, once they part from the last step's
+    // The last step's contacts in the order they were found. Most steps find the same in the same order:
+    // each contact found is checked against them, and the step has the contacts of the one before,
+    // sorted already, if all match (a collider removed since, whose contacts were dropped, is found in
+    // no step after). Only a step whose contacts part from them writes its own out.
+    std::vector<Pair> found_;
+    static constexpr size_t kParted = ~size_t{0};
+    size_t matched_ = 0;         // of found_, those this step has found again so far, or kParted
+    bool sameContacts_ = false;  // this step's are the last step's
     std::vector<std::pair<Contact, Pair>> events_;  // reused each step
     uint32_t nextId_ = 1;
     uint64_t structureVersion_ = 1;

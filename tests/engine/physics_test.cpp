@@ -399,6 +399,35 @@ TEST_F(Triggers, ACollidersPartStartsWhenItJoinsTheWorldAndEndsWhenItIsRemoved) 
     EXPECT_EQ(horseLog->events, (std::vector<std::string>{"stay gate", "stay gate"}));
 }
 
+// Of two contacts that went on for steps, either ends while the other goes on, and comes back.
+TEST_F(Triggers, OneOfTwoContactsEndsWhileTheOtherGoesOn) {
+    horse.getComponent<Mover>()->perStep = 0.0f;
+    horse.transform().setPosition({3, 0, 0});  // inside the zone
+    Object& gate = w->createObject("gate");
+    gate.transform().setPosition({3, 0, 0});
+    gate.addComponent<BoxCollider>().isTrigger = true;
+    auto place = [](Object& o, glm::vec3 at) { return [&o, at] { o.transform().setPosition(at); }; };
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        std::vector<std::string> heard;
+    } steps[] = {
+        {"both met", [] {}, {"enter zone", "enter gate"}},
+        {"both go on", [] {}, {"stay zone", "stay gate"}},
+        {"gate taken away", place(gate, {50, 0, 0}), {"stay zone", "exit gate"}},
+        {"gate back", place(gate, {3, 0, 0}), {"stay zone", "enter gate"}},
+        {"both go on again", [] {}, {"stay zone", "stay gate"}},
+        {"zone taken away", place(zone, {-50, 0, 0}), {"exit zone", "stay gate"}},
+        {"zone back", place(zone, {3, 0, 0}), {"enter zone", "stay gate"}},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        horseLog->events.clear();
+        w.frames(1, 0.02f);
+        EXPECT_EQ(horseLog->events, s.heard) << s.step;
+    }
+}
+
 // An object counts the components that handle contacts: one destroyed alone leaves it without, and one
 // added later hears the very next step.
 TEST_F(Triggers, AContactHandlerDestroyedOrAddedLaterIsHeardOrNotFromTheNextStep) {
