@@ -295,29 +295,22 @@ void Physics::layGrid() {
 // ------------------------------------------------------------------------------------------------
 // Contacts.
 
-// A step's contacts as they are found, checked against the last step's (see found_), with the count
-// of those found again kept in a local.
-struct Physics::Finder {
-    Physics& physics;
-    const Pair* found;
-    size_t count;
-    size_t matched;
-    void add(BoxCollider* a, BoxCollider* b) {
-        if (a->id_ > b->id_) std::swap(a, b);
-        const uint64_t key = (uint64_t{a->id_} << 32) | b->id_;
-        if (matched < count && found[matched].key == key) {
-            ++matched;
-            return;
-        }
-        matched = physics.foundAnother(matched, {key, a, b});
+// A step's contacts as they are found, checked against the last step's (see found_).
+inline void Physics::addContact(BoxCollider* a, BoxCollider* b) {
+    if (a->id_ > b->id_) std::swap(a, b);
+    const uint64_t key = (uint64_t{a->id_} << 32) | b->id_;
+    if (expected_ != expectedEnd_ && expected_->key == key) {
+        ++expected_;
+        return;
     }
-};
+    foundAnother({key, a, b});
+}
 
-size_t Physics::foundAnother(size_t matched, const Pair& pair) {
-    if (matched != kParted)
-        current_.assign(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(matched));
+void Physics::foundAnother(const Pair& pair) {
+    if (!parted_) current_.assign(static_cast<const Pair*>(found_.data()), expected_);
+    parted_ = true;
+    expected_ = expectedEnd_ = nullptr;
     current_.push_back(pair);
-    return kParted;
 }
 
 void Physics::contactsWithVolumes() {
@@ -326,14 +319,13 @@ void Physics::contactsWithVolumes() {
     const float originU = originU_, originV = originV_, perCell = perCell_;
     const uint32_t* cellStart = cellStart_.data();
     const uint32_t* cellVolumes = cellVolumes_.data();
-    Finder finder{*this, found_.data(), found_.size(), matched_};
     for (const Mover& m : movers_) {
         auto test = [&](uint32_t i) {
             const Volume& volume = volumes_[i];
             // A contact needs a trigger; the volume has no body, the mover has one.
             if (!overlaps(m.box, volume.box) || !(m.collider->isTrigger || volume.collider->isTrigger))
                 return;
-            if (volume.collider->isActiveAndEnabled()) finder.add(m.collider, volume.collider);
+            if (volume.collider->isActiveAndEnabled()) addContact(m.collider, volume.collider);
         };
         const int u0 = cellOf(m.box.min[axisU], originU, perCell, cellsU);
         const int u1 = cellOf(m.box.max[axisU], originU, perCell, cellsU);
@@ -358,12 +350,10 @@ void Physics::contactsWithVolumes() {
         }
         for (uint32_t i : everywhere_) test(i);
     }
-    matched_ = finder.matched;
 }
 
 void Physics::contactsAmongMovers() {
     // Sort and sweep along x: only movers whose x intervals overlap are compared.
-    Finder finder{*this, found_.data(), found_.size(), matched_};
     std::sort(movers_.begin(), movers_.end(),
               [](const Mover& a, const Mover& b) { return a.box.min.x < b.box.min.x; });
     for (size_t i = 0; i < movers_.size(); ++i)
@@ -372,14 +362,15 @@ void Physics::contactsAmongMovers() {
             const Mover& b = movers_[j];
             // Two colliders of one body never meet.
             if (a.body == b.body || !(a.collider->isTrigger || b.collider->isTrigger)) continue;
-            if (overlaps(a.box, b.box)) finder.add(a.collider, b.collider);
+            if (overlaps(a.box, b.box)) addContact(a.collider, b.collider);
         }
-    matched_ = finder.matched;
 }
 
 void Physics::findContacts() {
     if (staticsChanged_ || (laidFor_ != structureVersion_ && !layoutStillHolds())) layStatics();
-    matched_ = 0;
+    parted_ = false;
+    expected_ = found_.data();
+    expectedEnd_ = found_.data() + found_.size();
     movers_.clear();
     bool movingTriggers = false;
     for (const auto& [c, body] : moving_) {
@@ -389,10 +380,10 @@ void Physics::findContacts() {
     }
     contactsWithVolumes();
     if (movingTriggers) contactsAmongMovers();
-    sameContacts_ = matched_ == found_.size();
+    sameContacts_ = !parted_ && expected_ == expectedEnd_;
     if (sameContacts_) return;
-    if (matched_ != kParted)  // the last step's, but for some at the end
-        current_.assign(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(matched_));
+    if (!parted_)  // the last step's, but for some at the end
+        current_.assign(static_cast<const Pair*>(found_.data()), expected_);
     found_ = current_;
     if (!std::is_sorted(current_.begin(), current_.end())) std::sort(current_.begin(), current_.end());
 }

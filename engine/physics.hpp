@@ -142,8 +142,8 @@ private:
     void findContacts();
     void contactsWithVolumes();  // of every mover of the step
     void contactsAmongMovers();
-    struct Finder;
-    size_t foundAnother(size_t matched, const Pair& pair);  // where this step's part from the last step's
+    void addContact(BoxCollider* a, BoxCollider* b);
+    void foundAnother(const Pair& pair);  // where this step's part from the last step's
 
     std::vector<BoxCollider*> active_;  // enabled and active in the hierarchy
     // The active ones under a body, with their body (a change of body changes the structure, and so
@@ -173,9 +173,11 @@ private:
     // sorted already, if all match (a collider removed since, whose contacts were dropped, is found in
     // no step after). Only a step whose contacts part from them writes its own out.
     std::vector<Pair> found_;
-    static constexpr size_t kParted = ~size_t{0};
-    size_t matched_ = 0;         // of found_, those this step has found again so far, or kParted
-    bool sameContacts_ = false;  // this step's are the last step's
+    // The next of them this step is expected to find, and their end; both null once it has parted.
+    const Pair* expected_ = nullptr;
+    const Pair* expectedEnd_ = nullptr;
+    bool parted_ = false;                           // this step's contacts are in current_
+    bool sameContacts_ = false;                     // this step's are the last step's
     std::vector<std::pair<Contact, Pair>> events_;  // reused each step
     uint32_t nextId_ = 1;
     uint64_t structureVersion_ = 1;
