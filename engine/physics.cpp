@@ -296,7 +296,7 @@ void Physics::layGrid() {
 // Contacts.
 
 // A step's contacts as they are found, checked against the last step's (see found_).
-inline void Physics::addContact(BoxCollider* a, BoxCollider* b) {
+void Physics::addContact(BoxCollider* a, BoxCollider* b) {
     if (a->id_ > b->id_) std::swap(a, b);
     const uint64_t key = (uint64_t{a->id_} << 32) | b->id_;
     if (expected_ != expectedEnd_ && expected_->key == key) {
@@ -306,7 +306,8 @@ inline void Physics::addContact(BoxCollider* a, BoxCollider* b) {
     foundAnother({key, a, b});
 }
 
-void Physics::foundAnother(const Pair& pair) {
+// Out of line and cold, so that the check above, in the grid loop, needs few registers.
+[[gnu::cold, gnu::noinline]] void Physics::foundAnother(const Pair& pair) {
     if (!parted_) current_.assign(static_cast<const Pair*>(found_.data()), expected_);
     parted_ = true;
     expected_ = expectedEnd_ = nullptr;
