@@ -459,6 +459,12 @@ struct EntersAndExits : Component {
     void onTriggerExit(BoxCollider& other) override { events.push_back("exit " + other.object().name()); }
 };
 
+// Writes the stays it hears into a list that outlives it.
+struct StaysInto : Component {
+    std::vector<std::string>* events = nullptr;
+    void onTriggerStay(BoxCollider& other) override { events->push_back("stay " + other.object().name()); }
+};
+
 // Stays are passed over for objects whose handlers take none: a handler of stays added later to such an
 // object hears the next one, also when it is added in the hand-out of an enter earlier in the same step.
 TEST(TriggerStays, AStayHandlerAddedWhereOnlyEntersWereTakenHearsTheNextStay) {
@@ -480,10 +486,12 @@ TEST(TriggerStays, AStayHandlerAddedWhereOnlyEntersWereTakenHearsTheNextStay) {
     w.frames(2);
     EXPECT_EQ(horseEnters.events, (std::vector<std::string>{"enter zone", "enter field"}));
     EXPECT_EQ(zoneEnters.events, (std::vector<std::string>{"enter horse"}));
-    auto& zoneStays = zone.addComponent<ContactLog>();
+    std::vector<std::string> zoneStays;
+    auto& zoneLog = zone.addComponent<StaysInto>();
+    zoneLog.events = &zoneStays;
     auto& fieldStays = field.addComponent<ContactLog>();
     w.frames(1);
-    EXPECT_EQ(zoneStays.events, (std::vector<std::string>{"stay horse"}));
+    EXPECT_EQ(zoneStays, (std::vector<std::string>{"stay horse"}));
     EXPECT_EQ(fieldStays.events, (std::vector<std::string>{"stay horse"}));
 
     // The gate's enter comes before the zone's stay: the log it adds to the horse hears both.
@@ -492,9 +500,9 @@ TEST(TriggerStays, AStayHandlerAddedWhereOnlyEntersWereTakenHearsTheNextStay) {
     w.frames(1);
     ASSERT_NE(horseEnters.added, nullptr);
     EXPECT_EQ(horseEnters.added->events, (std::vector<std::string>{"enter gate", "stay zone", "stay field"}));
-    w->destroy(zoneStays);
+    w->destroy(zoneLog);
     w.frames(2);
-    EXPECT_EQ(zoneStays.events, (std::vector<std::string>{"stay horse", "stay horse"}));  // its last frame
+    EXPECT_EQ(zoneStays, (std::vector<std::string>{"stay horse", "stay horse"}));  // its last frame
     EXPECT_EQ(fieldStays.events.size(), 4u);
 }
 
