@@ -85,8 +85,8 @@ private:
     mutable glm::vec3 turnedZ_{0.0f};
     mutable glm::vec3 extent_{0.0f};  // ... and the half extents
     mutable glm::vec3 offset_{0.0f};  // Offset: the child's place turned by the root ...
-    mutable glm::vec3 zeroed_{
-        0.0f};  // ... and the root's position times zero, which the product adds to the axes
+    // ... and the root's position times zero, which the product adds to the axes
+    mutable glm::vec3 zeroed_{0.0f};
     mutable Body* body_ = nullptr;      // cached lookup ...
     mutable uint64_t bodyVersion_ = 0;  // ... valid while the world's structure version matches
 };

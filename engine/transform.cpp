@@ -108,8 +108,7 @@ void Transform::setPosition(glm::vec3 world) {
 glm::quat Transform::rotation() const {
     if (!parent_) return localRotation_;
     // Kept until this transform or one above it turns: a horse's parts move every step, and turn seldom.
-    uint64_t turn = turnVersion_;
-    for (const Transform* t = parent_; t; t = t->parent_) turn = std::max(turn, t->turnVersion_);
+    const uint64_t turn = newestInChain(&Transform::turnVersion_);
     if (rotationValid_ && turn == rotationFor_) return rotation_;
     rotation_ = parent_->rotation() * localRotation_;
     rotationValid_ = true;
@@ -124,12 +123,6 @@ void Transform::setRotation(glm::quat world) {
     if (std::memcmp(&local, &localRotation_, sizeof local) == 0) return;
     localRotation_ = local;
     turned();
-}
-
-uint64_t Transform::chainVersion() const {
-    uint64_t newest = version_;
-    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->version_);
-    return newest;
 }
 
 glm::vec3 Transform::lossyScale() const {

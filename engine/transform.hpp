@@ -105,7 +105,13 @@ private:
         refreshLocal();
         return localIdentity_;
     }
-    uint64_t chainVersion() const;        // the newest version of this transform and those above it
+    uint64_t chainVersion() const { return newestInChain(&Transform::version_); }
+    // The newest of a stamp (version_ or turnVersion_) over this transform and those above it.
+    uint64_t newestInChain(uint64_t Transform::*stamp) const {
+        uint64_t newest = this->*stamp;
+        for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->*stamp);
+        return newest;
+    }
     static inline uint64_t changes_ = 0;  // one clock for every transform: versions never repeat
     uint64_t version_ = 0;
     uint64_t turnVersion_ = 0;
